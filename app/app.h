@@ -1,0 +1,101 @@
+// El motor de la aplicación: posee `globales`, el diario, los controles de la pantalla
+// activa y las referencias a los servicios del sistema. Ejecuta el fotograma (puntero,
+// lógica, dibujo) y los cambios de pantalla. No sabe nada de ningún backend.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/globales.h"
+#include "plataforma/plataforma.h"
+#include "ui/control.h"
+
+namespace salud {
+
+class base_entradas;
+
+// La zona visible tras el ajuste de vista, en unidades lógicas.
+struct vista {
+    double izquierda = 0;
+    double arriba = 0;
+    double ancho = ancho_pantalla;
+    double alto = alto_pantalla;
+    double derecha() const { return izquierda + ancho; }
+};
+
+class app {
+public:
+    using preparacion = std::function<void(app&)>;
+
+    app(servicios s, configuracion c);
+    ~app();
+    app(const app&) = delete;
+    app& operator=(const app&) = delete;
+
+    // Un fotograma completo con la entrada de este fotograma.
+    void fotograma(const entrada_fotograma& e);
+
+    // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
+    // pantalla actual la reinicia.
+    void ir_a(std::string_view pantalla);
+    std::string_view pantalla_actual() const { return pantalla_; }
+
+    template <class T, class... A>
+    T& crear(A&&... args) {
+        auto nuevo = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *nuevo;
+        controles_.push_back(std::move(nuevo));
+        return ref;
+    }
+    // Controles vivos de la pantalla, en orden de creación.
+    std::vector<control*> controles() const;
+    control* buscar(std::string_view nombre) const;
+
+    void ajustar_vista();
+    const struct vista& vista() const { return vista_; }
+
+    globales& g() { return g_; }
+    const globales& g() const { return g_; }
+    base_entradas& diario() { return *diario_; }
+    servicios& sistema() { return s_; }
+    const configuracion& ajustes() const { return c_; }
+    const entrada_fotograma& entrada() const { return entrada_; }
+    fecha hoy() { return s_.hora.ahora().dia; }
+
+    void terminar() { terminado_ = true; }
+    bool terminado() const { return terminado_; }
+
+    // Registro de pantallas: nombre rm_ y su preparación (vacía: aún no existe).
+    static const std::vector<std::pair<std::string_view, preparacion>>& registro();
+
+private:
+    bool aplicar_cambio();
+    void fase_puntero();
+    void fase_logica();
+    void fase_dibujo();
+    void dibujar_todo();
+
+    servicios s_;
+    configuracion c_;
+    globales g_;
+    std::unique_ptr<base_entradas> diario_;
+    std::vector<std::unique_ptr<control>> controles_;
+    std::vector<std::unique_ptr<control>> descartados_;
+    std::string pantalla_;
+    std::string pedida_;
+    bool hay_peticion_ = false;
+    bool peticion_en_fotograma_ = false;
+    entrada_fotograma entrada_;
+    double x_anterior_ = -1;
+    double y_anterior_ = -1;
+    struct vista vista_;
+    bool terminado_ = false;
+    std::set<std::string> avisadas_;
+};
+
+}  // namespace salud

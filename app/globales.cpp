@@ -1,0 +1,51 @@
+#include "app/globales.h"
+
+#include <sstream>
+
+#include "ui/datos_incorporados.h"
+
+namespace salud {
+
+namespace {
+std::array<std::string, 7> preguntas_incorporadas() {
+    std::array<std::string, 7> preguntas{};
+    std::istringstream entrada{std::string(dato_incorporado("preguntas.txt"))};
+    std::string linea;
+    std::size_t i = 0;
+    while (i < preguntas.size() && std::getline(entrada, linea))
+        if (!linea.empty() && linea[0] != '#') preguntas[i++] = linea;
+    return preguntas;
+}
+}  // namespace
+
+void iniciar_estado(globales& g, fecha hoy) {
+    g.imc_altura = 160;
+    g.imc_peso = 60;
+    g.tocle = 0;
+    g.fnt_naranja_peq = std::make_shared<const fuente_cifras>(fuente_cifras{"fnt_naranja_peq", 1});
+    g.fnt_naranja_big = std::make_shared<const fuente_cifras>(fuente_cifras{"fnt_naranja_big", 5});
+    g.mes_actual_calen = hoy.mes;
+    g.ano_actual_calen = hoy.ano;
+    g.dia = hoy.dia;
+    g.mes = hoy.mes;
+    g.ano = hoy.ano;
+    g.dia_actual = hoy.dia;
+    g.calorias = 0;
+    g.categoria_selecionada = 0;
+    g.plato_seleccionado = 0;
+    g.lista_comidas = std::make_shared<const lista_textos>(
+        lista_textos{"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"});
+    g.lista_categorias = std::make_shared<const lista_textos>(
+        lista_textos{"Aceite y derivados", "Pescado y marisco", "Cereales y derivados",
+                     "Frutas y verduras", "Productos lácteos", "Bebidas", "Otros",
+                     "Aves y pollo", "Carne"});
+    g.des_plantas_acual = 0;
+    g.planta_mostrar = 0;
+    g.categoria_mostrar = 0;
+    g.listado_plan = 0;
+    g.pregunta_actual = 0;
+    g.respuesta_si = 0;
+    g.preguntas = preguntas_incorporadas();
+}
+
+}  // namespace salud

@@ -1,0 +1,62 @@
+// Estado de toda la aplicación: lo que una pantalla pasa a otra. Vive lo que dura la
+// ejecución y nunca se guarda; lo único duradero es base.ini (diario/base_entradas.h).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plataforma/fecha.h"
+
+namespace salud {
+
+// Fuente de cifras hecha de una tira de dígitos naranjas, con su separación entre glifos.
+struct fuente_cifras {
+    std::string nombre;  // fnt_naranja_peq o fnt_naranja_big
+    int separacion = 1;  // píxeles entre glifos
+};
+
+using lista_textos = std::vector<std::string>;
+// Registro de planta: siete campos de texto (nombre, latín, beneficios, descripción,
+// subtítulo, cuerpo, categoría). Los borrados llevan "0" y categoría "1000".
+using registro_planta = std::array<std::string, 7>;
+
+struct globales {
+    int imc_altura = 160;
+    int imc_peso = 60;
+    int tocle = 0;
+    std::shared_ptr<const fuente_cifras> fnt_naranja_peq;
+    std::shared_ptr<const fuente_cifras> fnt_naranja_big;
+    int mes_actual_calen = 1;
+    int ano_actual_calen = 1970;
+    int dia = 1;
+    int mes = 1;
+    int ano = 1970;
+    int dia_actual = 1;
+    double calorias = 0;
+    int categoria_selecionada = 0;
+    int plato_seleccionado = 0;
+    std::shared_ptr<const lista_textos> lista_comidas;
+    std::shared_ptr<const lista_textos> lista_categorias;
+    int des_plantas_acual = 0;
+    int planta_mostrar = 0;
+    int categoria_mostrar = 0;
+    int listado_plan = 0;
+    int pregunta_actual = 0;
+    int respuesta_si = 0;
+    std::array<std::string, 7> preguntas{};
+    double offset = 0;
+    double banner_height = 0;
+    std::vector<std::string> des_platos;
+    std::vector<registro_planta> des_plantas;
+    std::array<int, 8> arr_semana{};  // posiciones 1 a 7; la 0 no se usa
+
+    fecha seleccionada() const { return {ano, mes, dia}; }
+};
+
+// La inicialización de estado, en su orden; `hoy` viene del reloj. Las listas y fuentes
+// que crea sustituyen a las anteriores, que se liberan.
+void iniciar_estado(globales& g, fecha hoy);
+
+}  // namespace salud

@@ -1,0 +1,15 @@
+// Medición del fotograma vacío del motor: el coste fijo de cada fotograma.
+#include <benchmark/benchmark.h>
+
+#include "pruebas/arnes.h"
+
+namespace {
+
+void BM_fotograma_portada(benchmark::State& estado) {
+    salud::prueba::arnes h;
+    h.tocar("entrar");
+    for (auto _ : estado) h.fotograma();
+}
+BENCHMARK(BM_fotograma_portada);
+
+}  // namespace

@@ -1,0 +1,20 @@
+# Genera un .cpp con el contenido de unos archivos, para que el programa no tenga
+# que encontrar ningún archivo de datos al ejecutarse.
+# Uso: cmake -DSALIDA=x.cpp -DFUNCION=nombre -DBASE=dir -DARCHIVOS="a;b" -P incrustar.cmake
+set(cuerpo "// Generado al compilar; no editar.\n#include <string_view>\n#include <utility>\n\nnamespace salud {\nnamespace {\n")
+set(tabla "")
+string(REPLACE "," ";" ARCHIVOS "${ARCHIVOS}")
+set(i 0)
+foreach(archivo IN LISTS ARCHIVOS)
+  file(READ "${BASE}/${archivo}" hex HEX)
+  string(LENGTH "${hex}" largo)
+  math(EXPR bytes "${largo} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," hex "${hex}")
+  string(APPEND cuerpo "constexpr char d${i}[] = {${hex} 0};\n")
+  string(APPEND tabla "    {\"${archivo}\", std::string_view(d${i}, ${bytes})},\n")
+  math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND cuerpo "constexpr std::pair<std::string_view, std::string_view> tabla[] = {\n${tabla}    {\"\", \"\"}};\n}  // namespace\n\n")
+string(APPEND cuerpo "std::string_view ${FUNCION}(std::string_view nombre) {\n    for (const auto& [n, d] : tabla)\n        if (n == nombre) return d;\n    return {};\n}\n\n}  // namespace salud\n")
+file(WRITE "${SALIDA}.tmp" "${cuerpo}")
+file(COPY_FILE "${SALIDA}.tmp" "${SALIDA}" ONLY_IF_DIFFERENT)

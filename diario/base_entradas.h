@@ -1,0 +1,41 @@
+// El diario de calorías: posee base.ini y nada más. Una sección por fecha (ini_fecha)
+// con las claves "menu" (índices de plato seguidos de ",") y "calorias" (el total).
+// Cada operación deja el archivo guardado antes de volver; el archivo es la única verdad.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plataforma/fecha.h"
+#include "plataforma/plataforma.h"
+
+namespace salud {
+
+// Nombre de la sección de una fecha: año-mes-día sin ceros a la izquierda ("2026-3-7").
+std::string ini_fecha(fecha f);
+// Parte un texto por un delimitador; un campo final vacío no cuenta.
+std::vector<std::string> string_explode(std::string_view texto, char delimitador);
+
+class base_entradas {
+public:
+    explicit base_entradas(almacen& datos);
+    ~base_entradas();
+    base_entradas(const base_entradas&) = delete;
+    base_entradas& operator=(const base_entradas&) = delete;
+
+    double leer_calorias_dia(fecha f);
+    std::vector<int> leer_menu_dia(fecha f);
+    bool dia_con_menu(fecha f);
+    int contar_plato(fecha f, int plato);
+    double anadir_plato(fecha f, int plato);
+    double quitar_plato(fecha f, int plato);
+
+private:
+    struct estado;
+    almacen& datos_;
+    std::unique_ptr<estado> estado_;
+};
+
+}  // namespace salud

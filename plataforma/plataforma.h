@@ -1,0 +1,126 @@
+// Interfaces del sistema que usa el núcleo: dibujo, reloj, avisos, navegador,
+// azar y almacén de base.ini. Cada backend (escritorio, web, prueba) las implementa.
+// El núcleo no conoce ningún backend: solo estas clases.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plataforma/fecha.h"
+
+namespace salud {
+
+struct color {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(color, color) = default;
+};
+
+enum class alineacion_h { izquierda, centro, derecha };
+enum class alineacion_v { arriba, centro };
+enum class opacidad { completa, media };
+
+// Pantalla lógica: todas las posiciones se dan en estas unidades.
+inline constexpr double ancho_pantalla = 1136;
+inline constexpr double alto_pantalla = 640;
+
+// Lienzo de un fotograma. Las imágenes se nombran por su nombre spr_ y fotograma;
+// (x, y) es la posición del control: el backend resta el origen del manifiesto.
+class lienzo {
+public:
+    virtual ~lienzo() = default;
+    virtual void comenzar_fotograma() = 0;
+    virtual void imagen(std::string_view sprite, int fotograma, double x, double y) = 0;
+    // Texto de una sola línea. Con alineacion_v::arriba, y es la parte de arriba del texto.
+    virtual void texto(std::string_view fuente, std::string_view texto, double x, double y,
+                       alineacion_h ah, alineacion_v av, color c) = 0;
+    virtual double medir(std::string_view fuente, std::string_view texto) = 0;
+    virtual double alto_linea(std::string_view fuente) = 0;
+    virtual void linea(double x1, double y1, double x2, double y2, color c, opacidad o) = 0;
+    virtual void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) = 0;
+    // Rectángulo sin relleno, con esquinas redondeadas de radio r.
+    virtual void contorno(double x1, double y1, double x2, double y2, double r, color c) = 0;
+};
+
+class reloj {
+public:
+    virtual ~reloj() = default;
+    virtual fecha_hora ahora() = 0;
+};
+
+class notificador {
+public:
+    virtual ~notificador() = default;
+    // El resultado no se examina: si el sistema no programa el aviso, no pasa nada.
+    virtual void programar(const fecha_hora& cuando, std::string_view titulo,
+                           std::string_view cuerpo, std::string_view carga) = 0;
+};
+
+class navegador {
+public:
+    virtual ~navegador() = default;
+    virtual void abrir(std::string_view direccion) = 0;
+};
+
+class azar {
+public:
+    virtual ~azar() = default;
+    // Entero uniforme de min a max, ambos incluidos.
+    virtual int entero(int min, int max) = 0;
+};
+
+// Identidad de un archivo: si cambia, lo que se tenga en memoria ya no vale.
+struct identidad_archivo {
+    bool existe = false;
+    std::uint64_t tamano = 0;
+    std::int64_t modificado_ns = 0;
+    std::uint64_t inodo = 0;
+    std::uint64_t generacion = 0;  // para almacenes sin inodo (web, memoria)
+    friend bool operator==(const identidad_archivo&, const identidad_archivo&) = default;
+};
+
+// Los bytes de base.ini. escribir() sustituye el archivo entero de forma atómica y
+// duradera: al volver, o está el nuevo contenido o sigue el antiguo.
+class almacen {
+public:
+    virtual ~almacen() = default;
+    virtual identidad_archivo identidad() = 0;
+    // nullopt: no existe o no se puede leer.
+    virtual std::optional<std::string> leer() = 0;
+    virtual bool escribir(std::string_view bytes) = 0;
+    // Guarda una copia aparte (base.ini.<sufijo>) si aún no existe.
+    virtual bool apartar_copia(std::string_view sufijo, std::string_view bytes) = 0;
+};
+
+// Entrada de un fotograma: el puntero único (ratón o dedo) y la tecla atrás.
+struct estado_puntero {
+    bool pulsado = false;    // bajó en este fotograma
+    bool mantenido = false;  // está abajo (también en el fotograma en que bajó)
+    bool soltado = false;    // subió en este fotograma
+    double x = 0;
+    double y = 0;
+};
+
+struct entrada_fotograma {
+    estado_puntero puntero;
+    bool tecla_atras = false;  // código de tecla 8
+};
+
+struct servicios {
+    lienzo& pantalla;
+    reloj& hora;
+    notificador& avisos;
+    navegador& web;
+    azar& suerte;
+    almacen& datos;
+};
+
+struct configuracion {
+    // Esquema y host del buscador de farmacias, p. ej. "https://farmacias.example".
+    std::string farmacias;
+};
+
+}  // namespace salud

@@ -1,0 +1,64 @@
+#include "ui/boton.h"
+
+#include "ui/fuentes.h"
+
+#include "app/app.h"
+
+namespace salud {
+
+boton::boton(std::string nombre, std::string spr, double px, double py, accion_t a,
+             std::string texto)
+    : control(std::move(nombre)), accion(std::move(a)), etiqueta(std::move(texto)) {
+    sprite = std::move(spr);
+    x = px;
+    y = py;
+}
+
+void boton::al_pulsar(app&) { fotograma = 1; }
+
+void boton::al_salir(app&) {
+    if (tiene_salida) fotograma = 0;
+}
+
+void boton::al_soltar(app& a) {
+    fotograma = 0;
+    if (accion) accion(a);
+}
+
+void boton::dibujar(app& a, lienzo& l) {
+    control::dibujar(a, l);
+    if (!visible || etiqueta.empty()) return;
+    const rectangulo z = zona();
+    const double cx = (z.izquierda + z.derecha) / 2;
+    // Pulsado, la etiqueta baja un poco, como el botón.
+    const double cy = (z.arriba + z.abajo) / 2 + (fotograma_entero() == 1 ? 2 : 0);
+    l.texto(fuente_etiqueta, etiqueta, cx, cy, alineacion_h::centro, alineacion_v::centro,
+            fuente(fuente_etiqueta).tinta);
+}
+
+double barra_y(int hueco) { return 64 + 128.0 * hueco; }
+
+boton_volver::boton_volver(std::string nombre, accion_t a)
+    : boton(std::move(nombre), "spr_volver", barra_x, barra_y(4), std::move(a)) {
+    profundidad = capa::barra;
+}
+
+boton_volver& crear_volver(app& a, std::string nombre, std::string destino) {
+    return a.crear<boton_volver>(std::move(nombre),
+                                 [destino = std::move(destino)](app& x) { x.ir_a(destino); });
+}
+
+std::string_view destino_volver(std::string_view pantalla) {
+    if (pantalla == "rm_anadir_entrada" || pantalla == "rm_test_imc") return "rm_portada";
+    if (pantalla == "rm_alerta") return "rm_anadir_entrada";
+    return {};
+}
+
+boton_volver& crear_volver_contextual(app& a) {
+    return a.crear<boton_volver>("volver", [](app& x) {
+        const auto destino = destino_volver(x.pantalla_actual());
+        if (!destino.empty()) x.ir_a(destino);
+    });
+}
+
+}  // namespace salud

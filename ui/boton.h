@@ -1,0 +1,55 @@
+// El botón de toda la aplicación. Actúa al soltar sobre él, empiece donde empiece la
+// pulsación; una pulsación sola nunca actúa.
+//
+//   momento                        fotograma   efecto
+//   creado                         0
+//   pulsado sobre el botón         1
+//   el puntero sale del botón      0           (si tiene_salida; si no, sigue en 1)
+//   soltado sobre el botón         0           y luego la acción
+//
+// Una pulsación que sale del botón y vuelve a soltarse sobre él actúa igual.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/control.h"
+
+namespace salud {
+
+class boton : public control {
+public:
+    using accion_t = std::function<void(app&)>;
+
+    boton(std::string nombre, std::string sprite, double x, double y, accion_t accion,
+          std::string etiqueta = {});
+
+    void al_pulsar(app&) override;
+    void al_salir(app&) override;
+    void al_soltar(app& a) override;
+    void dibujar(app& a, lienzo& l) override;
+
+    accion_t accion;
+    std::string etiqueta;  // texto centrado sobre la imagen, si lo tiene
+    std::string fuente_etiqueta = "fnt_boton";
+    bool tiene_salida = true;
+};
+
+// Huecos de la barra lateral (a la derecha, cinco de arriba abajo): centro de cada hueco.
+inline constexpr double barra_x = 1066;
+inline constexpr double barra_ancho = 140;
+double barra_y(int hueco);  // 0 arriba .. 4 abajo (el de volver)
+
+// Botón de volver: se coloca siempre en el hueco de abajo de la barra lateral.
+class boton_volver : public boton {
+public:
+    boton_volver(std::string nombre, accion_t accion);
+};
+
+// Volver a una pantalla fija.
+boton_volver& crear_volver(app& a, std::string nombre, std::string destino);
+// `volver`: su destino depende de la pantalla en que está; en otras no hace nada.
+boton_volver& crear_volver_contextual(app& a);
+std::string_view destino_volver(std::string_view pantalla);
+
+}  // namespace salud

@@ -1,0 +1,31 @@
+#include "ui/control.h"
+
+#include <cmath>
+
+#include "ui/manifiesto.h"
+
+namespace salud {
+
+void control::paso(app&) {
+    if (velocidad == 0 || sprite.empty()) return;
+    const auto* info = manifiesto::incorporado().buscar(sprite);
+    const int n = info ? info->fotogramas : 1;
+    fotograma += velocidad;
+    if (fotograma >= n) fotograma = std::fmod(fotograma, double(n));
+}
+
+void control::dibujar(app&, lienzo& l) {
+    if (visible && !sprite.empty()) l.imagen(sprite, fotograma_entero(), x, y);
+}
+
+rectangulo control::zona() const {
+    const auto* info = sprite.empty() ? nullptr : manifiesto::incorporado().buscar(sprite);
+    if (!info) return {};
+    const double izq = x - info->origen_x;
+    const double arr = y - info->origen_y;
+    return {izq, arr, izq + info->ancho, arr + info->alto};
+}
+
+int control::fotograma_entero() const { return int(std::floor(fotograma)); }
+
+}  // namespace salud

@@ -1,0 +1,63 @@
+// Control de pantalla: imagen (spr_, fotograma, velocidad de animación), posición,
+// manejadores de puntero, lógica por fotograma y dibujo. Las pantallas y sus
+// controladores derivan de aquí. El motor (app) decide cuándo se llama a cada cosa:
+//
+//   fotograma N, en este orden:
+//     1. puntero: al_pulsar (pulsado en N con el puntero dentro), al_salir (dentro en
+//        N-1, fuera en N), al_soltar (soltado en N con el puntero dentro);
+//     2. paso() de cada control, en orden de creación;
+//     3. dibujar() por capas (fondo, contenido, controles, cabecera, barra).
+#pragma once
+
+#include <string>
+
+#include "plataforma/plataforma.h"
+
+namespace salud {
+
+class app;
+
+// Capas de dibujo, de la que queda debajo a la que queda encima.
+enum class capa { fondo = 0, contenido = 1, controles = 2, cabecera = 3, barra = 4 };
+
+struct rectangulo {
+    double izquierda = 0;
+    double arriba = 0;
+    double derecha = 0;
+    double abajo = 0;
+    bool contiene(double x, double y) const {
+        return x >= izquierda && x < derecha && y >= arriba && y < abajo;
+    }
+};
+
+class control {
+public:
+    explicit control(std::string nombre = {}) : nombre(std::move(nombre)) {}
+    virtual ~control() = default;
+    control(const control&) = delete;
+    control& operator=(const control&) = delete;
+
+    virtual void al_pulsar(app&) {}
+    virtual void al_salir(app&) {}
+    virtual void al_soltar(app&) {}
+    // Lógica por fotograma; la de base anima la imagen a `velocidad` fotogramas por fotograma.
+    virtual void paso(app&);
+    // Dibujo; el de base pinta la imagen en su fotograma.
+    virtual void dibujar(app&, lienzo&);
+    // Zona de toque: el rectángulo del fotograma en la posición, según el origen.
+    virtual rectangulo zona() const;
+
+    int fotograma_entero() const;
+
+    std::string nombre;
+    std::string sprite;
+    double fotograma = 0;
+    double velocidad = 0;
+    double x = 0;
+    double y = 0;
+    capa profundidad = capa::controles;
+    bool visible = true;
+    bool eliminado = false;  // quitado de la pantalla; el motor lo descarta
+};
+
+}  // namespace salud

@@ -1,0 +1,37 @@
+#include "ui/fuentes.h"
+
+#include <array>
+
+#include "ui/paleta.h"
+
+namespace salud {
+
+namespace {
+constexpr std::array tabla{
+    info_fuente{"fnt_naranja_peq", "DejaVuSans-Bold.ttf", 24, paleta::naranja},
+    info_fuente{"fnt_naranja_big", "DejaVuSans-Bold.ttf", 50, paleta::naranja},
+    info_fuente{"fnt_categorias", "DejaVuSans.ttf", 26, paleta::texto},
+    info_fuente{"fnt_calen_blanco", "DejaVuSans-Bold.ttf", 28, paleta::blanco},
+    info_fuente{"fnt_calen_mini", "DejaVuSansCondensed.ttf", 17, paleta::texto},
+    info_fuente{"fnt_letras", "DejaVuSans.ttf", 24, paleta::texto},
+    info_fuente{"fnt_graph", "DejaVuSansCondensed.ttf", 16, paleta::negro},
+    info_fuente{"fnt_resultado", "DejaVuSans-Bold.ttf", 40, paleta::texto},
+    info_fuente{"fnt_planta_titulo", "DejaVuSans-Bold.ttf", 32, paleta::blanco},
+    info_fuente{"fnt_planta_subtitulo", "DejaVuSans-Oblique.ttf", 22, paleta::blanco},
+    info_fuente{"fnt_planta_subtitulo2", "DejaVuSans-Bold.ttf", 22, paleta::negro},
+    info_fuente{"fnt_descripcion", "DejaVuSans.ttf", 20, paleta::negro},
+    info_fuente{"fnt_menu", "DejaVuSans.ttf", 22, paleta::negro},
+    info_fuente{"fnt_menu_cat", "DejaVuSans-Bold.ttf", 20, paleta::negro},
+    info_fuente{"fnt_boton", "DejaVuSans-Bold.ttf", 26, paleta::blanco},
+};
+}  // namespace
+
+std::span<const info_fuente> fuentes() { return tabla; }
+
+const info_fuente& fuente(std::string_view nombre) {
+    for (const auto& f : tabla)
+        if (f.nombre == nombre) return f;
+    return tabla[2];
+}
+
+}  // namespace salud

@@ -1,0 +1,97 @@
+// Lista que se arrastra con el dedo, sigue deslizándose al soltar a velocidad constante
+// hasta un límite, y elige una fila con un toque (pulsar y soltar a menos de 10 píxeles
+// de altura). No dibuja nada por sí misma: la pantalla dibuja cada fila.
+//
+//   fotograma   puntero            efecto
+//   pulsa       en y0              mouse_yprevious = y0, dragy = 0: un deslizamiento se para
+//   mantiene    en y1              dragy = y1 - y(anterior); offset += dragy
+//   suelta      -                  dragy conserva el último movimiento: sigue deslizando
+//   siguientes  -                  offset += dragy hasta que un límite lo sujeta
+//
+// Los números de cada pantalla que la usa están en una tabla (miembros_lista).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace salud {
+
+class app;
+
+enum class regla_limite { contenido, fijo };
+
+// Caja de toque de una fila: bordes relativos a la vista (izquierda, derecha) y a la
+// parte de arriba de la fila (arriba, abajo).
+struct caja_fila {
+    double desde_izquierda = 0;
+    double desde_derecha = 0;
+    double arriba = 0;
+    double abajo = 0;
+};
+
+struct miembro_lista {
+    std::string_view pantalla;
+    std::string_view controlador;
+    double inicio = 0;     // primera fila bajo la parte de arriba de la vista, más offset
+    double paso = 0;       // separación entre filas
+    caja_fila caja;
+    double altura_base = 0;  // height = base + 54 por fila
+    regla_limite regla = regla_limite::contenido;
+    double margen_extra = 0;   // regla de contenido
+    double limite_fijo = 0;    // regla fija
+    double banner_height = 72;
+    bool ajuste_en_preparacion = true;
+};
+
+inline constexpr std::array<miembro_lista, 6> miembros_lista{{
+    {"rm_menu_platos", "controlador_menu_platos", 100, 74, {20, 20, 70, 126}, 0,
+     regla_limite::contenido, 0, 0, 72, true},
+    {"rm_mi_menu", "control_mi_menu", 100, 74, {60, 20, 70, 126}, 300, regla_limite::contenido,
+     0, 0, 72, true},
+    {"rm_menu_abc", "controller_obj", 130, 54, {0, 0, 0, 96}, -200, regla_limite::contenido,
+     280, 0, 72, true},
+    {"rm_menu_categorias", "draw_objetos_menu_cat2", 110, 54, {0, 0, 0, 96}, -150,
+     regla_limite::fijo, 0, 0, 0, true},
+    {"rm_menu", "control_dolencias", 0, 0, {}, 0, regla_limite::fijo, 0, -300, 72, false},
+    {"rm_planta", "draw_objetos_planta", 0, 0, {}, 0, regla_limite::fijo, 0, -500, 72, false},
+}};
+
+const miembro_lista& miembro_de(std::string_view pantalla);
+
+// Prueba estricta del puntero: un punto en un borde queda fuera.
+bool in_rectangle(const app& a, double izquierda, double arriba, double derecha, double abajo);
+
+class lista_desplazable {
+public:
+    explicit lista_desplazable(const miembro_lista& m) : m_(m) {}
+
+    // En la preparación de la pantalla: ajuste de vista, offset 0, banner_height.
+    void preparar(app& a);
+    // Paso de arrastre, en la lógica de cada fotograma, con sus límites.
+    void arrastrar(app& a);
+    // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila).
+    // Devuelve la fila elegida o -1; la acción de la elección es de la pantalla.
+    int pasada(app& a, std::size_t filas,
+               const std::function<void(std::size_t, double)>& dibujar_fila);
+
+    const miembro_lista& miembro() const { return m_; }
+    double altura_base() const { return base_; }
+    void cambiar_altura_base(double b) { base_ = b; }
+    void cambiar_limite_fijo(double l) { limite_ = l; }
+
+    double height = 0;
+    double dragy = 0;
+    double mouse_yprevious = 0;
+    double pressed = -1;
+    double released = 1000000;
+    int selected_item = -1;
+
+private:
+    miembro_lista m_;
+    double base_ = m_.altura_base;
+    double limite_ = m_.limite_fijo;
+};
+
+}  // namespace salud

@@ -1,0 +1,49 @@
+#include "ui/texto.h"
+
+namespace salud {
+
+std::vector<std::string> partir_lineas(lienzo& l, std::string_view fuente, std::string_view texto,
+                                       double ancho) {
+    std::vector<std::string> lineas;
+    std::string actual;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        while (i < texto.size() && texto[i] == ' ') ++i;
+        const std::size_t inicio = i;
+        while (i < texto.size() && texto[i] != ' ') ++i;
+        if (inicio == i) break;
+        const std::string_view palabra = texto.substr(inicio, i - inicio);
+        if (actual.empty()) {
+            actual = palabra;
+            continue;
+        }
+        std::string candidata = actual + ' ';
+        candidata += palabra;
+        if (l.medir(fuente, candidata) <= ancho) {
+            actual = std::move(candidata);
+        } else {
+            lineas.push_back(std::move(actual));
+            actual = palabra;
+        }
+    }
+    if (!actual.empty()) lineas.push_back(std::move(actual));
+    return lineas;
+}
+
+double alto_partido(lienzo& l, std::string_view fuente, std::string_view texto, double ancho,
+                    double separacion) {
+    return double(partir_lineas(l, fuente, texto, ancho).size()) * separacion;
+}
+
+double dibujar_partido(lienzo& l, std::string_view fuente, std::string_view texto, double x,
+                       double y, double ancho, double separacion, alineacion_h ah, color c) {
+    const auto lineas = partir_lineas(l, fuente, texto, ancho);
+    double fila = y;
+    for (const auto& linea : lineas) {
+        l.texto(fuente, linea, x, fila, ah, alineacion_v::arriba, c);
+        fila += separacion;
+    }
+    return double(lineas.size()) * separacion;
+}
+
+}  // namespace salud
