@@ -32,10 +32,15 @@ constexpr double kToleranciaRelativa = 0.15;
 constexpr double kMargenAlcoholKcal = 200.0;
 constexpr int kCategoriaBebidas = 1;
 
-const std::array<std::string_view, 9> kNombresCategoria = {
-    "Aves y pollo",      "Bebidas",           "Carne",
-    "Frutas y verduras", "Pescado y marisco", "Cereales y derivados",
-    "Productos lácteos", "Aceite y derivados", "Otros"};
+const std::array<std::string_view, 9> kNombresCategoria = {"Aves y pollo",
+                                                           "Bebidas",
+                                                           "Carne",
+                                                           "Frutas y verduras",
+                                                           "Pescado y marisco",
+                                                           "Cereales y derivados",
+                                                           "Productos lácteos",
+                                                           "Aceite y derivados",
+                                                           "Otros"};
 
 struct Tramo {
     std::size_t primero;
@@ -179,17 +184,23 @@ double a_numero(std::string_view t) {
     return valor;
 }
 
-// Registros ya partidos; exige el número de líneas y de campos.
+// Registros ya partidos en campos.
 std::vector<std::vector<std::string>> registros() {
     std::vector<std::vector<std::string>> resultado;
     for (const auto& linea : lineas_platos()) resultado.push_back(campos_de(linea));
     return resultado;
 }
 
+// Índice del plato (desde 0) y número de línea del fichero (desde 1).
+std::string donde(std::size_t i) {
+    return "plato " + std::to_string(i) + " (línea " + std::to_string(i + 1) + ")";
+}
+
+// Exige 256 registros de ocho campos antes de mirar sus valores.
 void exigir_registros(const std::vector<std::vector<std::string>>& regs) {
     ASSERT_EQ(regs.size(), kNumPlatos);
     for (std::size_t i = 0; i < regs.size(); ++i) {
-        ASSERT_EQ(regs[i].size(), kNumCampos) << "línea " << i << " mal formada";
+        ASSERT_EQ(regs[i].size(), kNumCampos) << donde(i) << " mal formado";
     }
 }
 
@@ -209,12 +220,13 @@ TEST(DatosPlatos, OchoCamposPorRegistro) {
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         const std::string& linea = lineas[i];
         EXPECT_FALSE(linea.empty() || linea.back() != ',')
-            << "línea " << i << " no termina en \",\": " << linea;
-        EXPECT_EQ(std::count(linea.begin(), linea.end(), ','), static_cast<long>(kNumCampos))
-            << "línea " << i << ": " << linea;
+            << donde(i) << " no termina en \",\": " << linea;
+        EXPECT_EQ(std::count(linea.begin(), linea.end(), ','),
+                  static_cast<std::ptrdiff_t>(kNumCampos))
+            << donde(i) << ": " << linea;
         const auto campos = campos_de(linea);
         for (std::size_t c = 0; c < campos.size(); ++c) {
-            EXPECT_FALSE(campos[c].empty()) << "línea " << i << ", campo " << c << " vacío";
+            EXPECT_FALSE(campos[c].empty()) << donde(i) << ", campo " << c << " vacío";
         }
     }
 }
@@ -227,18 +239,17 @@ TEST(DatosPlatos, RangosPorCategoria) {
         for (std::size_t i = tramo.primero; i <= tramo.ultimo; ++i) {
             const auto& campos = regs[i];
             EXPECT_EQ(campos[4], std::to_string(tramo.categoria))
-                << "línea " << i << " fuera de su grupo: " << lineas_platos()[i];
+                << donde(i) << " fuera de su grupo: " << lineas_platos()[i];
             if (campos[4].size() != 1 || !es_entero(campos[4])) continue;
             const int categoria = std::stoi(campos[4]);
-            ASSERT_TRUE(categoria >= 0 && categoria <= 8) << "línea " << i;
+            ASSERT_TRUE(categoria >= 0 && categoria <= 8) << donde(i);
             EXPECT_EQ(campos[0], kNombresCategoria[categoria])
-                << "línea " << i << ": nombre de categoría erróneo";
+                << donde(i) << ": nombre de categoría erróneo";
             ++por_categoria[categoria];
         }
     }
     for (const Tramo& tramo : kTramos) {
-        EXPECT_EQ(por_categoria[tramo.categoria], tramo.platos)
-            << "categoría " << tramo.categoria;
+        EXPECT_EQ(por_categoria[tramo.categoria], tramo.platos) << "categoría " << tramo.categoria;
     }
     // La 3 tiene la lista más larga y la 7 la más corta.
     for (const auto& [categoria, cuenta] : por_categoria) {
@@ -261,12 +272,12 @@ TEST(DatosPlatos, BanderasDeGrupo) {
         const std::string& bandera = regs[i][3];
         const std::string& categoria = regs[i][4];
         ASSERT_TRUE(bandera == "0" || bandera == "1" || bandera == "2")
-            << "línea " << i << ": bandera " << bandera;
+            << donde(i) << ": bandera " << bandera;
         ++por_bandera[static_cast<std::size_t>(bandera[0] - '0')];
         EXPECT_EQ(bandera == "2", categoria == "4")
-            << "línea " << i << ": la bandera 2 marca justo el pescado y marisco";
+            << donde(i) << ": la bandera 2 marca justo el pescado y marisco";
         if (bandera == "1") {
-            EXPECT_EQ(categoria, "5") << "línea " << i << ": bandera 1 fuera de cereales";
+            EXPECT_EQ(categoria, "5") << donde(i) << ": bandera 1 fuera de cereales";
             if (categoria == "5") ++bandera_1_en_cereales;
         }
     }
@@ -283,19 +294,19 @@ TEST(DatosPlatos, NombresValidosYUnicos) {
     for (std::size_t i = 0; i < regs.size(); ++i) {
         const std::string& nombre = regs[i][1];
         const auto letras = decodificar_utf8(nombre);
-        ASSERT_TRUE(letras.has_value()) << "línea " << i << ": nombre con UTF-8 inválido";
-        EXPECT_FALSE(letras->empty()) << "línea " << i;
-        EXPECT_LE(letras->size(), kMaxLetrasNombre) << "línea " << i << ": " << nombre;
+        ASSERT_TRUE(letras.has_value()) << donde(i) << ": nombre con UTF-8 inválido";
+        EXPECT_FALSE(letras->empty()) << donde(i);
+        EXPECT_LE(letras->size(), kMaxLetrasNombre) << donde(i) << ": " << nombre;
         for (const char32_t c : *letras) {
             EXPECT_TRUE(es_caracter_de_nombre(c))
-                << "línea " << i << ": carácter U+" << std::hex << static_cast<unsigned>(c)
-                << std::dec << " no admitido en " << nombre;
+                << donde(i) << ": carácter U+" << std::hex << static_cast<unsigned>(c) << std::dec
+                << " no admitido en " << nombre;
         }
         EXPECT_FALSE(!nombre.empty() && (nombre.front() == ' ' || nombre.back() == ' '))
-            << "línea " << i << ": espacios sobrantes en \"" << nombre << "\"";
+            << donde(i) << ": espacios sobrantes en \"" << nombre << "\"";
         const auto [sitio, nuevo] = vistos.emplace(nombre, i);
-        EXPECT_TRUE(nuevo) << "línea " << i << " repite el nombre de la línea "
-                           << sitio->second << ": " << nombre;
+        EXPECT_TRUE(nuevo) << donde(i) << " repite el nombre del plato " << sitio->second << ": "
+                           << nombre;
     }
 }
 
@@ -306,11 +317,11 @@ TEST(DatosPlatos, EnergiaEnRango) {
     for (std::size_t i = 0; i < regs.size(); ++i) {
         const std::string& kcal = regs[i][2];
         if (!es_entero(kcal) || kcal.size() > 3) {
-            ADD_FAILURE() << "línea " << i << ": energía mal escrita \"" << kcal << "\"";
+            ADD_FAILURE() << donde(i) << ": energía mal escrita \"" << kcal << "\"";
             continue;
         }
         const int valor = std::stoi(kcal);
-        EXPECT_LE(valor, kMaxKcal) << "línea " << i;
+        EXPECT_LE(valor, kMaxKcal) << donde(i);
         if (valor == 0) sin_energia.push_back(i);
     }
     EXPECT_EQ(sin_energia.size(), 1u) << "debe haber un único plato de 0 kcal";
@@ -322,7 +333,7 @@ TEST(DatosPlatos, FormatoDeNutrientes) {
     for (std::size_t i = 0; i < regs.size(); ++i) {
         for (std::size_t c = 5; c <= 7; ++c) {
             EXPECT_TRUE(es_decimal(regs[i][c]))
-                << "línea " << i << ", campo " << c << ": \"" << regs[i][c] << "\"";
+                << donde(i) << ", campo " << c << ": \"" << regs[i][c] << "\"";
         }
     }
 }
@@ -334,7 +345,7 @@ TEST(DatosPlatos, EnergiaConcuerdaConNutrientes) {
         const auto& campos = regs[i];
         if (!es_entero(campos[2]) || !es_decimal(campos[5]) || !es_decimal(campos[6]) ||
             !es_decimal(campos[7])) {
-            ADD_FAILURE() << "línea " << i << ": valores no numéricos";
+            ADD_FAILURE() << donde(i) << ": valores no numéricos";
             continue;
         }
         const double kcal = a_numero(campos[2]);
@@ -344,8 +355,8 @@ TEST(DatosPlatos, EnergiaConcuerdaConNutrientes) {
         const bool es_bebida = campos[4] == std::to_string(kCategoriaBebidas);
         const double techo = estimada + tolerancia + (es_bebida ? kMargenAlcoholKcal : 0.0);
         EXPECT_GE(kcal, estimada - tolerancia)
-            << "línea " << i << ": " << kcal << " kcal frente a " << estimada << " estimadas";
-        EXPECT_LE(kcal, techo) << "línea " << i << ": " << kcal << " kcal frente a " << estimada
+            << donde(i) << ": " << kcal << " kcal frente a " << estimada << " estimadas";
+        EXPECT_LE(kcal, techo) << donde(i) << ": " << kcal << " kcal frente a " << estimada
                                << " estimadas";
     }
 }
