@@ -118,7 +118,8 @@ void app::fase_dibujo() {
 
 void app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
-    peticion_en_fotograma_ = false;
+    // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
+    aplicar_cambio();
     fase_puntero();
     fase_logica();
     fase_dibujo();
@@ -128,6 +129,7 @@ void app::fotograma(const entrada_fotograma& e) {
     descartados_.clear();
     x_anterior_ = e.puntero.x;
     y_anterior_ = e.puntero.y;
+    peticion_en_fotograma_ = false;
 }
 
 }  // namespace salud

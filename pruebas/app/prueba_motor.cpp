@@ -1,12 +1,218 @@
+// El motor a través del bucle de fotogramas: arranque, aviso, menú principal como punto
+// de reinicio, tecla atrás y el botón común.
 #include <gtest/gtest.h>
 
+#include "app/portada.h"
 #include "pruebas/arnes.h"
 
+using salud::fecha_hora;
 using salud::prueba::arnes;
 
-TEST(Motor, ArrancaEnLaPantallaDeEntrada) {
+namespace {
+
+// Azar que da siempre el mismo número, para saber qué cuerpo de aviso toca.
+class azar_fijo : public salud::azar {
+public:
+    explicit azar_fijo(int v) : valor(v) {}
+    int entero(int, int) override { return valor; }
+    int valor;
+};
+
+TEST(Arranque, ProgramaUnAvisoPorArranqueUnaHoraDespues) {
+    struct caso {
+        fecha_hora ahora;
+        int k;
+        fecha_hora esperado;
+    };
+    const caso casos[] = {
+        {{{2026, 12, 23}, 10, 15, 0}, 0, {{2026, 12, 23}, 11, 15, 0}},
+        {{{2026, 12, 31}, 23, 30, 5}, 4, {{2027, 1, 1}, 0, 30, 5}},
+        {{{2028, 2, 28}, 23, 0, 0}, 2, {{2028, 2, 29}, 0, 0, 0}},
+    };
+    for (const auto& c : casos) {
+        salud::prueba::lienzo_grabador lienzo;
+        salud::prueba::reloj_fijo reloj(c.ahora);
+        salud::prueba::notificador_grabador avisos;
+        salud::prueba::navegador_grabador web;
+        azar_fijo suerte(c.k);
+        salud::prueba::almacen_memoria datos;
+        const salud::servicios s{lienzo, reloj, avisos, web, suerte, datos};
+        {
+            salud::app primera(s, {});
+            ASSERT_EQ(avisos.avisos.size(), 1u);
+            const auto& a = avisos.avisos[0];
+            EXPECT_EQ(a.cuando, c.esperado);
+            EXPECT_EQ(a.titulo, "Controla tu peso");
+            EXPECT_EQ(a.cuerpo, salud::cuerpos_recordatorio[std::size_t(c.k)]);
+            EXPECT_EQ(a.carga, "Recordatorio");
+        }
+        // Un segundo arranque deja dos avisos; nada cancela el primero.
+        salud::app segunda(s, {});
+        EXPECT_EQ(avisos.avisos.size(), 2u);
+    }
+}
+
+TEST(Arranque, VolverAlMenuNoProgramaOtroAviso) {
     arnes h;
+    h.tocar("entrar");
+    h.a().ir_a("rm_portada");
+    h.fotogramas(2);
+    EXPECT_EQ(h.pantalla(), "rm_portada");
+    EXPECT_EQ(h.avisos_.avisos.size(), 1u);
+}
+
+TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
+    arnes h({{2026, 12, 23}, 9, 0, 0});
+    h.tocar("entrar");
+    auto& g = h.g();
+    const std::weak_ptr<const salud::lista_textos> comidas = g.lista_comidas;
+    const std::weak_ptr<const salud::lista_textos> categorias = g.lista_categorias;
+    const std::weak_ptr<const salud::fuente_cifras> peq = g.fnt_naranja_peq;
+    const std::weak_ptr<const salud::fuente_cifras> big = g.fnt_naranja_big;
+    g.imc_altura = 190;
+    g.imc_peso = 99;
+    g.tocle = 1;
+    g.dia = 3;
+    g.mes = 5;
+    g.ano = 2020;
+    g.dia_actual = 3;
+    g.mes_actual_calen = 2;
+    g.ano_actual_calen = 2019;
+    g.calorias = 1234;
+    g.categoria_selecionada = 4;
+    g.plato_seleccionado = 200;
+    g.des_plantas_acual = 7;
+    g.planta_mostrar = 40;
+    g.categoria_mostrar = 9;
+    g.listado_plan = 1;
+    g.pregunta_actual = 5;
+    g.respuesta_si = 3;
+    h.a().ir_a("rm_portada");
+    h.fotograma();
+    ASSERT_EQ(h.pantalla(), "rm_portada");
+    EXPECT_EQ(g.imc_altura, 160);
+    EXPECT_EQ(g.imc_peso, 60);
+    EXPECT_EQ(g.tocle, 0);
+    EXPECT_EQ(g.seleccionada(), (salud::fecha{2026, 12, 23}));
+    EXPECT_EQ(g.dia_actual, 23);
+    EXPECT_EQ(g.mes_actual_calen, 12);
+    EXPECT_EQ(g.ano_actual_calen, 2026);
+    EXPECT_EQ(g.calorias, 0);
+    EXPECT_EQ(g.categoria_selecionada, 0);
+    EXPECT_EQ(g.plato_seleccionado, 0);
+    EXPECT_EQ(g.des_plantas_acual, 0);
+    EXPECT_EQ(g.planta_mostrar, 0);
+    EXPECT_EQ(g.categoria_mostrar, 0);
+    EXPECT_EQ(g.listado_plan, 0);
+    EXPECT_EQ(g.pregunta_actual, 0);
+    EXPECT_EQ(g.respuesta_si, 0);
+    ASSERT_TRUE(g.lista_comidas);
+    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media Mañana", "Comida",
+                                                     "Merienda", "Cena"}));
+    ASSERT_TRUE(g.lista_categorias);
+    EXPECT_EQ(g.lista_categorias->size(), 9u);
+    EXPECT_EQ(g.lista_categorias->front(), "Aceite y derivados");
+    for (const auto& p : g.preguntas) {
+        EXPECT_EQ(p.rfind("¿", 0), 0u) << p;
+        EXPECT_EQ(p.back(), '?') << p;
+    }
+    // Las listas y fuentes de la entrada anterior se han liberado: queda una de cada.
+    EXPECT_TRUE(comidas.expired());
+    EXPECT_TRUE(categorias.expired());
+    EXPECT_TRUE(peq.expired());
+    EXPECT_TRUE(big.expired());
+    EXPECT_EQ(g.lista_comidas.use_count(), 1);
+    EXPECT_EQ(g.fnt_naranja_big.use_count(), 1);
+}
+
+TEST(TeclaAtras, SoloTerminaEnElMenuPrincipal) {
+    arnes h;
+    h.atras();
+    EXPECT_FALSE(h.a().terminado());
     EXPECT_EQ(h.pantalla(), "rm_preportada");
     h.tocar("entrar");
+    EXPECT_FALSE(h.a().terminado());
+    h.atras();
+    EXPECT_TRUE(h.a().terminado());  // en el mismo fotograma
+}
+
+TEST(Registro, UnaPantallaSinPreparacionSeIgnora) {
+    arnes h;
+    h.tocar("entrar");
+    h.a().ir_a("rm_no_existe");
+    h.fotograma();
     EXPECT_EQ(h.pantalla(), "rm_portada");
 }
+
+TEST(Registro, LaPrimeraPeticionDelFotogramaGana) {
+    arnes h;
+    h.tocar("entrar");
+    salud::control* farmacia = h.control_llamado("bot_farmacias");
+    ASSERT_NE(farmacia, nullptr);
+    // Dos peticiones en un fotograma: la segunda no cuenta.
+    h.a().ir_a("rm_preportada");
+    h.a().ir_a("rm_portada");
+    h.fotograma();
+    EXPECT_EQ(h.pantalla(), "rm_preportada");
+}
+
+// El botón: suelta sobre él actúa, venga de donde venga la pulsación.
+TEST(Boton, ActuaAlSoltarEncimaAunqueLaPulsacionEmpezaraFuera) {
+    arnes h({{2026, 12, 23}, 10, 0, 0}, {"https://farmacias.example"});
+    h.tocar("entrar");
+    auto* b = h.control_llamado("bot_farmacias");
+    ASSERT_NE(b, nullptr);
+    const auto z = b->zona();
+    const double cx = (z.izquierda + z.derecha) / 2;
+    const double cy = (z.arriba + z.abajo) / 2;
+
+    // Pulsar fuera y soltar encima (un arrastre) dispara el botón.
+    h.pulsar(20, 620);
+    h.mover(cx, cy);
+    h.soltar(cx, cy);
+    ASSERT_EQ(h.web_.abiertas.size(), 1u);
+    EXPECT_EQ(h.web_.abiertas[0], "https://farmacias.example/geodc.php");
+
+    // Pulsar encima enseña el fotograma 1; salir, el 0; una pulsación sola no actúa.
+    h.pulsar(cx, cy);
+    EXPECT_EQ(b->fotograma_entero(), 1);
+    h.mover(20, 620);
+    EXPECT_EQ(b->fotograma_entero(), 0);
+    EXPECT_EQ(h.web_.abiertas.size(), 1u);
+    // Volver y soltar encima aún actúa, y deja el fotograma 0.
+    h.mover(cx, cy);
+    h.soltar(cx, cy);
+    EXPECT_EQ(b->fotograma_entero(), 0);
+    EXPECT_EQ(h.web_.abiertas.size(), 2u);
+    // Soltar fuera no hace nada.
+    h.pulsar(cx, cy);
+    h.mover(20, 620);
+    h.soltar(20, 620);
+    EXPECT_EQ(h.web_.abiertas.size(), 2u);
+    EXPECT_EQ(h.pantalla(), "rm_portada");
+}
+
+TEST(Farmacias, SinAjusteValidoNoAbreNada) {
+    arnes h({{2026, 12, 23}, 10, 0, 0}, {"javascript:alert(1)"});
+    h.tocar("entrar");
+    h.tocar("bot_farmacias");
+    EXPECT_TRUE(h.web_.abiertas.empty());
+    EXPECT_EQ(h.pantalla(), "rm_portada");
+}
+
+TEST(MenuPrincipal, CuatroBotonesEnUnaColumna) {
+    arnes h;
+    h.tocar("entrar");
+    const char* nombres[] = {"bot_test_imc", "bot_gestionar_calorias", "bot_guia_plantas",
+                             "bot_farmacias"};
+    double y_anterior = -1;
+    for (const char* n : nombres) {
+        auto* b = h.control_llamado(n);
+        ASSERT_NE(b, nullptr) << n;
+        EXPECT_EQ(b->x, h.control_llamado("bot_test_imc")->x) << n;
+        EXPECT_GT(b->y, y_anterior) << n;
+        y_anterior = b->y;
+    }
+}
+
+}  // namespace
