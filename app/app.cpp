@@ -8,7 +8,9 @@
 namespace salud {
 
 app::app(servicios s, configuracion c)
-    : s_(s), c_(std::move(c)), diario_(std::make_unique<base_entradas>(s.datos)) {
+    : s_(s),
+      c_(std::move(c)),
+      diario_(std::make_unique<base_entradas>(s.datos, [this] { return hoy(); })) {
     ir_a("rm_preportada");
     aplicar_cambio();
     peticion_en_fotograma_ = false;

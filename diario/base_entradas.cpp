@@ -1,9 +1,71 @@
-// Versión provisional, sin caché ni códec: se sustituye por la definitiva.
 #include "diario/base_entradas.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "diario/platos.h"
+#include "plataforma/ini.h"
+#include "plataforma/numero.h"
 
 namespace salud {
 
-struct base_entradas::estado {};
+namespace {
+
+constexpr std::string_view clave_menu = "menu";
+constexpr std::string_view clave_calorias = "calorias";
+
+// Un campo del menú es un plato solo si es un índice 0 a 255 escrito en cifras; lo
+// demás (editado a mano) no se usa nunca para mirar el catálogo.
+std::optional<int> indice_de_campo(std::string_view campo) {
+    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t')) campo.remove_prefix(1);
+    while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.remove_suffix(1);
+    if (campo.empty() || campo.size() > 3) return std::nullopt;
+    int valor = 0;
+    for (const char c : campo) {
+        if (c < '0' || c > '9') return std::nullopt;
+        valor = valor * 10 + (c - '0');
+    }
+    if (!calorias_plato(valor)) return std::nullopt;
+    return valor;
+}
+
+bool menu_con_platos(std::string_view menu) {
+    while (!menu.empty()) {
+        const std::size_t coma = menu.find(',');
+        if (indice_de_campo(menu.substr(0, coma))) return true;
+        if (coma == std::string_view::npos) break;
+        menu.remove_prefix(coma + 1);
+    }
+    return false;
+}
+
+std::string_view valor_o(const seccion_ini& s, std::string_view clave, std::string_view defecto) {
+    const std::string* v = s.valor(clave);
+    return v ? std::string_view(*v) : defecto;
+}
+
+std::string sufijo_corrupto(const std::function<fecha()>& hoy) {
+    if (!hoy) return "corrupto";
+    const fecha f = hoy();
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "corrupto-%04d%02d%02d", f.ano, f.mes, f.dia);
+    return texto;
+}
+
+}  // namespace
+
+struct base_entradas::estado {
+    std::function<fecha()> hoy;
+    documento_ini doc;
+    identidad_archivo identidad;
+    bool vigente = false;  // doc refleja el archivo con esa identidad
+    // Un archivo que existe pero no se deja leer no se pisa nunca.
+    bool se_puede_escribir = true;
+    // Bytes de un archivo con líneas ilegibles: se apartan antes de escribir encima.
+    std::optional<std::string> original_ilegible;
+};
 
 std::string ini_fecha(fecha f) {
     return std::to_string(f.ano) + "-" + std::to_string(f.mes) + "-" + std::to_string(f.dia);
@@ -24,13 +86,100 @@ std::vector<std::string> string_explode(std::string_view texto, char delimitador
     return campos;
 }
 
-base_entradas::base_entradas(almacen& datos) : datos_(datos) {}
+base_entradas::base_entradas(almacen& datos, std::function<fecha()> hoy)
+    : datos_(datos), estado_(std::make_unique<estado>()) {
+    estado_->hoy = std::move(hoy);
+}
+
 base_entradas::~base_entradas() = default;
-double base_entradas::leer_calorias_dia(fecha) { return 0; }
-std::vector<int> base_entradas::leer_menu_dia(fecha) { return {}; }
-bool base_entradas::dia_con_menu(fecha) { return false; }
-int base_entradas::contar_plato(fecha, int) { return 0; }
-double base_entradas::anadir_plato(fecha, int) { return 0; }
-double base_entradas::quitar_plato(fecha, int) { return 0; }
+
+const base_entradas::estado& base_entradas::al_dia() {
+    estado& e = *estado_;
+    const identidad_archivo id = datos_.identidad();
+    if (e.vigente && id == e.identidad) return e;
+    std::optional<std::string> bytes = datos_.leer();
+    e.identidad = id;
+    e.vigente = true;
+    e.original_ilegible.reset();
+    e.se_puede_escribir = bytes.has_value() || !id.existe;
+    e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
+    if (e.doc.lineas_ilegibles() > 0) e.original_ilegible = std::move(bytes);
+    return e;
+}
+
+bool base_entradas::guardar() {
+    estado& e = *estado_;
+    e.vigente = false;
+    if (!e.se_puede_escribir) return false;
+    if (e.original_ilegible) datos_.apartar_copia(sufijo_corrupto(e.hoy), *e.original_ilegible);
+    if (!datos_.escribir(e.doc.texto())) return false;
+    e.original_ilegible.reset();
+    e.identidad = datos_.identidad();
+    e.vigente = true;
+    return true;
+}
+
+double base_entradas::leer_calorias_dia(fecha f) {
+    const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
+    return s ? leer_numero(valor_o(*s, clave_calorias, "0")) : 0;
+}
+
+std::vector<int> base_entradas::leer_menu_dia(fecha f) {
+    std::vector<int> menu;
+    const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
+    if (!s) return menu;
+    for (const std::string& campo : string_explode(valor_o(*s, clave_menu, ""), ','))
+        if (const auto i = indice_de_campo(campo)) menu.push_back(*i);
+    return menu;
+}
+
+bool base_entradas::dia_con_menu(fecha f) {
+    const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
+    return s && menu_con_platos(valor_o(*s, clave_menu, ""));
+}
+
+int base_entradas::contar_plato(fecha f, int plato) {
+    const auto menu = leer_menu_dia(f);
+    return int(std::count(menu.begin(), menu.end(), plato));
+}
+
+double base_entradas::anadir_plato(fecha f, int plato) {
+    const auto kcal = calorias_plato(plato);
+    if (!kcal) return leer_calorias_dia(f);
+    const std::string nombre = ini_fecha(f);
+    documento_ini& doc = estado_->doc;
+    const seccion_ini* s = al_dia().doc.seccion(nombre);
+    std::string menu = s ? std::string(valor_o(*s, clave_menu, "")) : std::string();
+    const double anterior = s ? leer_numero(valor_o(*s, clave_calorias, "0")) : 0;
+    // Un menú editado a mano puede acabar sin ",": el índice nuevo no debe pegarse al último.
+    if (!menu.empty() && menu.back() != ',') menu += ',';
+    menu += std::to_string(plato) + ",";
+    const std::string total = texto_numero(anterior + *kcal);
+    // "menu" antes que "calorias": así queda al crear la sección.
+    doc.escribir(nombre, clave_menu, menu);
+    doc.escribir(nombre, clave_calorias, total);
+    if (!guardar()) return leer_calorias_dia(f);
+    return leer_numero(total);
+}
+
+double base_entradas::quitar_plato(fecha f, int plato) {
+    const std::string nombre = ini_fecha(f);
+    documento_ini& doc = estado_->doc;
+    const seccion_ini* s = al_dia().doc.seccion(nombre);
+    if (!s) return 0;
+    auto campos = string_explode(valor_o(*s, clave_menu, ""), ',');
+    const double anterior = leer_numero(valor_o(*s, clave_calorias, "0"));
+    const auto es_el_plato = [&](const std::string& c) { return indice_de_campo(c) == plato; };
+    const auto it = std::find_if(campos.begin(), campos.end(), es_el_plato);
+    if (it == campos.end()) return anterior;
+    campos.erase(it);
+    std::string menu;
+    for (const std::string& c : campos) menu += c + ",";
+    const std::string total = texto_numero(anterior - *calorias_plato(plato));
+    doc.escribir(nombre, clave_calorias, total);
+    doc.escribir(nombre, clave_menu, menu);
+    if (!guardar()) return leer_calorias_dia(f);
+    return leer_numero(total);
+}
 
 }  // namespace salud

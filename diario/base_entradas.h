@@ -3,6 +3,7 @@
 // Cada operación deja el archivo guardado antes de volver; el archivo es la única verdad.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ std::vector<std::string> string_explode(std::string_view texto, char delimitador
 
 class base_entradas {
 public:
-    explicit base_entradas(almacen& datos);
+    // `hoy` fecha la copia aparte de un archivo ilegible (base.ini.corrupto-AAAAMMDD).
+    explicit base_entradas(almacen& datos, std::function<fecha()> hoy = {});
     ~base_entradas();
     base_entradas(const base_entradas&) = delete;
     base_entradas& operator=(const base_entradas&) = delete;
@@ -34,6 +36,11 @@ public:
 
 private:
     struct estado;
+    // Relee el archivo si su identidad cambió desde la última vez.
+    const estado& al_dia();
+    // Guarda lo que hay en memoria; si no llega al disco, la próxima operación relee.
+    bool guardar();
+
     almacen& datos_;
     std::unique_ptr<estado> estado_;
 };

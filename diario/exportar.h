@@ -1,0 +1,15 @@
+// Exportación del diario entero a CSV (UTF-8 con marca de orden de bytes, RFC 4180):
+// una fila por día con platos, ordenadas por fecha. Solo lee los bytes que recibe;
+// no abre ni escribe base.ini.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace salud {
+
+// Cabecera "fecha,platos,calorias" y una fila por día cuyo menú tiene platos. Sin
+// diario (""), solo la cabecera.
+std::string exportar_csv(std::string_view contenido_base_ini);
+
+}  // namespace salud

@@ -1,0 +1,29 @@
+// El catálogo de platos incorporado al programa (datos/platos.txt): 256 registros de ocho
+// campos, cada uno seguido de ",", conocidos en todas partes por su índice 0 a 255.
+// Carga, consulta por categoría y nombre de categoría. Nunca cambia al ejecutarse y no
+// escribe nada: los menús guardados son del diario (diario/base_entradas.h).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace salud {
+
+struct globales;
+
+inline constexpr int numero_platos = 256;
+
+// Llena g.des_platos con los 256 registros, sustituyendo lo que tuviera.
+void platos(globales& g);
+// Los registros incorporados, leídos una sola vez; no dependen de des_platos.
+const std::vector<std::string>& registros_platos();
+// Las calorías (campo 2) de un plato; nada si el índice no es de un plato.
+std::optional<double> calorias_plato(int indice);
+// Índices cuyo campo 4 es la categoría, en orden ascendente.
+std::vector<int> platos_de_categoria(const std::vector<std::string>& des_platos, int categoria);
+// Índice de una categoría por su nombre; -1 si no es ninguna de las nueve.
+int indice_categoria(std::string_view nombre);
+
+}  // namespace salud

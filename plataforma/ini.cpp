@@ -1,0 +1,156 @@
+#include "plataforma/ini.h"
+
+#include <algorithm>
+
+namespace salud {
+
+namespace {
+
+constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
+
+bool es_blanco(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view recortar(std::string_view s) {
+    while (!s.empty() && es_blanco(s.front())) s.remove_prefix(1);
+    while (!s.empty() && es_blanco(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Al final de un comentario tampoco cuentan los "\r" sueltos.
+std::string_view recortar_comentario(std::string_view s) {
+    while (!s.empty() && (es_blanco(s.back()) || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool es_comentario(std::string_view s) { return !s.empty() && (s[0] == ';' || s[0] == '#'); }
+
+// Un valor que al leerse perdería sus bordes va entre comillas.
+bool necesita_comillas(std::string_view v) {
+    if (v.empty()) return false;
+    const auto borde = [](char c) { return es_blanco(c) || c == '"' || c == '\r'; };
+    return borde(v.front()) || borde(v.back());
+}
+
+}  // namespace
+
+const std::string* seccion_ini::valor(std::string_view clave) const {
+    for (const linea_ini& l : lineas)
+        if (l.es_clave && l.clave == clave) return &l.valor;
+    return nullptr;
+}
+
+documento_ini documento_ini::leer(std::string_view bytes) {
+    documento_ini d;
+    if (bytes.starts_with(marca_utf8)) bytes.remove_prefix(marca_utf8.size());
+    seccion_ini* actual = &d.preambulo_;
+    while (!bytes.empty()) {
+        const std::size_t fin = bytes.find('\n');
+        std::string_view linea = bytes.substr(0, fin);
+        bytes.remove_prefix(fin == std::string_view::npos ? bytes.size() : fin + 1);
+        if (linea.ends_with('\r')) linea.remove_suffix(1);
+
+        const std::string_view t = recortar(linea);
+        if (t.empty()) {
+            actual->lineas.push_back({false, {}, {}});
+        } else if (es_comentario(t)) {
+            actual->lineas.push_back({false, {}, std::string(recortar_comentario(t))});
+        } else if (t.front() == '[') {
+            const std::size_t cierre = t.find(']');
+            const std::string_view nombre =
+                cierre == std::string_view::npos ? std::string_view{} : recortar(t.substr(1, cierre - 1));
+            const std::string_view resto =
+                cierre == std::string_view::npos ? std::string_view{} : recortar(t.substr(cierre + 1));
+            if (nombre.empty() || !(resto.empty() || es_comentario(resto))) {
+                ++d.ilegibles_;
+                continue;
+            }
+            d.secciones_.push_back({std::string(nombre), {}});
+            if (!resto.empty())
+                d.secciones_.back().lineas.push_back({false, {}, std::string(recortar_comentario(resto))});
+            d.indice_.try_emplace(std::string(nombre), d.secciones_.size() - 1);
+            actual = &d.secciones_.back();
+        } else {
+            const std::size_t igual = t.find('=');
+            const std::string_view clave =
+                igual == std::string_view::npos ? std::string_view{} : recortar(t.substr(0, igual));
+            if (clave.empty()) {
+                ++d.ilegibles_;
+                continue;
+            }
+            std::string_view valor = recortar(t.substr(igual + 1));
+            if (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"')
+                valor = valor.substr(1, valor.size() - 2);
+            actual->lineas.push_back({true, std::string(clave), std::string(valor)});
+        }
+    }
+    return d;
+}
+
+std::string documento_ini::texto() const {
+    std::size_t tamano = 0;
+    const auto medir = [&](const seccion_ini& s) {
+        tamano += s.nombre.size() + 3;
+        for (const linea_ini& l : s.lineas) tamano += l.clave.size() + l.valor.size() + 4;
+    };
+    medir(preambulo_);
+    for (const seccion_ini& s : secciones_) medir(s);
+
+    std::string t;
+    t.reserve(tamano);
+    const auto lineas = [&](const seccion_ini& s) {
+        for (const linea_ini& l : s.lineas) {
+            if (l.es_clave) {
+                t += l.clave;
+                t += '=';
+                if (necesita_comillas(l.valor)) {
+                    t += '"';
+                    t += l.valor;
+                    t += '"';
+                } else {
+                    t += l.valor;
+                }
+            } else {
+                t += l.valor;
+            }
+            t += '\n';
+        }
+    };
+    lineas(preambulo_);
+    for (const seccion_ini& s : secciones_) {
+        t += '[';
+        t += s.nombre;
+        t += "]\n";
+        lineas(s);
+    }
+    return t;
+}
+
+const seccion_ini* documento_ini::seccion(std::string_view nombre) const {
+    if (nombre.empty()) return &preambulo_;
+    const auto it = indice_.find(std::string(nombre));
+    return it == indice_.end() ? nullptr : &secciones_[it->second];
+}
+
+seccion_ini& documento_ini::seccion_o_nueva(std::string_view nombre) {
+    if (nombre.empty()) return preambulo_;
+    const auto [it, nueva] = indice_.try_emplace(std::string(nombre), secciones_.size());
+    if (nueva) secciones_.push_back({std::string(nombre), {}});
+    return secciones_[it->second];
+}
+
+void documento_ini::escribir(std::string_view seccion, std::string_view clave,
+                             std::string_view valor) {
+    seccion_ini& s = seccion_o_nueva(seccion);
+    for (linea_ini& l : s.lineas) {
+        if (l.es_clave && l.clave == clave) {
+            l.valor = valor;
+            return;
+        }
+    }
+    // Tras la última clave: los adornos del final suelen ir con la sección siguiente.
+    const auto ultima = std::find_if(s.lineas.rbegin(), s.lineas.rend(),
+                                     [](const linea_ini& l) { return l.es_clave; });
+    s.lineas.insert(ultima.base(), {true, std::string(clave), std::string(valor)});
+}
+
+}  // namespace salud
