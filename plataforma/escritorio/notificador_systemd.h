@@ -1,0 +1,24 @@
+// Programa el recordatorio con el planificador del escritorio: `systemd-run --user
+// --on-active=<segundos> notify-send …`, lanzado con un vector de argumentos (nunca con
+// un intérprete de órdenes) y desligado del programa. No mira el resultado: si falta
+// systemd-run o falla, no pasa nada. La carga no viaja: nadie la lee.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plataforma/plataforma.h"
+
+namespace salud::escritorio {
+
+class notificador_systemd : public notificador {
+public:
+    void programar(const fecha_hora& cuando, std::string_view titulo, std::string_view cuerpo,
+                   std::string_view carga) override;
+
+    // Los argumentos de la orden, a `segundos` de ahora.
+    static std::vector<std::string> orden(long segundos, std::string_view titulo,
+                                          std::string_view cuerpo);
+};
+
+}  // namespace salud::escritorio
