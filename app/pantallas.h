@@ -8,5 +8,15 @@ class app;
 
 void preparar_preportada(app& a);
 void preparar_portada(app& a);
+void preparar_test_imc(app& a);
+void preparar_imc_resultado(app& a);
+void preparar_test(app& a);
+void preparar_portada_plantas(app& a);
+void preparar_menu_abc(app& a);
+void preparar_menu_dolencias(app& a);
+void preparar_menu_categorias(app& a);
+void preparar_planta(app& a);
+void preparar_guia(app& a);
+void preparar_carrusel(app& a);
 
 }  // namespace salud

@@ -11,11 +11,6 @@
 
 namespace salud {
 
-fondo::fondo(std::string spr, capa c) : control("fondo") {
-    sprite = std::move(spr);
-    profundidad = c;
-}
-
 namespace {
 
 class dibujo_preportada : public control {
@@ -73,6 +68,10 @@ controlador_portada::controlador_portada(app& a) : control("controlador_portada"
         a.crear<boton>(f.nombre, "spr_boton_portada", 568, y, f.accion, f.etiqueta);
         y += 100;
     }
+    // El test de hábitos solo se abre desde este botón de la cabecera.
+    auto& test = a.crear<boton>("cabecera_test", "spr_boton_cabecera", 1070, 52,
+                                [](app& x) { x.ir_a("rm_test"); }, "Test");
+    test.profundidad = capa::cabecera;
 }
 
 void controlador_portada::paso(app& a) {

@@ -19,12 +19,6 @@ inline constexpr std::array<std::string_view, 5> cuerpos_recordatorio{
     "Pide consejo a tu farmacéutico para perder peso con salud",
 };
 
-// Dibuja una imagen de fondo fija y, si la tiene, un título.
-class fondo : public control {
-public:
-    fondo(std::string sprite, capa c = capa::fondo);
-};
-
 class controlador_portada : public control {
 public:
     explicit controlador_portada(app& a);

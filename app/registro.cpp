@@ -20,14 +20,14 @@ const std::vector<std::pair<std::string_view, app::preparacion>>& app::registro(
         {"rm_estadisticas", nullptr},
         {"rm_test_imc", nullptr},
         {"rm_imc_resultado", nullptr},
-        {"rm_test", nullptr},
-        {"rm_portada_plantas", nullptr},
-        {"rm_menu_abc", nullptr},
-        {"rm_menu", nullptr},
-        {"rm_menu_categorias", nullptr},
-        {"rm_planta", nullptr},
-        {"rm_guia", nullptr},
-        {"rm_menu2", nullptr},
+        {"rm_test", preparar_test},
+        {"rm_portada_plantas", preparar_portada_plantas},
+        {"rm_menu_abc", preparar_menu_abc},
+        {"rm_menu", preparar_menu_dolencias},
+        {"rm_menu_categorias", preparar_menu_categorias},
+        {"rm_planta", preparar_planta},
+        {"rm_guia", preparar_guia},
+        {"rm_menu2", preparar_carrusel},
     };
     return tabla;
 }

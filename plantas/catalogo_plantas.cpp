@@ -2,11 +2,13 @@
 
 #include <sstream>
 
+#include "plataforma/numero.h"
 #include "ui/datos_incorporados.h"
 
 namespace salud {
 
-void plantas(globales& g) {
+namespace {
+std::vector<registro_planta> leer_catalogo() {
     std::vector<registro_planta> tabla;
     std::istringstream entrada{std::string(dato_incorporado("plantas.tsv"))};
     std::string linea;
@@ -22,7 +24,43 @@ void plantas(globales& g) {
         }
         tabla.push_back(std::move(r));
     }
-    g.des_plantas = std::move(tabla);
+    return tabla;
+}
+}  // namespace
+
+const std::vector<registro_planta>& plantas_incorporadas() {
+    static const std::vector<registro_planta> tabla = leer_catalogo();
+    return tabla;
+}
+
+void plantas(globales& g) { g.des_plantas = plantas_incorporadas(); }
+
+int categoria_de(const registro_planta& r) { return int(leer_numero(r[6])); }
+
+bool es_viva(const registro_planta& r) { return categoria_de(r) != categoria_borrada; }
+
+std::vector<int> plantas_de_categoria(const std::vector<registro_planta>& des_plantas, int cat) {
+    std::vector<int> filas;
+    for (std::size_t i = 0; i < des_plantas.size(); ++i)
+        if (categoria_de(des_plantas[i]) == cat) filas.push_back(int(i));
+    return filas;
+}
+
+std::vector<int> plantas_abc(const std::vector<registro_planta>& des_plantas) {
+    std::vector<int> filas;
+    for (std::size_t i = 0; i < des_plantas.size() && int(i) <= ultimo_registro_abc; ++i)
+        if (es_viva(des_plantas[i])) filas.push_back(int(i));
+    return filas;
+}
+
+color color_de_categoria(int cat) {
+    if (cat < 0 || cat >= categorias_dolencias) return {0, 0, 0};
+    return color_texto_cat[std::size_t(cat)];
+}
+
+std::string_view campo_planta(const std::vector<registro_planta>& des_plantas, int r, int campo) {
+    if (r < 0 || std::size_t(r) >= des_plantas.size() || campo < 0 || campo > 6) return "0";
+    return des_plantas[std::size_t(r)][std::size_t(campo)];
 }
 
 }  // namespace salud

@@ -1,0 +1,53 @@
+#include "plantas/barra_guia.h"
+
+#include "app/app.h"
+#include "ui/boton.h"
+#include "ui/fondo.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+namespace {
+void a_categoria_cero(app& a) {
+    a.g().categoria_mostrar = 0;
+    a.ir_a("rm_menu_categorias");
+}
+}  // namespace
+
+void crear_barra_guia(app& a) {
+    a.crear<fondo>("spr_barra_lateral", capa::cabecera).x = ancho_pantalla - barra_ancho;
+    struct hueco {
+        const char* nombre;
+        const char* sprite;
+        boton::accion_t accion;
+    };
+    const hueco huecos[] = {
+        {"home_plantas", "spr_home_plantas", [](app& x) { x.ir_a("rm_portada_plantas"); }},
+        {"bot_perder_peso", "spr_bot_perder_peso", a_categoria_cero},
+        {"bot_abc", "spr_bot_abc", [](app& x) { x.ir_a("rm_menu_abc"); }},
+        {"bot_categorias", "spr_bot_categorias", [](app& x) { x.ir_a("rm_menu"); }},
+    };
+    int k = 0;
+    for (const auto& h : huecos) {
+        auto& b = a.crear<boton>(h.nombre, h.sprite, barra_x, barra_y(k++), h.accion);
+        b.profundidad = capa::barra;
+    }
+}
+
+cabecera_guia::cabecera_guia(std::string n, std::string p, std::string s, bool baja)
+    : control(std::move(n)), primera(std::move(p)), segunda(std::move(s)), primera_baja(baja) {
+    profundidad = capa::cabecera;
+}
+
+void cabecera_guia::dibujar(app&, lienzo& l) {
+    l.imagen("spr_mascara", 0, 0, 0);
+    l.imagen("spr_cabecera_simple", 0, 0, 0);
+    const double y1 = primera_baja || segunda.empty() ? 36 : 14;
+    l.texto("fnt_planta_titulo", primera, 40, y1, alineacion_h::izquierda, alineacion_v::arriba,
+            paleta::blanco);
+    if (!segunda.empty())
+        l.texto("fnt_menu", segunda, 40, 62, alineacion_h::izquierda, alineacion_v::arriba,
+                paleta::blanco);
+}
+
+}  // namespace salud

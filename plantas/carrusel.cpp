@@ -1,0 +1,119 @@
+#include "plantas/carrusel.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "plantas/barra_guia.h"
+#include "plantas/catalogo_plantas.h"
+#include "ui/datos_incorporados.h"
+#include "ui/fondo.h"
+#include "ui/paleta.h"
+#include "ui/texto.h"
+
+namespace salud {
+
+namespace {
+// El registro del botón existe en el catálogo.
+bool en_catalogo(const app& a, int r) {
+    return r >= 0 && std::size_t(r) < a.g().des_plantas.size();
+}
+}  // namespace
+
+double carrusel_x(int n) { return 175 + 323.0 * ((n - 1) % 3); }
+double carrusel_y(int n) { return 185 + 92.0 * ((n - 1) / 3); }
+
+boton_carrusel::boton_carrusel(int numero, double px, double py)
+    : boton("menu_" + std::to_string(numero), "spr_boton_carrusel", px, py, nullptr), n(numero) {}
+
+void boton_carrusel::paso(app& a) { planta_id = a.g().des_plantas_acual + n - 1; }
+
+void boton_carrusel::al_soltar(app& a) {
+    fotograma = 0;
+    // Más allá del catálogo no hay planta que abrir.
+    if (!en_catalogo(a, planta_id)) return;
+    a.g().planta_mostrar = planta_id;
+    a.ir_a("rm_planta");
+}
+
+menu_draw::menu_draw() : control("menu_draw") { profundidad = capa::cabecera; }
+
+void menu_draw::dibujar(app& a, lienzo& l) {
+    for (int n = 1; n <= 12; ++n) {
+        const int r = a.g().des_plantas_acual + n - 1;
+        if (!en_catalogo(a, r)) continue;
+        const auto nombre = campo_planta(a.g().des_plantas, r, 0);
+        // Centrado en vertical también cuando el nombre ocupa dos líneas.
+        const double alto = alto_partido(l, "fnt_menu", nombre, 280, 26);
+        dibujar_partido(l, "fnt_menu", nombre, carrusel_x(n), carrusel_y(n) - alto / 2 + 1, 280,
+                        26, alineacion_h::centro, paleta::negro);
+    }
+}
+
+bot_slider::bot_slider() : control("bot_slider") {
+    sprite = "spr_bot_slider";
+    x = 880;
+    y = 560;
+}
+
+void bot_slider::al_pulsar(app& a) { a.g().des_plantas_acual += 1; }
+
+namespace {
+class controlador_carrusel : public control {
+public:
+    explicit controlador_carrusel(app& a) : control("controlador_carrusel") {
+        profundidad = capa::fondo;
+        for (int n = 1; n <= 12; ++n) a.crear<boton_carrusel>(n, carrusel_x(n), carrusel_y(n));
+        a.crear<menu_draw>();
+        auto& s = a.crear<fondo>("spr_slider", capa::contenido);
+        s.nombre = "slider";
+        s.x = 90;
+        s.y = 560;
+        a.crear<bot_slider>();
+        a.crear<cabecera_guia>("mascara_carrusel", titulo_guia, "Explore las plantas de doce en doce");
+        crear_volver(a, "volver_carrusel", "rm_portada_plantas");
+        crear_barra_guia(a);
+    }
+    void dibujar(app&, lienzo& l) override {
+        l.imagen("spr_fondo_entradas3", 0, 0, 0);
+        l.texto("fnt_descripcion", "Pulse la flecha para ver la siguiente planta", 90, 530,
+                alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
+    }
+};
+
+class controlador_guia : public control {
+public:
+    explicit controlador_guia(app& a) : control("controlador_guia") {
+        profundidad = capa::fondo;
+        a.crear<cabecera_guia>("mascara_guia", titulo_guia, "Cómo usar esta guía");
+        crear_volver(a, "volver_guia", "rm_portada_plantas");
+        crear_barra_guia(a);
+    }
+    void dibujar(app&, lienzo& l) override {
+        l.imagen("spr_fondo_entradas", 0, 0, 0);
+        double y = 140;
+        for (const auto& parrafo : string_explode_lineas(dato_incorporado("guia.txt"))) {
+            y += dibujar_partido(l, "fnt_descripcion", parrafo, 70, y, 860, 28,
+                                 alineacion_h::izquierda, paleta::texto);
+            y += 14;
+        }
+    }
+
+private:
+    static std::vector<std::string> string_explode_lineas(std::string_view texto) {
+        std::vector<std::string> lineas;
+        std::size_t inicio = 0;
+        while (inicio < texto.size()) {
+            const auto fin = texto.find('\n', inicio);
+            const auto linea = texto.substr(inicio, fin - inicio);
+            if (!linea.empty() && linea[0] != '#') lineas.emplace_back(linea);
+            if (fin == std::string_view::npos) break;
+            inicio = fin + 1;
+        }
+        return lineas;
+    }
+};
+}  // namespace
+
+void preparar_carrusel(app& a) { a.crear<controlador_carrusel>(a); }
+void preparar_guia(app& a) { a.crear<controlador_guia>(a); }
+
+}  // namespace salud

@@ -1,0 +1,37 @@
+// El carrusel de plantas (rm_menu2): doce botones con los nombres de doce registros
+// seguidos, desde des_plantas_acual; el control de avance los corre uno al pulsar.
+// También la pantalla de ayuda de la guía (rm_guia).
+#pragma once
+
+#include "ui/boton.h"
+
+namespace salud {
+
+class boton_carrusel : public boton {
+public:
+    boton_carrusel(int n, double px, double py);
+    void paso(app& a) override;
+    void al_soltar(app& a) override;
+
+    int n;            // 1 a 12
+    int planta_id = 0;
+};
+
+class menu_draw : public control {
+public:
+    menu_draw();
+    void dibujar(app& a, lienzo& l) override;
+};
+
+// Avanza la ventana al pulsar (no al soltar), una vez por pulsación.
+class bot_slider : public control {
+public:
+    bot_slider();
+    void al_pulsar(app& a) override;
+};
+
+// Posición del botón n (1 a 12) del carrusel.
+double carrusel_x(int n);
+double carrusel_y(int n);
+
+}  // namespace salud

@@ -1,0 +1,89 @@
+#include "plantas/pantalla_planta.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "plantas/barra_guia.h"
+#include "plantas/catalogo_plantas.h"
+#include "ui/boton.h"
+#include "ui/paleta.h"
+#include "ui/texto.h"
+
+namespace salud {
+
+namespace {
+constexpr double columna_x = 80;
+constexpr double interlineado = 30;
+constexpr const char* fuente_texto = "fnt_descripcion";
+}  // namespace
+
+maquetacion_planta maquetar_planta(lienzo& l, std::string_view descripcion,
+                                   std::string_view subtitulo) {
+    maquetacion_planta m;
+    m.alto_descripcion = alto_partido(l, fuente_texto, descripcion, 480, interlineado);
+    m.subtitulo = 320 + m.alto_descripcion;
+    m.alto_subtitulo = alto_partido(l, fuente_texto, subtitulo, 550, interlineado);
+    m.cuerpo = 325 + m.alto_descripcion + m.alto_subtitulo;
+    return m;
+}
+
+draw_objetos_planta::draw_objetos_planta(app& a)
+    : control("draw_objetos_planta"), lista_(miembro_de("rm_planta")) {
+    profundidad = capa::contenido;
+    a.g().offset = 0;
+    const auto& g = a.g();
+    const int r = g.planta_mostrar;
+    const bool existe = r >= 0 && std::size_t(r) < g.des_plantas.size();
+    color_texto =
+        color_de_categoria(existe ? categoria_de(g.des_plantas[std::size_t(r)]) : categoria_borrada);
+    a.crear<pie_categorias>();
+    a.crear<mascara2>();
+    crear_barra_guia(a);
+}
+
+void draw_objetos_planta::paso(app& a) { lista_.arrastrar(a); }
+
+void draw_objetos_planta::dibujar(app& a, lienzo& l) {
+    const auto& g = a.g();
+    const auto campo = [&](int c) { return campo_planta(g.des_plantas, g.planta_mostrar, c); };
+    const double o = g.offset;
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+    const auto m = maquetar_planta(l, campo(3), campo(4));
+    dibujar_partido(l, "fnt_planta_subtitulo2", campo(2), columna_x, m.beneficios + o, 530,
+                    interlineado, alineacion_h::izquierda, paleta::negro);
+    l.texto(fuente_texto, "Descripción:", columna_x, m.etiqueta + o, alineacion_h::izquierda,
+            alineacion_v::arriba, color_texto);
+    dibujar_partido(l, fuente_texto, campo(3), columna_x, m.descripcion + o, 480, interlineado,
+                    alineacion_h::izquierda, paleta::negro);
+    dibujar_partido(l, fuente_texto, campo(4), columna_x, m.subtitulo + o, 550, interlineado,
+                    alineacion_h::izquierda, color_texto);
+    dibujar_partido(l, fuente_texto, campo(5), columna_x, m.cuerpo + o, 550, interlineado,
+                    alineacion_h::izquierda, paleta::negro);
+}
+
+mascara2::mascara2() : control("mascara2") { profundidad = capa::cabecera; }
+
+void mascara2::dibujar(app& a, lienzo& l) {
+    const auto& g = a.g();
+    l.imagen("spr_mascara", 0, 0, 0);
+    l.imagen("spr_cabecera_simple", 0, 0, 0);
+    l.imagen("spr_plantas", g.planta_mostrar, 650, 140);
+    l.texto("fnt_planta_titulo", campo_planta(g.des_plantas, g.planta_mostrar, 0), 314, 15,
+            alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
+    l.texto("fnt_planta_subtitulo", campo_planta(g.des_plantas, g.planta_mostrar, 1), 314, 70,
+            alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
+}
+
+pie_categorias::pie_categorias() : control("pie_categorias") {
+    sprite = "spr_volver";
+    x = barra_x;
+    y = barra_y(4);
+    profundidad = capa::barra;
+}
+
+void pie_categorias::al_soltar(app& a) {
+    a.ir_a(a.g().listado_plan == 0 ? "rm_menu_abc" : "rm_menu_categorias");
+}
+
+void preparar_planta(app& a) { a.crear<draw_objetos_planta>(a); }
+
+}  // namespace salud

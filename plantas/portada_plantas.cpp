@@ -1,0 +1,58 @@
+#include "plantas/portada_plantas.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "plantas/barra_guia.h"
+#include "ui/boton.h"
+#include "ui/paleta.h"
+#include "ui/texto.h"
+
+namespace salud {
+
+void preparar_portada_plantas(app& a) { a.crear<controlador_portada_plantas>(a); }
+
+controlador_portada_plantas::controlador_portada_plantas(app& a)
+    : control("controlador_portada_plantas") {
+    profundidad = capa::fondo;
+    a.crear<boton>("bot_peso", "spr_boton_guia", 290, 230,
+                   [](app& x) {
+                       x.g().categoria_mostrar = 0;
+                       x.ir_a("rm_menu_categorias");
+                   },
+                   "Control de peso");
+    a.crear<boton>("bot_plantas_abc", "spr_boton_guia", 290, 345,
+                   [](app& x) { x.ir_a("rm_menu_abc"); }, "Plantas de la A a la Z");
+    a.crear<boton>("bot_plantas_categoria", "spr_boton_guia", 290, 460,
+                   [](app& x) { x.ir_a("rm_menu"); }, "Plantas por dolencia");
+    a.crear<cabecera_guia>("mascara6", titulo_guia, "", true);
+    struct cabecera {
+        const char* nombre;
+        const char* etiqueta;
+        const char* destino;
+        double x;
+    };
+    const cabecera botones[] = {
+        {"boton_abc", "Carrusel", "rm_menu2", 640},
+        {"boton_problemas", "Dolencias", "rm_menu", 790},
+        {"cabecera_portada", "Cómo usarla", "rm_guia", 940},
+    };
+    for (const auto& c : botones) {
+        auto& b = a.crear<boton>(c.nombre, "spr_boton_cabecera_guia", c.x, 55,
+                                 [d = std::string(c.destino)](app& x) { x.ir_a(d); }, c.etiqueta);
+        b.profundidad = capa::barra;
+        b.fuente_etiqueta = "fnt_menu_cat";
+    }
+    crear_volver(a, "vovler_portada_plantas", "rm_portada");
+    crear_barra_guia(a);
+}
+
+void controlador_portada_plantas::dibujar(app&, lienzo& l) {
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+    l.imagen("spr_plantas", 0, 640, 160);
+    dibujar_partido(l, "fnt_descripcion",
+                    "Plantas que se venden en farmacias y herbolarios, su uso tradicional y sus "
+                    "precauciones. Consulte siempre a su farmacéutico.",
+                    800, 500, 330, 28, alineacion_h::centro, paleta::texto);
+}
+
+}  // namespace salud

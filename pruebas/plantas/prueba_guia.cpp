@@ -1,0 +1,273 @@
+// La guía de plantas a través del bucle de fotogramas: listas, menú de dolencias, ficha
+// y carrusel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "plantas/catalogo_plantas.h"
+#include "plantas/pantalla_planta.h"
+#include "pruebas/arnes.h"
+
+using salud::prueba::arnes;
+using salud::prueba::tipo_trazo;
+
+namespace {
+
+struct guia {
+    arnes h;
+    guia() {
+        h.tocar("entrar");
+        h.tocar("bot_guia_plantas");
+    }
+    // Nombres dibujados con la fila de lista, en orden.
+    std::vector<const salud::prueba::trazo*> filas() const {
+        std::vector<const salud::prueba::trazo*> f;
+        const auto& t = h.dibujado();
+        for (std::size_t i = 0; i + 1 < t.size(); ++i)
+            if (t[i].tipo == tipo_trazo::imagen && t[i].nombre == "spr_menu_new")
+                f.push_back(&t[i + 1]);
+        return f;
+    }
+    void hasta_el_fondo() {
+        for (int i = 0; i < 12; ++i) h.arrastrar(800, 600, 150, 5);
+        h.fotogramas(60);
+    }
+};
+
+TEST(Catalogo, LasListasDeCategoriaVanEnOrdenYTerminanEnSuRepeticion) {
+    salud::globales g;
+    salud::plantas(g);
+    const auto primera = g.des_plantas;
+    salud::plantas(g);
+    EXPECT_EQ(g.des_plantas, primera);
+    ASSERT_EQ(g.des_plantas.size(), 92u);
+    const std::pair<int, int> ultimas[] = {{0, 91}, {9, 87}, {11, 90}};
+    for (const auto& [cat, ultima] : ultimas) {
+        const auto filas = salud::plantas_de_categoria(g.des_plantas, cat);
+        ASSERT_FALSE(filas.empty());
+        EXPECT_TRUE(std::is_sorted(filas.begin(), filas.end()));
+        EXPECT_EQ(filas.back(), ultima) << cat;
+    }
+    EXPECT_EQ(salud::plantas_abc(g.des_plantas).size(), 77u);
+    EXPECT_EQ(salud::campo_planta(g.des_plantas, 12, 0), "0");
+}
+
+TEST(ListaAbc, SetentaYSieteFilasSinHuecosYSuLimite) {
+    guia e;
+    e.h.tocar("bot_plantas_abc");
+    ASSERT_EQ(e.h.pantalla(), "rm_menu_abc");
+    e.h.fotograma();
+    const auto f = e.filas();
+    ASSERT_EQ(f.size(), 77u);
+    for (std::size_t i = 0; i < f.size(); ++i) EXPECT_EQ(f[i]->y, 130 + 48 + 54.0 * i) << i;
+    EXPECT_EQ(std::count_if(f.begin(), f.end(), [](auto* t) { return t->texto == "0"; }), 0);
+    e.hasta_el_fondo();
+    EXPECT_EQ(e.h.g().offset, 640 - 4310);
+}
+
+TEST(ListaAbc, UnToqueAbreLaPlantaYUnArrastreDeDiezNo) {
+    guia e;
+    e.h.tocar("bot_plantas_abc");
+    e.h.fotograma();
+    e.h.pulsar(300, 150);
+    e.h.mover(300, 160);
+    e.h.soltar(300, 160);
+    e.h.fotograma();
+    EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
+    e.h.fotogramas(30);
+    e.h.tocar_en(300, 130 + 20);  // la primera fila, sin desplazar
+    ASSERT_EQ(e.h.pantalla(), "rm_planta");
+    EXPECT_EQ(e.h.g().planta_mostrar, 0);
+    EXPECT_EQ(e.h.g().listado_plan, 0);
+}
+
+TEST(ListasDeCategoria, LimitesFijosYCategoriasQueNoSeMueven) {
+    const std::pair<int, double> casos[] = {{0, -450}, {9, -250}, {3, -120}, {12, 0}, {13, 0}};
+    for (const auto& [cat, limite] : casos) {
+        guia e;
+        e.h.tocar("bot_plantas_categoria");
+        e.h.tocar("categoria_" + std::to_string(cat));
+        ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias") << cat;
+        e.hasta_el_fondo();
+        EXPECT_EQ(e.h.g().offset, limite) << cat;
+        EXPECT_EQ(e.filas().size(),
+                  salud::plantas_de_categoria(e.h.g().des_plantas, cat).size());
+    }
+}
+
+TEST(ListasDeCategoria, LaCategoriaCeroPorTresCaminosDaLaMismaListaYLaMismaVuelta) {
+    std::vector<std::string> nombres[3];
+    for (int camino = 0; camino < 3; ++camino) {
+        guia e;
+        if (camino == 0) e.h.tocar("bot_peso");
+        if (camino == 1) e.h.tocar("bot_perder_peso");
+        if (camino == 2) {
+            e.h.tocar("bot_categorias");
+            e.h.tocar("categoria_0");
+        }
+        ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias");
+        e.h.fotograma();
+        for (auto* t : e.filas()) nombres[camino].push_back(t->texto);
+        EXPECT_TRUE(e.h.dibujo_texto("Sobrepeso-Control de peso"));
+        e.h.tocar("volver_dolencias");
+        EXPECT_EQ(e.h.pantalla(), "rm_menu");
+    }
+    EXPECT_EQ(nombres[0].size(), 14u);
+    EXPECT_EQ(nombres[0], nombres[1]);
+    EXPECT_EQ(nombres[0], nombres[2]);
+}
+
+TEST(MenuDolencias, ArrastreHastaMenosTrescientosYSueltaSobreUnBoton) {
+    guia e;
+    e.h.tocar("bot_categorias");
+    ASSERT_EQ(e.h.pantalla(), "rm_menu");
+    EXPECT_EQ(e.h.control_llamado("categoria_7"), nullptr);
+    EXPECT_TRUE(e.h.dibujo_texto("por orden alfabético"));
+    e.hasta_el_fondo();
+    EXPECT_EQ(e.h.g().offset, -300);
+    EXPECT_EQ(e.h.control_llamado("categoria_13")->y, 465);
+    // Un arrastre que termina sobre un botón lo abre.
+    auto* b = e.h.control_llamado("categoria_11");
+    const double y = b->y;
+    e.h.pulsar(320, y + 60);
+    e.h.mover(320, y + 30);
+    e.h.mover(320, y);
+    e.h.soltar(320, y - 2 * 0);
+    EXPECT_EQ(e.h.pantalla(), "rm_menu_categorias");
+    EXPECT_EQ(e.h.g().categoria_mostrar, 11);
+}
+
+TEST(Ficha, VuelveALaListaDeLaQueSeVino) {
+    {  // desde la lista alfabética
+        guia e;
+        e.h.tocar("bot_plantas_abc");
+        e.h.fotograma();
+        e.h.tocar_en(300, 130 + 54 + 20);
+        ASSERT_EQ(e.h.pantalla(), "rm_planta");
+        e.h.tocar("pie_categorias");
+        EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
+    }
+    {  // desde una lista de categoría
+        guia e;
+        e.h.tocar("bot_peso");
+        e.h.fotograma();
+        e.h.tocar_en(300, 110 + 20);
+        ASSERT_EQ(e.h.pantalla(), "rm_planta");
+        EXPECT_EQ(e.h.g().listado_plan, 1);
+        e.h.tocar("pie_categorias");
+        EXPECT_EQ(e.h.pantalla(), "rm_menu_categorias");
+        EXPECT_EQ(e.h.g().categoria_mostrar, 0);
+    }
+    {  // desde el carrusel, recién entrado al menú principal
+        guia e;
+        e.h.tocar("boton_abc");
+        ASSERT_EQ(e.h.pantalla(), "rm_menu2");
+        e.h.tocar("menu_3");
+        ASSERT_EQ(e.h.pantalla(), "rm_planta");
+        EXPECT_EQ(e.h.g().planta_mostrar, 2);
+        e.h.tocar("pie_categorias");
+        EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
+    }
+}
+
+// Abre directamente la ficha de un registro.
+const salud::prueba::trazo* abrir_ficha(arnes& h, int registro) {
+    h.g().planta_mostrar = registro;
+    h.a().ir_a("rm_planta");
+    h.fotograma();
+    return h.trazo_de_texto("Descripción:");
+}
+
+TEST(Ficha, LaMismaPlantaEnDosCategoriasCambiaDeColor) {
+    guia e;
+    const auto* a = abrir_ficha(e.h, 1);
+    ASSERT_NE(a, nullptr);
+    const auto color1 = a->c;
+    const auto* b = abrir_ficha(e.h, 87);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(color1, salud::color_de_categoria(0));
+    EXPECT_EQ(b->c, salud::color_de_categoria(9));
+    EXPECT_TRUE(e.h.dibujo_texto(std::string(e.h.g().des_plantas[1][0])));
+    // Registro borrado (solo el carrusel lo abre): negro y sin fallo.
+    const auto* c = abrir_ficha(e.h, 12);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->c, (salud::color{0, 0, 0}));
+}
+
+TEST(Ficha, ElSubtituloSiempreBajoLaDescripcionYElLimiteDeQuinientos) {
+    guia e;
+    const auto& plantas = e.h.g().des_plantas;
+    for (std::size_t r = 0; r < plantas.size(); ++r) {
+        if (!salud::es_viva(plantas[r])) continue;
+        abrir_ficha(e.h, int(r));
+        // Última línea de la descripción (negra, en fnt_descripcion, tras la etiqueta).
+        const auto& t = e.h.dibujado();
+        double ultima_descripcion = 280 - 30;
+        double primera_subtitulo = -1;
+        bool tras_etiqueta = false;
+        for (const auto& tr : t) {
+            if (tr.tipo != tipo_trazo::texto || tr.nombre != "fnt_descripcion") continue;
+            if (tr.texto == "Descripción:") {
+                tras_etiqueta = true;
+                continue;
+            }
+            if (!tras_etiqueta) continue;
+            if (tr.c == salud::color{0, 0, 0} && primera_subtitulo < 0)
+                ultima_descripcion = std::max(ultima_descripcion, tr.y);
+            else if (tr.c != salud::color{0, 0, 0} && primera_subtitulo < 0)
+                primera_subtitulo = tr.y;
+        }
+        if (plantas[r][4].empty()) {
+            EXPECT_LT(primera_subtitulo, 0) << r;
+        } else {
+            EXPECT_GE(primera_subtitulo, ultima_descripcion + 30) << r;
+        }
+    }
+    e.h.fotograma();
+    for (int i = 0; i < 10; ++i) e.h.arrastrar(300, 600, 100, 5);
+    e.h.fotogramas(30);
+    EXPECT_EQ(e.h.g().offset, -500);
+}
+
+TEST(Carrusel, VentanaDeDoceQueAvanzaYSeConserva) {
+    guia e;
+    e.h.tocar("boton_abc");
+    e.h.fotograma();
+    const auto& p = e.h.g().des_plantas;
+    for (int n = 1; n <= 12; ++n) EXPECT_TRUE(e.h.dibujo_texto(p[std::size_t(n - 1)][0])) << n;
+    // Avanza al pulsar, una vez por pulsación aunque se mantenga.
+    e.h.pulsar(880, 560);
+    e.h.mover(880, 560);
+    e.h.mover(880, 560);
+    e.h.soltar(880, 560);
+    EXPECT_EQ(e.h.g().des_plantas_acual, 1);
+    e.h.fotograma();
+    EXPECT_TRUE(e.h.dibujo_texto("0"));  // el registro 12 está borrado
+    EXPECT_FALSE(e.h.dibujo_texto(p[0][0]));
+    e.h.tocar("menu_1");
+    ASSERT_EQ(e.h.pantalla(), "rm_planta");
+    EXPECT_EQ(e.h.g().planta_mostrar, 1);
+    e.h.tocar("bot_abc");
+    e.h.tocar("home_plantas");
+    e.h.tocar("boton_abc");
+    EXPECT_EQ(e.h.g().des_plantas_acual, 1);
+    // El menú principal lo devuelve al principio.
+    e.h.tocar("home_plantas");
+    e.h.tocar("vovler_portada_plantas");
+    ASSERT_EQ(e.h.pantalla(), "rm_portada");
+    EXPECT_EQ(e.h.g().des_plantas_acual, 0);
+}
+
+TEST(Carrusel, MasAllaDelCatalogoNoHayNombreNiAccion) {
+    guia e;
+    e.h.tocar("boton_abc");
+    e.h.g().des_plantas_acual = 85;
+    e.h.fotograma();
+    e.h.tocar("menu_12");  // registro 96: no existe
+    EXPECT_EQ(e.h.pantalla(), "rm_menu2");
+    e.h.tocar("menu_7");  // registro 91
+    EXPECT_EQ(e.h.pantalla(), "rm_planta");
+    EXPECT_EQ(e.h.g().planta_mostrar, 91);
+}
+
+}  // namespace
