@@ -48,6 +48,13 @@ std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
     return f;
 }
 
+std::string nombre_plato(int indice) {
+    const auto campos = string_explode(registros_platos()[std::size_t(indice)], ',');
+    return campos.size() > 1 ? campos[1] : std::string();
+}
+
+}  // namespace
+
 std::string campo_csv(std::string_view v) {
     if (v.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(v);
     std::string s = "\"";
@@ -57,13 +64,6 @@ std::string campo_csv(std::string_view v) {
     }
     return s + "\"";
 }
-
-std::string nombre_plato(int indice) {
-    const auto campos = string_explode(registros_platos()[std::size_t(indice)], ',');
-    return campos.size() > 1 ? campos[1] : std::string();
-}
-
-}  // namespace
 
 std::string exportar_csv(std::string_view contenido_base_ini) {
     std::string csv = "\xEF\xBB\xBF" "fecha,platos,calorias\r\n";

@@ -1,0 +1,73 @@
+// Exportación del diario a CSV: filas por fecha, nombres con acentos y comillas,
+// secciones que no son fechas y entradas que no son platos.
+#include "diario/exportar.h"
+
+#include <gtest/gtest.h>
+
+#include "diario/platos.h"
+#include "plataforma/numero.h"
+#include "pruebas/diario/ayuda_diario.h"
+
+namespace {
+
+const std::string bom = "\xEF\xBB\xBF";
+const std::string cabecera = bom + "fecha,platos,calorias\r\n";
+
+std::string nombre(int plato) {
+    std::string r = salud::registros_platos()[std::size_t(plato)];
+    r.erase(0, r.find(',') + 1);
+    return r.substr(0, r.find(','));
+}
+
+// El primer plato cuyo nombre lleva una letra acentuada (UTF-8 de dos bytes).
+int plato_con_acento() {
+    for (int i = 0; i < 256; ++i)
+        for (unsigned char c : nombre(i))
+            if (c == 0xC3) return i;
+    return -1;
+}
+
+TEST(Exportar, SinDiarioSoloLaCabecera) { EXPECT_EQ(salud::exportar_csv(""), cabecera); }
+
+TEST(Exportar, UnaFilaPorDiaConPlatosOrdenadaPorFecha) {
+    const int acento = plato_con_acento();
+    ASSERT_GE(acento, 0);
+    const auto kcal = prueba_diario::kcal_de_datos();
+    const std::string diario =
+        "[2026-11-2]\nmenu=" + std::to_string(acento) + ",5,\ncalorias=" +
+        salud::texto_numero(kcal[acento] + kcal[5]) +
+        "\n"
+        "[2026-3-7]\nmenu=12,abc,300,12,\ncalorias=23.444\n"
+        "[2026-3-8]\nmenu=\ncalorias=0\n"            // vaciado: sin fila
+        "[2026-03-09]\nmenu=5,\ncalorias=90\n"       // no es un nombre de ini_fecha
+        "[notas]\nmenu=5,\n"                         // no es una fecha
+        "[2026-2-30]\nmenu=5,\ncalorias=90\n"        // fecha imposible
+        "[2025-12-31]\nmenu=5,\ncalorias=abc\n"
+        "basura\n";
+    const std::string esperado = cabecera + "2025-12-31," + nombre(5) + ",0\r\n" + "2026-03-07," +
+                                 nombre(12) + "; " + nombre(12) + ",23.44\r\n" + "2026-11-02," +
+                                 nombre(acento) + "; " + nombre(5) + "," +
+                                 salud::texto_numero(kcal[acento] + kcal[5]) + "\r\n";
+    EXPECT_EQ(salud::exportar_csv(diario), esperado);
+}
+
+TEST(Exportar, CamposConComasComillasOSaltosVanEntreComillas) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"Pollo asado", "Pollo asado"},
+        {"Piña; Café con leche", "Piña; Café con leche"},
+        {"1,5", "\"1,5\""},
+        {"Tortilla \"de la casa\"", "\"Tortilla \"\"de la casa\"\"\""},
+        {"dos\nlíneas", "\"dos\nlíneas\""},
+        {"fin\r", "\"fin\r\""},
+        {"", ""},
+    };
+    for (const auto& [valor, campo] : casos) EXPECT_EQ(salud::campo_csv(valor), campo) << valor;
+}
+
+TEST(Exportar, LeeLosValoresComoElDiario) {
+    // Un total entre comillas en el archivo es el valor sin ellas, como en el diario.
+    EXPECT_EQ(salud::exportar_csv("[2026-3-7]\r\nmenu = 5,\r\ncalorias = \"90\"\r\n"),
+              cabecera + "2026-03-07," + nombre(5) + ",90\r\n");
+}
+
+}  // namespace
