@@ -1,0 +1,109 @@
+// Matar el proceso en cualquier momento no pierde nada de lo que una operación del
+// diario ya había devuelto: un hijo añade platos sin parar y cuenta por un tubo cada
+// total devuelto; el padre lo mata con SIGKILL al azar y mira base.ini.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <random>
+
+#include "diario/base_entradas.h"
+#include "plataforma/almacen_archivo.h"
+#include "plataforma/ini.h"
+#include "plataforma/numero.h"
+#include "pruebas/diario/ayuda_diario.h"
+
+namespace {
+
+using salud::fecha;
+
+struct confirmado {
+    int indice = 0;
+    int plato = 0;
+    double total = 0;
+};
+
+fecha dia_de(int ronda, int indice) { return {2026, 1 + ronda % 12, 1 + indice % 28}; }
+int plato_de(int ronda, int indice) { return (ronda * 31 + indice * 7) % 256; }
+
+[[noreturn]] void hijo_que_anade(const std::filesystem::path& carpeta, int ronda, int tubo) {
+    salud::almacen_archivo a(carpeta);
+    salud::base_entradas diario(a);
+    for (int i = 0;; ++i) {
+        const double total = diario.anadir_plato(dia_de(ronda, i), plato_de(ronda, i));
+        const confirmado c{i, plato_de(ronda, i), total};
+        if (::write(tubo, &c, sizeof c) != sizeof c) ::_exit(1);
+    }
+}
+
+std::vector<int> menu_de(const salud::seccion_ini& s) {
+    std::vector<int> m;
+    for (const auto& campo : salud::string_explode(*s.valor("menu"), ',')) m.push_back(std::stoi(campo));
+    return m;
+}
+
+TEST(Caida, MatarElProcesoNoPierdeNingunPlatoYaDevuelto) {
+    prueba_diario::carpeta_temporal c;
+    const auto kcal = prueba_diario::kcal_de_datos();
+    std::mt19937 azar(20261223);
+    std::map<std::string, std::vector<int>> esperado;  // sección → menú
+    int devueltos = 0;
+    for (int ronda = 0; ronda < 50; ++ronda) {
+        SCOPED_TRACE("ronda " + std::to_string(ronda));
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            hijo_que_anade(c.ruta, ronda, tubo[1]);
+        }
+        ::close(tubo[1]);
+        ::usleep(std::uniform_int_distribution<useconds_t>(1000, 60000)(azar));
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFSIGNALED(estado));
+
+        std::vector<confirmado> ronda_conf;
+        confirmado r;
+        while (::read(tubo[0], &r, sizeof r) == sizeof r) ronda_conf.push_back(r);
+        ::close(tubo[0]);
+        devueltos += int(ronda_conf.size());
+        for (const confirmado& k : ronda_conf) {
+            auto& menu = esperado[salud::ini_fecha(dia_de(ronda, k.indice))];
+            menu.push_back(k.plato);
+            double suma = 0;
+            for (int p : menu) suma += kcal[std::size_t(p)];
+            EXPECT_EQ(k.total, suma) << "el total devuelto es el del menú";
+        }
+
+        const auto bytes = prueba_diario::leer_archivo(c.ruta / "base.ini");
+        if (!bytes) {
+            ASSERT_TRUE(esperado.empty()) << "base.ini desapareció";
+            continue;
+        }
+        const auto doc = salud::documento_ini::leer(*bytes);
+        ASSERT_EQ(doc.lineas_ilegibles(), 0u) << *bytes;
+        // La operación en vuelo al morir pudo llegar o no; todas las anteriores, sí.
+        const int en_vuelo = int(ronda_conf.size());
+        const std::string dia_en_vuelo = salud::ini_fecha(dia_de(ronda, en_vuelo));
+        for (const auto& s : doc.secciones()) {
+            const std::vector<int> menu = menu_de(s);
+            double suma = 0;
+            for (int p : menu) suma += kcal[std::size_t(p)];
+            EXPECT_EQ(salud::leer_numero(*s.valor("calorias")), suma) << s.nombre;
+            auto con_el_de_vuelo = esperado[s.nombre];
+            con_el_de_vuelo.push_back(plato_de(ronda, en_vuelo));
+            if (s.nombre == dia_en_vuelo && menu == con_el_de_vuelo) esperado[s.nombre] = menu;
+            EXPECT_EQ(menu, esperado[s.nombre]) << s.nombre;
+        }
+        for (const auto& [nombre, menu] : esperado)
+            EXPECT_TRUE(menu.empty() || doc.seccion(nombre)) << "falta " << nombre;
+    }
+    EXPECT_GT(devueltos, 50) << "el hijo debe llegar a añadir platos";
+}
+
+}  // namespace
