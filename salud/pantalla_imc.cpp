@@ -1,0 +1,65 @@
+#include "salud/pantalla_imc.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "plataforma/numero.h"
+#include "ui/boton.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+void preparar_test_imc(app& a) { a.crear<controlador_imc>(a); }
+
+controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
+    using namespace disposicion_imc;
+    profundidad = capa::fondo;
+    a.crear<boton>("bot_ver_resultado", "spr_boton_grande", centro_x, boton_resultado_y,
+                   [](app& x) { x.ir_a("rm_imc_resultado"); }, "Ver resultado");
+    crear_volver_contextual(a);
+    // Los valores de antes no se guardan: cada entrada empieza de nuevo.
+    a.g().imc_altura = 160;
+    a.g().imc_peso = 60;
+    struct paso_imc {
+        const char* nombre;
+        const char* sprite;
+        double x;
+        double y;
+        int globales::*campo;
+        int cambio;
+    };
+    const paso_imc pasos[] = {
+        {"altura_mas", "spr_imc_mas", centro_x - paso_dx, fila_altura_y, &globales::imc_altura, 1},
+        {"altura_menos", "spr_imc_menos", centro_x + paso_dx, fila_altura_y, &globales::imc_altura,
+         -1},
+        {"peso_mas", "spr_imc_mas", centro_x - paso_dx, fila_peso_y, &globales::imc_peso, 1},
+        {"peso_menos", "spr_imc_menos", centro_x + paso_dx, fila_peso_y, &globales::imc_peso, -1},
+    };
+    for (const auto& p : pasos)
+        a.crear<boton>(p.nombre, p.sprite, p.x, p.y,
+                       [campo = p.campo, cambio = p.cambio](app& x) { x.g().*campo += cambio; });
+}
+
+void controlador_imc::dibujar(app& a, lienzo& l) {
+    using namespace disposicion_imc;
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+    l.imagen("spr_titulo_imc", 0, 0, 0);
+    l.texto("fnt_planta_titulo", "Calcula tu IMC", 40, 47, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::blanco);
+    const struct {
+        const char* rotulo;
+        double y;
+        int valor;
+    } filas[] = {
+        {"Especifica tu altura en CM", fila_altura_y, a.g().imc_altura},
+        {"Especifica tu peso en KG", fila_peso_y, a.g().imc_peso},
+    };
+    for (const auto& f : filas) {
+        l.texto("fnt_letras", f.rotulo, centro_x, f.y - etiqueta_sobre_fila, alineacion_h::centro,
+                alineacion_v::centro, paleta::texto);
+        l.imagen("spr_caja_imc", 0, centro_x, f.y);
+        l.texto("fnt_naranja_big", texto_numero(f.valor), centro_x, f.y, alineacion_h::centro,
+                alineacion_v::centro, paleta::naranja);
+    }
+}
+
+}  // namespace salud

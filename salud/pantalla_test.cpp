@@ -1,0 +1,90 @@
+#include "salud/pantalla_test.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "salud/test_salud.h"
+#include "ui/boton.h"
+#include "ui/fuentes.h"
+#include "ui/paleta.h"
+#include "ui/texto.h"
+
+namespace salud {
+
+namespace {
+
+constexpr const char* fuente_pregunta = "fnt_planta_titulo";
+
+posicion_test posicion(const globales& g) { return {g.pregunta_actual, g.respuesta_si}; }
+
+void contestar(app& a, bool si) {
+    const posicion_test p = responder(posicion(a.g()), si);
+    a.g().pregunta_actual = p.pregunta_actual;
+    a.g().respuesta_si = p.respuesta_si;
+}
+
+}  // namespace
+
+void preparar_test(app& a) {
+    using namespace disposicion_test;
+    a.crear<controlador_test>();
+    // Con el test ya terminado no se crean: ni un toque del primer fotograma responde.
+    if (!test_terminado(posicion(a.g()))) {
+        a.crear<boton>("test_si", "spr_test_si", centro_x - botones_dx, botones_y,
+                       [](app& x) { contestar(x, true); }, "Sí");
+        a.crear<boton>("test_no", "spr_test_no", centro_x + botones_dx, botones_y,
+                       [](app& x) { contestar(x, false); }, "No");
+    }
+    crear_volver(a, "volver_test", "rm_portada");
+}
+
+controlador_test::controlador_test() : control("controlador_test") {
+    profundidad = capa::fondo;
+}
+
+void controlador_test::paso(app& a) {
+    if (!test_terminado(posicion(a.g()))) return;
+    for (control* c : a.controles())
+        if (c->nombre == "test_si" || c->nombre == "test_no") c->eliminado = true;
+}
+
+void controlador_test::dibujar(app& a, lienzo& l) {
+    using namespace disposicion_test;
+    const globales& g = a.g();
+    const int n = std::clamp(g.pregunta_actual, 0, preguntas_test);
+    l.imagen("spr_test_fondo", 0, 0, 0);
+    l.imagen("spr_cabecera_preguntas", n, 0, 0);
+    l.texto(fuente_pregunta, "Test de hábitos de salud", 40, 48, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::blanco);
+    const std::string progreso = n < preguntas_test
+                                     ? "Pregunta " + std::to_string(n + 1) + " de 7"
+                                     : std::string("Test completado");
+    l.texto("fnt_planta_subtitulo", progreso, 776, 86, alineacion_h::centro,
+            alineacion_v::centro, paleta::blanco);
+    l.imagen("spr_fondo_pregunta", 0, centro_x, centro_panel_y);
+
+    if (n < preguntas_test) {
+        dibujar_lineas(l, partir_lineas(l, fuente_pregunta, g.preguntas[std::size_t(n)],
+                                        ancho_texto));
+    } else {
+        auto lineas = partir_lineas(l, fuente_pregunta, texto_cumple(g.respuesta_si), ancho_texto);
+        lineas.emplace_back(linea_resultado(g.respuesta_si));
+        dibujar_lineas(l, lineas);
+    }
+}
+
+// El bloque de líneas, centrado en el panel en los dos sentidos.
+void controlador_test::dibujar_lineas(lienzo& l, const std::vector<std::string>& lineas) const {
+    using namespace disposicion_test;
+    if (lineas.empty()) return;
+    const double alto = double(lineas.size() - 1) * separacion + l.alto_linea(fuente_pregunta);
+    double y = centro_panel_y - alto / 2;
+    for (const auto& linea : lineas) {
+        l.texto(fuente_pregunta, linea, centro_x, y, alineacion_h::centro, alineacion_v::arriba,
+                paleta::blanco);
+        y += separacion;
+    }
+}
+
+}  // namespace salud

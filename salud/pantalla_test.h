@@ -1,0 +1,35 @@
+// El test de hábitos de salud (rm_test): su controlador dibuja el fondo, la cabecera de
+// la pregunta, el panel con la pregunta partida en líneas o el resultado, y quita los
+// botones de respuesta en cuanto el test termina. La posición y la puntuación viven en
+// `globales`, así que sobreviven a salir de la pantalla; la regla de puntuación está en
+// salud/test_salud.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace salud {
+
+// Dónde está cada cosa: el panel se centra en el área a la izquierda de la barra.
+namespace disposicion_test {
+inline constexpr double centro_x = 498;
+inline constexpr double centro_panel_y = 302;
+inline constexpr double ancho_texto = 540;
+inline constexpr double separacion = 60;
+inline constexpr double botones_y = 530;
+inline constexpr double botones_dx = 150;  // de centro_x al centro de cada botón
+}  // namespace disposicion_test
+
+class controlador_test : public control {
+public:
+    controlador_test();
+    void paso(app& a) override;
+    void dibujar(app& a, lienzo& l) override;
+
+private:
+    void dibujar_lineas(lienzo& l, const std::vector<std::string>& lineas) const;
+};
+
+}  // namespace salud
