@@ -2,14 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <system_error>
+
+#include "plataforma/almacen_archivo.h"
 
 namespace salud::prueba {
 
+namespace {
+std::filesystem::path carpeta_nueva() {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "salud-arnes-XXXXXX").string();
+    return ::mkdtemp(plantilla.data()) ? std::filesystem::path(plantilla) : std::filesystem::path();
+}
+}  // namespace
+
 arnes::arnes(fecha_hora ahora, configuracion c, std::unique_ptr<almacen> datos, lienzo* pantalla)
-    : reloj_(ahora), datos_(datos ? std::move(datos) : std::make_unique<almacen_memoria>()) {
+    : reloj_(ahora), carpeta_(datos ? std::filesystem::path() : carpeta_nueva()) {
+    if (datos) {
+        datos_ = std::move(datos);
+    } else {
+        EXPECT_FALSE(carpeta_.empty()) << "no se pudo crear la carpeta temporal";
+        datos_ = std::make_unique<almacen_archivo>(carpeta_);
+    }
     servicios s{pantalla ? *pantalla : lienzo_, reloj_, avisos_, web_, azar_, *datos_};
     app_ = std::make_unique<app>(s, std::move(c));
+}
+
+arnes::~arnes() {
+    app_.reset();
+    datos_.reset();
+    std::error_code ec;
+    if (!carpeta_.empty()) std::filesystem::remove_all(carpeta_, ec);
 }
 
 void arnes::paso(entrada_fotograma e) {

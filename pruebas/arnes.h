@@ -3,7 +3,9 @@
 // fotogramas) y deja leer la pantalla actual, lo dibujado y lo guardado.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,10 @@ namespace salud::prueba {
 
 class arnes {
 public:
+    // Sin almacén propio, base.ini vive en una carpeta temporal nueva que se borra al final.
     explicit arnes(fecha_hora ahora = {{2026, 12, 23}, 10, 0, 0}, configuracion c = {},
                    std::unique_ptr<almacen> datos = nullptr, lienzo* pantalla = nullptr);
+    ~arnes();
 
     // Fotogramas con el puntero quieto (sin pulsar ni soltar).
     void fotograma();
@@ -42,6 +46,8 @@ public:
     app& a() { return *app_; }
     globales& g() { return app_->g(); }
     almacen& datos() { return *datos_; }
+    // Los bytes de base.ini; nullopt si aún no existe.
+    std::optional<std::string> base_ini() { return datos_->leer(); }
 
     lienzo_grabador lienzo_;
     reloj_fijo reloj_;
@@ -52,6 +58,7 @@ public:
 private:
     void paso(entrada_fotograma e);
 
+    std::filesystem::path carpeta_;  // vacía si el almacén lo puso quien llama
     std::unique_ptr<almacen> datos_;
     std::unique_ptr<app> app_;
     estado_puntero ultimo_;
