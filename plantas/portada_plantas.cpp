@@ -32,9 +32,9 @@ controlador_portada_plantas::controlador_portada_plantas(app& a)
         double x;
     };
     const cabecera botones[] = {
-        {"boton_abc", "Carrusel", "rm_menu2", 640},
-        {"boton_problemas", "Dolencias", "rm_menu", 790},
-        {"cabecera_portada", "Cómo usarla", "rm_guia", 940},
+        {"boton_abc", "Carrusel", "rm_menu2", 645},
+        {"boton_problemas", "Dolencias", "rm_menu", 785},
+        {"cabecera_portada", "Ayuda", "rm_guia", 925},
     };
     for (const auto& c : botones) {
         auto& b = a.crear<boton>(c.nombre, "spr_boton_cabecera_guia", c.x, 55,
@@ -48,11 +48,11 @@ controlador_portada_plantas::controlador_portada_plantas(app& a)
 
 void controlador_portada_plantas::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    l.imagen("spr_plantas", 0, 640, 160);
+    l.imagen("spr_plantas", 0, 650, 140);
     dibujar_partido(l, "fnt_descripcion",
                     "Plantas que se venden en farmacias y herbolarios, su uso tradicional y sus "
                     "precauciones. Consulte siempre a su farmacéutico.",
-                    800, 500, 330, 28, alineacion_h::centro, paleta::texto);
+                    810, 478, 360, 28, alineacion_h::centro, paleta::texto);
 }
 
 }  // namespace salud
