@@ -1,0 +1,57 @@
+#include "diario/calendario.h"
+
+#include "diario/base_entradas.h"
+#include "plataforma/numero.h"
+
+namespace salud {
+
+std::string_view nombre_mes(int mes) {
+    return mes >= 1 && mes <= 12 ? monthlist[std::size_t(mes)] : std::string_view();
+}
+
+recorrido_mes recorrer_mes(int ano, int mes) {
+    recorrido_mes r;
+    const int n = dias_del_mes(ano, mes);
+    // Se recorre una fila más de las necesarias: los meses de 29 a 31 días pasan por
+    // una fila 5 vacía. Los días que no forman fecha (el 0, los que pasan de n) no van.
+    r.filas = (n + 6) / 7 + 1;
+    for (int fila = 0; fila < r.filas; ++fila)
+        for (int columna = 0; columna < 7; ++columna) {
+            const int d = 7 * fila + columna;
+            if (es_fecha_valida(ano, mes, d)) r.casillas.push_back({d, columna, fila});
+        }
+    return r;
+}
+
+lector_dias lector_de(base_entradas& diario) {
+    return [&diario](fecha f) {
+        lectura_dia d;
+        d.con_menu = diario.dia_con_menu(f);
+        if (d.con_menu) d.calorias = diario.leer_calorias_dia(f);
+        return d;
+    };
+}
+
+std::string linea_calorias(const lectura_dia& d) {
+    return "Calorias : " + texto_numero(d.con_menu ? d.calorias : 0);
+}
+
+void paso_mes(int& mes, int& ano, int sentido) {
+    if (sentido < 0) {
+        if (mes - 1 < 1) {
+            --ano;
+            mes = 12;
+        } else {
+            --mes;
+        }
+    } else {
+        if (mes + 1 > 12) {
+            ++ano;
+            mes = 1;
+        } else {
+            ++mes;
+        }
+    }
+}
+
+}  // namespace salud

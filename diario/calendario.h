@@ -1,0 +1,67 @@
+// El mes del calendario: qué días se recorren y en qué casilla cae cada uno, dónde se
+// dibujan su número y su línea de calorías, y lo que el diario guarda de cada día.
+// Lee el diario y nunca escribe; no crea controles ni dibuja: eso es de la pantalla
+// (diario/pantalla_calendario.h).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plataforma/fecha.h"
+
+namespace salud {
+
+class base_entradas;
+
+// Nombres de los meses, de 1 a 12, con un espacio delante y otro detrás.
+inline constexpr std::array<std::string_view, 13> monthlist{
+    "",          " Enero ",   " Febrero ",    " Marzo ",   " Abril ",
+    " Mayo ",    " Junio ",   " Julio ",      " Agosto ",  " Septiembre ",
+    " Octubre ", " Noviembre ", " Diciembre ",
+};
+std::string_view nombre_mes(int mes);  // "" fuera de 1..12
+
+// Las casillas no siguen los días de la semana: el día d va en la columna d mod 7 y
+// la fila d div 7, así que la columna 0 de la fila 0 queda siempre vacía.
+struct casilla_mes {
+    int dia = 0;
+    int columna = 0;
+    int fila = 0;
+};
+
+struct recorrido_mes {
+    int filas = 0;  // filas recorridas, también las que no llevan ningún día
+    std::vector<casilla_mes> casillas;
+};
+
+recorrido_mes recorrer_mes(int ano, int mes);
+
+// Rejilla en unidades de pantalla.
+inline constexpr double paso_columna = 140;
+inline constexpr double paso_fila = 85;
+inline constexpr double calendario_x(int columna) { return paso_columna * columna; }
+inline constexpr double calendario_y(int fila) { return 100 + paso_fila * fila; }
+// El número y la línea de calorías van centrados en esta x.
+inline constexpr double centro_texto_x(int columna) { return paso_columna * columna + 65; }
+inline constexpr double arriba_numero_y(int fila) { return 85 + paso_fila * fila; }
+inline constexpr double linea_calorias_y(int fila) { return 158 + paso_fila * fila; }
+
+// Lo que el calendario y las estadísticas leen de un día; `calorias` solo se lee
+// cuando el día tiene platos.
+struct lectura_dia {
+    bool con_menu = false;
+    double calorias = 0;
+};
+using lector_dias = std::function<lectura_dia(fecha)>;
+lector_dias lector_de(base_entradas& diario);
+
+// "Calorias : " y el total del día, o "Calorias : 0" si no tiene platos.
+std::string linea_calorias(const lectura_dia& d);
+
+// Mes anterior (-1) o siguiente (+1), cruzando el cambio de año.
+void paso_mes(int& mes, int& ano, int sentido);
+
+}  // namespace salud

@@ -1,0 +1,132 @@
+#include "diario/grafica.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plataforma/numero.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+rejilla_grafica::rejilla_grafica(int columnas, int filas)
+    : columnas_(std::max(columnas, 0)),
+      filas_(std::max(filas, 0)),
+      valores_(std::size_t(columnas_) * std::size_t(filas_), 0.0) {}
+
+double rejilla_grafica::en(int columna, int fila) const {
+    if (columna < 0 || columna >= columnas_ || fila < 0 || fila >= filas_) return 0;
+    return valores_[std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)];
+}
+
+void rejilla_grafica::poner(int columna, int fila, double valor) {
+    if (columna < 0 || columna >= columnas_ || fila < 0 || fila >= filas_) return;
+    valores_[std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)] = valor;
+}
+
+double valor_arriba(double suma) {
+    if (!(suma > 0)) return 0;
+    if (!std::isfinite(suma)) return suma;
+    // El logaritmo puede quedarse a una unidad de la potencia buena: se corrige.
+    double e = std::ceil(std::log10(suma));
+    if (std::pow(10.0, e - 1) >= suma) e -= 1;
+    if (std::pow(10.0, e) < suma) e += 1;
+    return std::pow(10.0, e);
+}
+
+int divisiones(double arriba, double abajo) {
+    return int(std::floor((abajo + 75 - arriba) / 70)) + 2;
+}
+
+geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1, double y1,
+                                   double x2, double y2, const rejilla_grafica& rejilla) {
+    geometria_grafica g;
+    const int n = rejilla.columnas() - 1;
+    const int m = rejilla.filas() - 1;
+    if (n < 1) return g;
+
+    double mayor = 0;
+    for (int c = 1; c <= n; ++c) {
+        double suma = 0;
+        for (int s = 1; s <= m; ++s) suma += rejilla.en(c, s);
+        mayor = std::max(mayor, suma);
+    }
+    g.graph_maxy = valor_arriba(mayor);
+    g.graph_maj = divisiones(y1, y2);
+    const int maj = g.graph_maj;
+
+    double ancho_serie = 0;
+    for (int s = 1; s <= m; ++s)
+        ancho_serie = std::max(ancho_serie, l.medir(fuente, texto_numero(rejilla.en(0, s))));
+    g.ancho_leyenda = 40 + ancho_serie;
+    const double ancho_trazado = x2 - x1 - g.ancho_leyenda;
+
+    // El rótulo de arriba no se mide: la columna se ajusta a los de debajo.
+    double ancho_texto = 0;
+    for (int k = 0; k < maj; ++k)
+        ancho_texto =
+            std::max(ancho_texto, l.medir(fuente, texto_numero(double(k) / maj * g.graph_maxy)));
+    g.ancho_rotulos = 20 + ancho_texto;
+
+    const double L = x1 + g.ancho_rotulos + 5;
+    const double T = y1 + 15;
+    const double R = x1 + ancho_trazado - 10;
+    const double B = y2 - 30;
+    g.izquierda = L;
+    g.arriba = T;
+    g.derecha = R;
+    g.abajo = B;
+
+    for (int k = 0; k <= maj; ++k) {
+        const double y = T + k * (B - T) / maj;
+        g.lineas.push_back({L - 5, y, R, y});
+        g.rotulos_valor.push_back({texto_numero(double(maj - k) / maj * g.graph_maxy), L - 10, y});
+    }
+
+    const double w = (R - L) / n;
+    g.ancho_columna = w;
+    for (int k = 0; k <= n; ++k) {
+        const double x = L + k * w;
+        g.marcas.push_back({x, B, x, B + 5});
+        if (k < n) g.rotulos_columna.push_back({texto_numero(rejilla.en(k + 1, 0)), x + w / 2, B + 15});
+    }
+    g.eje = {L, T, L, B};
+
+    const double escala = g.graph_maxy > 0 ? (B - T) / g.graph_maxy : (B - T);
+    for (int k = 0; k < n; ++k) {
+        const double izquierda = std::floor(L + (k + 0.3) * w);
+        const double derecha = std::floor(izquierda + 0.4 * w);
+        double base = std::floor(B);
+        for (int s = 1; s <= m; ++s) {
+            const double arriba = std::floor(base - rejilla.en(k + 1, s) * escala);
+            // Cada tramo baja una unidad por debajo del de debajo: así no quedan huecos.
+            g.barras.push_back({izquierda, arriba, derecha, base + 1});
+            base = arriba;
+        }
+    }
+    return g;
+}
+
+void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2,
+                    double y2, const rejilla_grafica& rejilla) {
+    const geometria_grafica g = calcular_grafica(l, fuente, x1, y1, x2, y2, rejilla);
+    const color negro = paleta::negro;
+    for (std::size_t k = 0; k < g.lineas.size(); ++k) {
+        const auto& s = g.lineas[k];
+        l.linea(s.x1, s.y1, s.x2, s.y2, negro, opacidad::media);
+        const auto& t = g.rotulos_valor[k];
+        l.texto(fuente, t.texto, t.x, t.y, alineacion_h::derecha, alineacion_v::centro, negro);
+    }
+    for (std::size_t k = 0; k < g.marcas.size(); ++k) {
+        const auto& s = g.marcas[k];
+        l.linea(s.x1, s.y1, s.x2, s.y2, negro, opacidad::media);
+        if (k < g.rotulos_columna.size()) {
+            const auto& t = g.rotulos_columna[k];
+            l.texto(fuente, t.texto, t.x, t.y, alineacion_h::centro, alineacion_v::centro, negro);
+        }
+    }
+    if (!g.marcas.empty()) l.linea(g.eje.x1, g.eje.y1, g.eje.x2, g.eje.y2, negro, opacidad::media);
+    for (const auto& b : g.barras)
+        l.rectangulo(b.x1, b.y1, b.x2, b.y2, paleta::barra_grafica, opacidad::completa);
+}
+
+}  // namespace salud
