@@ -72,6 +72,7 @@ controlador_portada::controlador_portada(app& a) : control("controlador_portada"
     auto& test = a.crear<boton>("cabecera_test", "spr_boton_cabecera", 1070, 52,
                                 [](app& x) { x.ir_a("rm_test"); }, "Test");
     test.profundidad = capa::cabecera;
+    test.fuente_etiqueta = "fnt_cabecera";
 }
 
 void controlador_portada::paso(app& a) {
@@ -81,6 +82,8 @@ void controlador_portada::paso(app& a) {
 void controlador_portada::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_portada", 0, 0, 0);
     l.texto("fnt_planta_titulo", "Controla tu peso", 60, 52, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::blanco);
+    l.texto("fnt_planta_subtitulo", "Test de hábitos de salud", 1010, 52, alineacion_h::derecha,
             alineacion_v::centro, paleta::blanco);
 }
 

@@ -23,6 +23,7 @@ constexpr std::array tabla{
     info_fuente{"fnt_menu", "DejaVuSans.ttf", 22, paleta::negro},
     info_fuente{"fnt_menu_cat", "DejaVuSans-Bold.ttf", 20, paleta::negro},
     info_fuente{"fnt_boton", "DejaVuSans-Bold.ttf", 26, paleta::blanco},
+    info_fuente{"fnt_cabecera", "DejaVuSans-Bold.ttf", 20, paleta::blanco},
 };
 }  // namespace
 
