@@ -1,0 +1,57 @@
+#include "diario/barra_diario.h"
+
+#include "app/app.h"
+#include "diario/base_entradas.h"
+#include "plataforma/numero.h"
+#include "ui/fondo.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+namespace {
+
+// La cesta y los cubiertos leen el total del día antes de entrar: la cabecera lo enseña.
+boton::accion_t con_total(std::string destino) {
+    return [destino = std::move(destino)](app& a) {
+        a.g().calorias = a.diario().leer_calorias_dia(a.g().seleccionada());
+        a.ir_a(destino);
+    };
+}
+
+}  // namespace
+
+boton_barra::boton_barra(std::string nombre, std::string spr, int hueco, accion_t accion)
+    : boton(std::move(nombre), std::move(spr), barra_x, barra_y(hueco), std::move(accion)) {
+    profundidad = capa::barra;
+    tiene_salida = false;
+}
+
+boton_calendario::boton_calendario(accion_t accion)
+    : boton_barra("bot_calendario", "spr_bot_calendario", 3, std::move(accion)) {}
+
+void boton_calendario::al_soltar(app& a) {
+    pulsado = false;
+    if (accion) accion(a);
+}
+
+void boton_calendario::dibujar(app& a, lienzo& l) {
+    l.imagen(sprite, pulsado ? 1 : 0, x, y);
+    l.texto("fnt_categorias", texto_numero(a.g().dia_actual), x, y - dia_sobre_calendario,
+            alineacion_h::centro, alineacion_v::centro, paleta::acento);
+}
+
+void crear_barra_diario(app& a, variante_barra variante, boton_actual actual) {
+    a.crear<fondo>("spr_barra_lateral", capa::cabecera).x = ancho_pantalla - barra_ancho;
+    if (variante == variante_barra::ninguna) return;
+    auto& home = a.crear<boton_barra>("bot_home", "spr_bot_home", 0,
+                                      [](app& x) { x.ir_a("rm_portada"); });
+    home.fotograma = actual == boton_actual::home ? 1 : 0;
+    if (variante == variante_barra::solo_home) return;
+    auto& cesta = a.crear<boton_barra>("bot_cesta", "spr_bot_cesta", 1, con_total("rm_mi_menu"));
+    cesta.fotograma = actual == boton_actual::cesta ? 1 : 0;
+    auto& menu = a.crear<boton_barra>("bot_menu", "spr_bot_menu", 2, con_total("rm_menu_diario"));
+    menu.fotograma = actual == boton_actual::menu ? 1 : 0;
+    a.crear<boton_calendario>([](app& x) { x.ir_a("rm_calendario"); });
+}
+
+}  // namespace salud

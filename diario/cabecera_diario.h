@@ -1,0 +1,47 @@
+// La cabecera del diario: la banda spr_titulo_comida con el total del día (calorias)
+// en fnt_naranja_big y el día, el mes y el año elegidos en fnt_naranja_peq. Lo lee todo
+// de `globales`; nunca lee base.ini: quien cambia el total lo deja en g.calorias.
+// También la máscara `mascara` de las listas del diario, que tapa las filas que suben y
+// pone la cabecera encima de ellas.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/control.h"
+
+namespace salud {
+
+struct globales;
+
+namespace disposicion_cabecera {
+inline constexpr double total_x = 498;
+inline constexpr double centro_y = 47;
+inline constexpr double dia_x = 790;
+inline constexpr double mes_x = 858;
+inline constexpr double ano_x = 940;
+inline constexpr double rotulo_x = 40;
+}  // namespace disposicion_cabecera
+
+// Dibuja la cabecera; `rotulo`, si no está vacío, va a la izquierda en fnt_calen_blanco.
+void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo = {});
+
+// Control de la cabecera, en la capa de cabecera, para las pantallas que no desplazan.
+class cabecera_diario : public control {
+public:
+    explicit cabecera_diario(std::string rotulo = {});
+    void dibujar(app& a, lienzo& l) override;
+
+    std::string rotulo;
+};
+
+// `mascara`: spr_mascara sobre las filas y luego la cabecera. No hace nada más.
+class mascara : public control {
+public:
+    explicit mascara(std::string rotulo = {});
+    void dibujar(app& a, lienzo& l) override;
+
+    std::string rotulo;
+};
+
+}  // namespace salud
