@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/pantallas.h"
+#include "diario/barra_diario.h"
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
@@ -13,6 +14,7 @@ void preparar_test_imc(app& a) { a.crear<controlador_imc>(a); }
 controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
     using namespace disposicion_imc;
     profundidad = capa::fondo;
+    crear_barra_diario(a, variante_barra::solo_home);
     a.crear<boton>("bot_ver_resultado", "spr_boton_grande", centro_x, boton_resultado_y,
                    [](app& x) { x.ir_a("rm_imc_resultado"); }, "Ver resultado");
     crear_volver_contextual(a);

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/pantallas.h"
+#include "diario/barra_diario.h"
 #include "salud/imc.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
@@ -39,6 +40,7 @@ controlador_imc_resultado::controlador_imc_resultado(app& a)
     : control("controlador_imc_resultado"),
       resultado_imc(indice_masa_corporal(a.g().imc_altura, a.g().imc_peso)) {
     profundidad = capa::fondo;
+    crear_barra_diario(a, variante_barra::solo_home);
     crear_volver(a, "volver_imc", "rm_test_imc");
 }
 

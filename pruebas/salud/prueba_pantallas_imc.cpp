@@ -162,11 +162,29 @@ TEST(CalculadoraImc, CadaPasoEnSuFilaConElValorEnMedio) {
     }
 }
 
-TEST(CalculadoraImc, VolverLlevaAlMenuPrincipal) {
-    arnes h;
-    en_calculadora(h);
-    h.tocar("volver");
-    EXPECT_EQ(h.pantalla(), "rm_portada");
+TEST(CalculadoraImc, CasaYVolverLlevanDondeDeben) {
+    struct caso {
+        bool en_resultado;
+        const char* control;
+        const char* destino;
+    };
+    const caso casos[] = {
+        {false, "bot_home", "rm_portada"},
+        {false, "volver", "rm_portada"},
+        {true, "bot_home", "rm_portada"},
+        {true, "volver_imc", "rm_test_imc"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.control) + (c.en_resultado ? " en el resultado" : ""));
+        arnes h;
+        en_calculadora(h);
+        if (c.en_resultado) h.tocar("bot_ver_resultado");
+        // Solo la casa y volver: nada más de la barra del diario.
+        EXPECT_EQ(h.control_llamado("bot_cesta"), nullptr);
+        EXPECT_EQ(h.control_llamado("bot_calendario"), nullptr);
+        h.tocar(c.control);
+        EXPECT_EQ(h.pantalla(), c.destino);
+    }
 }
 
 TEST(CalculadoraImc, LaTeclaAtrasNoHaceNada) {
