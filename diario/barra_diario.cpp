@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "diario/base_entradas.h"
 #include "plataforma/numero.h"
+#include "ui/boton.h"
 #include "ui/fondo.h"
 #include "ui/paleta.h"
 
@@ -18,7 +19,22 @@ boton::accion_t con_total(std::string destino) {
     };
 }
 
-}  // namespace
+// Se coloca en su hueco, dé quien lo crea la posición que dé.
+class boton_barra : public boton {
+public:
+    boton_barra(std::string nombre, std::string sprite, int hueco, accion_t accion);
+};
+
+class boton_calendario : public boton_barra {
+public:
+    explicit boton_calendario(accion_t accion);
+    void al_pulsar(app&) override { pulsado = true; }
+    void al_salir(app&) override { pulsado = false; }
+    void al_soltar(app& a) override;
+    void dibujar(app& a, lienzo& l) override;
+
+    bool pulsado = false;
+};
 
 boton_barra::boton_barra(std::string nombre, std::string spr, int hueco, accion_t accion)
     : boton(std::move(nombre), std::move(spr), barra_x, barra_y(hueco), std::move(accion)) {
@@ -39,6 +55,8 @@ void boton_calendario::dibujar(app& a, lienzo& l) {
     l.texto("fnt_categorias", texto_numero(a.g().dia_actual), x, y - dia_sobre_calendario,
             alineacion_h::centro, alineacion_v::centro, paleta::acento);
 }
+
+}  // namespace
 
 void crear_barra_diario(app& a, variante_barra variante, boton_actual actual) {
     a.crear<fondo>("spr_barra_lateral", capa::cabecera).x = ancho_pantalla - barra_ancho;

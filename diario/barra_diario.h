@@ -20,7 +20,7 @@
 // marca de pulsado y lleva encima el número dia_actual.
 #pragma once
 
-#include "ui/boton.h"
+#include "ui/control.h"
 
 namespace salud {
 
@@ -29,23 +29,6 @@ enum class boton_actual { ninguno, home, cesta, menu };
 
 void crear_barra_diario(app& a, variante_barra variante = variante_barra::completa,
                         boton_actual actual = boton_actual::ninguno);
-
-// Botón de la barra: se coloca en su hueco, dé quien lo crea la posición que dé.
-class boton_barra : public boton {
-public:
-    boton_barra(std::string nombre, std::string sprite, int hueco, accion_t accion);
-};
-
-class boton_calendario : public boton_barra {
-public:
-    explicit boton_calendario(accion_t accion);
-    void al_pulsar(app&) override { pulsado = true; }
-    void al_salir(app&) override { pulsado = false; }
-    void al_soltar(app& a) override;
-    void dibujar(app& a, lienzo& l) override;
-
-    bool pulsado = false;
-};
 
 // El número del día va 20 por encima del centro del botón.
 inline constexpr double dia_sobre_calendario = 20;

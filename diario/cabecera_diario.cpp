@@ -31,19 +31,30 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
                 alineacion_v::centro, fuente(pequena).tinta);
 }
 
-cabecera_diario::cabecera_diario(std::string r) : control("cabecera_diario"), rotulo(std::move(r)) {
-    profundidad = capa::cabecera;
+namespace {
+// La máscara es la cabecera con el fondo del panel debajo.
+class cabecera : public control {
+public:
+    cabecera(std::string nombre, std::string r, bool con_mascara)
+        : control(std::move(nombre)), rotulo(std::move(r)), con_mascara(con_mascara) {
+        profundidad = capa::cabecera;
+    }
+    void dibujar(app& a, lienzo& l) override {
+        if (con_mascara) l.imagen("spr_mascara", 0, 0, 0);
+        dibujar_cabecera_diario(a.g(), l, rotulo);
+    }
+
+    std::string rotulo;
+    bool con_mascara = false;
+};
+}  // namespace
+
+control& crear_cabecera_diario(app& a, std::string rotulo) {
+    return a.crear<cabecera>("cabecera_diario", std::move(rotulo), false);
 }
 
-void cabecera_diario::dibujar(app& a, lienzo& l) { dibujar_cabecera_diario(a.g(), l, rotulo); }
-
-mascara::mascara(std::string r) : control("mascara"), rotulo(std::move(r)) {
-    profundidad = capa::cabecera;
-}
-
-void mascara::dibujar(app& a, lienzo& l) {
-    l.imagen("spr_mascara", 0, 0, 0);
-    dibujar_cabecera_diario(a.g(), l, rotulo);
+control& crear_mascara(app& a, std::string rotulo) {
+    return a.crear<cabecera>("mascara", std::move(rotulo), true);
 }
 
 }  // namespace salud

@@ -26,22 +26,9 @@ inline constexpr double rotulo_x = 40;
 // Dibuja la cabecera; `rotulo`, si no está vacío, va a la izquierda en fnt_calen_blanco.
 void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo = {});
 
-// Control de la cabecera, en la capa de cabecera, para las pantallas que no desplazan.
-class cabecera_diario : public control {
-public:
-    explicit cabecera_diario(std::string rotulo = {});
-    void dibujar(app& a, lienzo& l) override;
-
-    std::string rotulo;
-};
-
+// La cabecera como control de la capa de cabecera, para las pantallas que no desplazan.
+control& crear_cabecera_diario(app& a, std::string rotulo = {});
 // `mascara`: spr_mascara sobre las filas y luego la cabecera. No hace nada más.
-class mascara : public control {
-public:
-    explicit mascara(std::string rotulo = {});
-    void dibujar(app& a, lienzo& l) override;
-
-    std::string rotulo;
-};
+control& crear_mascara(app& a, std::string rotulo = {});
 
 }  // namespace salud
