@@ -37,6 +37,19 @@ std::string hex(color c) {
     return s;
 }
 
+bool es_opaca(const SDL_Surface& s) {
+    const SDL_PixelFormat& f = *s.format;
+    if (f.Amask == 0) return true;
+    if (f.BytesPerPixel != 4 || SDL_MUSTLOCK(&s)) return false;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* fila = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                           std::ptrdiff_t(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if ((fila[x] & f.Amask) != f.Amask) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 lienzo_sdl::lienzo_sdl(SDL_Renderer* r, std::filesystem::path carpeta_fuentes)
@@ -111,7 +124,11 @@ textura_medida lienzo_sdl::rasterizar_svg(const std::string& svg, int ancho, int
     const superficie_ptr s(flujo ? IMG_LoadSizedSVG_RW(flujo.get(), ancho, alto) : nullptr);
     if (!s) return {};
     textura_medida t{textura_ptr(SDL_CreateTextureFromSurface(r_, s.get())), s->w, s->h};
-    if (t.textura) SDL_SetTextureBlendMode(t.textura.get(), SDL_BLENDMODE_BLEND);
+    // Un fondo sin transparencias se copia sin mezclar: en el dibujo por software es la
+    // mayor parte del coste del fotograma.
+    if (t.textura)
+        SDL_SetTextureBlendMode(t.textura.get(),
+                                es_opaca(*s) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
 }
 
@@ -177,8 +194,9 @@ double lienzo_sdl::alto_linea(std::string_view fuente) {
 }
 
 void lienzo_sdl::color_dibujo(color c, opacidad o) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, o == opacidad::media ? 128 : 255);
+    const bool media = o == opacidad::media;
+    SDL_SetRenderDrawBlendMode(r_, media ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, media ? 128 : 255);
 }
 
 void lienzo_sdl::linea(double x1, double y1, double x2, double y2, color c, opacidad o) {

@@ -54,9 +54,10 @@ int exportar(const std::string& destino) {
 }
 
 int sin_pantalla() {
-    std::cerr << "salud: no hay pantalla donde abrir la ventana (" << SDL_GetError() << ").\n"
+    std::cerr << "salud: no hay pantalla donde abrir la ventana.\n"
               << "La versión para el navegador no la necesita: compílala con `make web` y "
-                 "sírvela con `make web-serve`.\n";
+                 "sírvela con `make web-serve`.\n"
+              << "(SDL: " << SDL_GetError() << ")\n";
     return salida_sin_pantalla;
 }
 
@@ -108,6 +109,9 @@ struct sucesos {
 
 int abrir_ventana() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Sin pantalla, SDL acabaría en su controlador invisible: solo los que muestran algo,
+    // salvo que quien lo lanza pida otro con SDL_VIDEODRIVER.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return sin_pantalla();
     const sesion_sdl sesion;
     const auto [ancho, alto] = tamano_inicial();
