@@ -1,6 +1,7 @@
 #include "diario/base_entradas.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -41,6 +42,17 @@ bool menu_con_platos(std::string_view menu) {
     return false;
 }
 
+// Como leer_numero, pero los enteros cortos (lo normal en "calorias") sin strtod: el
+// calendario lee un total por día en cada fotograma.
+double numero_de(std::string_view texto) {
+    if (!texto.empty() && texto.size() <= 9) {
+        int valor = 0;
+        const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+        if (error == std::errc{} && fin == texto.data() + texto.size()) return valor;
+    }
+    return leer_numero(texto);
+}
+
 std::string_view valor_o(const seccion_ini& s, std::string_view clave, std::string_view defecto) {
     const std::string* v = s.valor(clave);
     return v ? std::string_view(*v) : defecto;
@@ -68,7 +80,14 @@ struct base_entradas::estado {
 };
 
 std::string ini_fecha(fecha f) {
-    return std::to_string(f.ano) + "-" + std::to_string(f.mes) + "-" + std::to_string(f.dia);
+    // Se llama en cada lectura del calendario: sin cadenas intermedias.
+    char texto[40];
+    char* p = std::to_chars(texto, texto + 12, f.ano).ptr;
+    *p++ = '-';
+    p = std::to_chars(p, p + 12, f.mes).ptr;
+    *p++ = '-';
+    p = std::to_chars(p, p + 12, f.dia).ptr;
+    return std::string(texto, p);
 }
 
 std::vector<std::string> string_explode(std::string_view texto, char delimitador) {
@@ -121,7 +140,7 @@ bool base_entradas::guardar() {
 
 double base_entradas::leer_calorias_dia(fecha f) {
     const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
-    return s ? leer_numero(valor_o(*s, clave_calorias, "0")) : 0;
+    return s ? numero_de(valor_o(*s, clave_calorias, "0")) : 0;
 }
 
 std::vector<int> base_entradas::leer_menu_dia(fecha f) {

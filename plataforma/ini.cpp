@@ -127,15 +127,16 @@ std::string documento_ini::texto() const {
 
 const seccion_ini* documento_ini::seccion(std::string_view nombre) const {
     if (nombre.empty()) return &preambulo_;
-    const auto it = indice_.find(std::string(nombre));
+    const auto it = indice_.find(nombre);
     return it == indice_.end() ? nullptr : &secciones_[it->second];
 }
 
 seccion_ini& documento_ini::seccion_o_nueva(std::string_view nombre) {
     if (nombre.empty()) return preambulo_;
-    const auto [it, nueva] = indice_.try_emplace(std::string(nombre), secciones_.size());
-    if (nueva) secciones_.push_back({std::string(nombre), {}});
-    return secciones_[it->second];
+    if (const auto it = indice_.find(nombre); it != indice_.end()) return secciones_[it->second];
+    indice_.emplace(std::string(nombre), secciones_.size());
+    secciones_.push_back({std::string(nombre), {}});
+    return secciones_.back();
 }
 
 void documento_ini::escribir(std::string_view seccion, std::string_view clave,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,8 +60,13 @@ private:
 
     seccion_ini preambulo_;
     std::vector<seccion_ini> secciones_;
+    // Busca por string_view sin copiar el nombre.
+    struct hash_nombre {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     // Nombre → posición de su primera aparición en secciones_.
-    std::unordered_map<std::string, std::size_t> indice_;
+    std::unordered_map<std::string, std::size_t, hash_nombre, std::equal_to<>> indice_;
     std::size_t ilegibles_ = 0;
 };
 
