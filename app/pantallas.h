@@ -8,6 +8,8 @@ class app;
 
 void preparar_preportada(app& a);
 void preparar_portada(app& a);
+void preparar_calendario(app& a);
+void preparar_estadisticas(app& a);
 void preparar_test_imc(app& a);
 void preparar_imc_resultado(app& a);
 void preparar_test(app& a);

@@ -1,6 +1,5 @@
 #include "diario/calendario.h"
 
-#include "diario/base_entradas.h"
 #include "plataforma/numero.h"
 
 namespace salud {
@@ -21,15 +20,6 @@ recorrido_mes recorrer_mes(int ano, int mes) {
             if (es_fecha_valida(ano, mes, d)) r.casillas.push_back({d, columna, fila});
         }
     return r;
-}
-
-lector_dias lector_de(base_entradas& diario) {
-    return [&diario](fecha f) {
-        lectura_dia d;
-        d.con_menu = diario.dia_con_menu(f);
-        if (d.con_menu) d.calorias = diario.leer_calorias_dia(f);
-        return d;
-    };
 }
 
 std::string linea_calorias(const lectura_dia& d) {

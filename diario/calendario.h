@@ -14,8 +14,6 @@
 
 namespace salud {
 
-class base_entradas;
-
 // Nombres de los meses, de 1 a 12, con un espacio delante y otro detrás.
 inline constexpr std::array<std::string_view, 13> monthlist{
     "",          " Enero ",   " Febrero ",    " Marzo ",   " Abril ",
@@ -56,7 +54,18 @@ struct lectura_dia {
     double calorias = 0;
 };
 using lector_dias = std::function<lectura_dia(fecha)>;
-lector_dias lector_de(base_entradas& diario);
+
+// Sirve cualquier diario con dia_con_menu y leer_calorias_dia: el de la aplicación o
+// el de referencia de las mediciones.
+template <class diario>
+lector_dias lector_de(diario& d) {
+    return [&d](fecha f) {
+        lectura_dia l;
+        l.con_menu = d.dia_con_menu(f);
+        if (l.con_menu) l.calorias = d.leer_calorias_dia(f);
+        return l;
+    };
+}
 
 // "Calorias : " y el total del día, o "Calorias : 0" si no tiene platos.
 std::string linea_calorias(const lectura_dia& d);

@@ -1,0 +1,111 @@
+#include "diario/pantalla_calendario.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "diario/barra_diario.h"
+#include "diario/base_entradas.h"
+#include "plataforma/numero.h"
+#include "ui/boton.h"
+#include "ui/fondo.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+namespace {
+
+constexpr double cabecera_y = 38;
+constexpr double nombre_mes_x = 84;
+
+}  // namespace
+
+void preparar_calendario(app& a) { a.crear<controlador_calendario2>(a); }
+
+calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu)
+    : control("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano) {
+    sprite = "spr_calen_dia";
+    fotograma = con_menu ? 2 : 1;
+    profundidad = capa::contenido;
+}
+
+void calen_dia::al_soltar(app& a) {
+    fotograma = 0;
+    globales& g = a.g();
+    g.dia = dia_soy;
+    g.mes = mes_soy;
+    g.ano = ano_soy;
+    g.dia_actual = dia_soy;
+    g.calorias = a.diario().leer_calorias_dia({ano_soy, mes_soy, dia_soy});
+    a.ir_a(g.calorias == 0 ? "rm_menu_diario" : "rm_mi_menu");
+}
+
+controlador_calendario2::controlador_calendario2(app& a) : control("controlador_calendario2") {
+    // Los textos van encima de las casillas, que van encima del fondo.
+    profundidad = capa::cabecera;
+    const fecha hoy = a.hoy();
+    a.g().mes_actual_calen = hoy.mes;
+    a.g().ano_actual_calen = hoy.ano;
+    a.crear<fondo>("spr_fondo_calendario");
+    crear_barra_diario(a, variante_barra::ninguna);
+    crear_volver(a, "volver_entrada", "rm_anadir_entrada");
+    a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y,
+                   [this](app& x) { cambiar_mes(x, -1); });
+    a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y,
+                   [this](app& x) { cambiar_mes(x, +1); });
+    armar();
+}
+
+void controlador_calendario2::armar() {
+    temporizador_ = espera_casillas;
+    recien_armado_ = true;
+}
+
+void controlador_calendario2::cambiar_mes(app& a, int sentido) {
+    paso_mes(a.g().mes_actual_calen, a.g().ano_actual_calen, sentido);
+    for (calen_dia* c : casillas_) c->eliminado = true;
+    casillas_.clear();
+    armar();
+}
+
+void controlador_calendario2::paso(app& a) {
+    if (temporizador_ <= 0) return;
+    // El fotograma en que se arma no cuenta: pasan 5 enteros sin casillas.
+    if (recien_armado_) {
+        recien_armado_ = false;
+        return;
+    }
+    if (--temporizador_ == 0) crear_casillas(a);
+}
+
+void controlador_calendario2::crear_casillas(app& a) {
+    const int mes = a.g().mes_actual_calen;
+    const int ano = a.g().ano_actual_calen;
+    for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
+        const bool con_menu = a.diario().dia_con_menu({ano, mes, k.dia});
+        calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu);
+        c.x = calendario_x(k.columna);
+        c.y = calendario_y(k.fila);
+        casillas_.push_back(&c);
+    }
+}
+
+void controlador_calendario2::dibujar(app& a, lienzo& l) {
+    dibujar_vista_mes(l, lector_de(a.diario()), a.g().ano_actual_calen, a.g().mes_actual_calen);
+}
+
+void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
+    const std::string_view nombre = nombre_mes(mes);
+    l.texto("fnt_calen_blanco", nombre, nombre_mes_x, cabecera_y, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::blanco);
+    l.texto("fnt_calen_blanco", texto_numero(ano), nombre_mes_x + l.medir("fnt_calen_blanco", nombre),
+            cabecera_y, alineacion_h::izquierda, alineacion_v::centro, paleta::blanco);
+    for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
+        const double x = centro_texto_x(k.columna);
+        l.texto("fnt_calen_blanco", texto_numero(k.dia), x, arriba_numero_y(k.fila),
+                alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
+        l.texto("fnt_calen_mini", linea_calorias(leer({ano, mes, k.dia})), x,
+                linea_calorias_y(k.fila), alineacion_h::centro, alineacion_v::centro,
+                paleta::texto);
+    }
+}
+
+}  // namespace salud

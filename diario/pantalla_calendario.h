@@ -1,0 +1,55 @@
+// La pantalla del calendario (rm_calendario): el controlador controlador_calendario2,
+// sus flechas de mes, la espera de 5 fotogramas antes de crear las casillas calen_dia y
+// el dibujo del mes. Qué días van y dónde, y qué se lee del diario, es de
+// diario/calendario.h; esta pantalla nunca escribe en el diario.
+//
+//   casilla calen_dia   fotograma
+//   sin platos          1
+//   con platos          2
+//   pulsada o soltada   0 (no tiene manejador de salida: sigue en 0 hasta rehacerse)
+#pragma once
+
+#include <vector>
+
+#include "diario/calendario.h"
+#include "ui/control.h"
+
+namespace salud {
+
+// Fotogramas que pasan, después del de entrar o cambiar de mes, antes de crear las casillas.
+inline constexpr int espera_casillas = 5;
+
+class calen_dia : public control {
+public:
+    calen_dia(int dia, int mes, int ano, bool con_menu);
+    void al_pulsar(app&) override { fotograma = 0; }
+    void al_soltar(app& a) override;
+
+    int dia_soy = 0;
+    int mes_soy = 0;
+    int ano_soy = 0;
+};
+
+class controlador_calendario2 : public control {
+public:
+    explicit controlador_calendario2(app& a);
+    void paso(app& a) override;
+    void dibujar(app& a, lienzo& l) override;
+
+    // Paso de mes de las flechas: quita las casillas y vuelve a esperar.
+    void cambiar_mes(app& a, int sentido);
+    bool hay_casillas() const { return !casillas_.empty(); }
+
+private:
+    void armar();
+    void crear_casillas(app& a);
+
+    int temporizador_ = 0;
+    bool recien_armado_ = false;
+    std::vector<calen_dia*> casillas_;
+};
+
+// Cabecera, números y líneas de calorías del mes, leyendo cada día con `leer`.
+void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes);
+
+}  // namespace salud

@@ -1,0 +1,122 @@
+#include "diario/pantalla_estadisticas.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "diario/barra_diario.h"
+#include "diario/base_entradas.h"
+#include "plataforma/numero.h"
+#include "ui/boton.h"
+#include "ui/fuentes.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+namespace {
+
+constexpr double banda_y = 134;      // arriba de spr_fondo_filtro
+constexpr double encabezado_y = 164;  // centro de la banda
+constexpr double columna_izquierda = 110;
+constexpr double columna_derecha = 500;
+constexpr double primera_fila_y = 222;
+constexpr double paso_fila_resumen = 52;
+
+}  // namespace
+
+void preparar_estadisticas(app& a) { a.crear<control_estadisticas>(a); }
+
+std::string encabezado_mes(int mes, int ano) {
+    return std::string(nombre_mes(mes)) + "  -  " + texto_numero(ano);
+}
+
+interruptor_vista::interruptor_vista(double px, double py) : control("interruptor_vista") {
+    sprite = "spr_interruptor_vista";
+    x = px;
+    y = py;
+    profundidad = capa::cabecera;
+}
+
+void interruptor_vista::igualar(app& a) { fotograma = a.g().tocle == 0 ? 0 : 1; }
+
+void interruptor_vista::al_soltar(app& a) {
+    a.g().tocle = a.g().tocle == 0 ? 1 : 0;
+    igualar(a);
+}
+
+void interruptor_vista::paso(app&) {
+    if (--temporizador_ > 0) return;
+    fotograma = fotograma_entero() == 0 ? 1 : 0;
+    temporizador_ = periodo_parpadeo;
+}
+
+void interruptor_vista::dibujar(app& a, lienzo& l) {
+    control::dibujar(a, l);
+    // El rótulo dice a qué vista lleva el toque.
+    const rectangulo z = zona();
+    l.texto("fnt_menu_cat", a.g().tocle == 0 ? "Ver gráfica" : "Ver resumen",
+            (z.izquierda + z.derecha) / 2 + 18, (z.arriba + z.abajo) / 2, alineacion_h::centro,
+            alineacion_v::centro, paleta::blanco);
+}
+
+control_estadisticas::control_estadisticas(app& a) : control("control_estadisticas") {
+    profundidad = capa::fondo;
+    crear_barra_diario(a);
+    crear_volver(a, "volver_estadisticas", "rm_anadir_entrada");
+    a.crear<interruptor_vista>(850, 50);
+    const auto flecha = [this](int sentido) {
+        return [this, sentido](app& x) {
+            paso_mes(x.g().mes_actual_calen, x.g().ano_actual_calen, sentido);
+            refrescar(x);
+        };
+    };
+    a.crear<boton>("bot_izq_filtro", "spr_flecha_izquierda", 100, encabezado_y, flecha(-1));
+    a.crear<boton>("bot_der_filtro", "spr_flecha_derecha", 896, encabezado_y, flecha(+1));
+    const fecha hoy = a.hoy();
+    a.g().mes_actual_calen = hoy.mes;
+    a.g().ano_actual_calen = hoy.ano;
+    refrescar(a);
+}
+
+void control_estadisticas::refrescar(app& a) {
+    mes = refrescar_estadisticas(lector_de(a.diario()), a.g().ano_actual_calen,
+                                 a.g().mes_actual_calen);
+}
+
+void control_estadisticas::dibujar(app& a, lienzo& l) {
+    // El panel va debajo: es de pantalla completa.
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+    l.imagen("spr_titulo_estadisticas", 0, 0, 0);
+    l.texto("fnt_planta_titulo", "Estadísticas", 40, 47, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::blanco);
+    l.imagen("spr_fondo_filtro", 0, 60, banda_y);
+    l.texto("fnt_categorias", encabezado_mes(a.g().mes_actual_calen, a.g().ano_actual_calen), 498,
+            encabezado_y, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+    if (a.g().tocle == 1) {
+        draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120, mes.data);
+        l.texto("fnt_letras", "Calorías acumuladas día a día", 498, 590, alineacion_h::centro,
+                alineacion_v::centro, paleta::texto_suave);
+    } else {
+        dibujar_resumen(l);
+    }
+}
+
+void control_estadisticas::dibujar_resumen(lienzo& l) const {
+    const std::string filas[4][2] = {
+        {"Día con mas", mes.calorias_max_fecha},
+        {"calorias consumidas", texto_numero(mes.calorias_max) + " Calorias"},
+        {"Día con menos", mes.calorias_min_fecha},
+        {"calorias consumidas", texto_numero(minimo_a_mostrar(mes)) + " Calorias"},
+    };
+    double y = primera_fila_y;
+    for (const auto& fila : filas) {
+        l.texto("fnt_letras", fila[0], columna_izquierda, y, alineacion_h::izquierda,
+                alineacion_v::arriba, paleta::texto_suave);
+        l.texto("fnt_letras", fila[1], columna_derecha, y, alineacion_h::izquierda,
+                alineacion_v::arriba, paleta::texto);
+        y += paso_fila_resumen;
+    }
+    l.imagen("spr_underline", 0, 258, 450);
+    l.texto("fnt_categorias", "Total Calorias : " + texto_numero(mes.total_calorias), 498, 500,
+            alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+}
+
+}  // namespace salud

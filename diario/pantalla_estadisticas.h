@@ -1,0 +1,51 @@
+// La pantalla de estadísticas (rm_estadisticas): el controlador control_estadisticas,
+// que rehace el resumen del mes al entrar y en cada flecha, y dibuja el resumen o la
+// gráfica según tocle; y el interruptor de vista, que parpadea siempre y cambia tocle.
+// Las cuentas del mes son de diario/estadisticas.h y la gráfica de diario/grafica.h.
+//
+//   interruptor   fotograma
+//   creado        0, y cada 15 fotogramas cambia (parpadea en las dos vistas)
+//   pulsado       el de la vista: 0 resumen, 1 gráfica (también al salir)
+//   soltado       tocle cambia y el fotograma pasa a ser el de la vista nueva
+#pragma once
+
+#include "diario/estadisticas.h"
+#include "ui/control.h"
+
+namespace salud {
+
+inline constexpr int periodo_parpadeo = 15;
+
+class interruptor_vista : public control {
+public:
+    interruptor_vista(double x, double y);
+    void al_pulsar(app& a) override { igualar(a); }
+    void al_salir(app& a) override { igualar(a); }
+    void al_soltar(app& a) override;
+    void paso(app& a) override;
+    void dibujar(app& a, lienzo& l) override;
+
+private:
+    void igualar(app& a);
+
+    int temporizador_ = periodo_parpadeo;
+};
+
+class control_estadisticas : public control {
+public:
+    explicit control_estadisticas(app& a);
+    void refrescar(app& a);
+    void dibujar(app& a, lienzo& l) override;
+
+    // El mes que se enseña, con total_calorias, calorias_max, calorias_min, sus fechas
+    // y la rejilla data.
+    estadisticas_mes mes;
+
+private:
+    void dibujar_resumen(lienzo& l) const;
+};
+
+// Encabezado del mes: " Marzo   -  2026".
+std::string encabezado_mes(int mes, int ano);
+
+}  // namespace salud
