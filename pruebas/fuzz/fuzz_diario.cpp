@@ -1,0 +1,148 @@
+// Objetivo de libFuzzer del códec INI y del diario. La entrada es un base.ini precedido
+// de unas operaciones: el primer byte dice cuántas, y cada una ocupa tres bytes (qué,
+// día, plato). Se comprueban los invariantes: lo escrito se vuelve a leer igual, nada
+// fuera del día tocado cambia, el total sigue a los platos añadidos y quitados, y lo que
+// el diario tiene en memoria es lo que hay guardado.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "diario/base_entradas.h"
+#include "diario/platos.h"
+#include "plataforma/ini.h"
+#include "plataforma/numero.h"
+#include "plataforma/prueba/prueba.h"
+
+namespace {
+
+using salud::base_entradas;
+using salud::documento_ini;
+using salud::fecha;
+
+void exigir(bool cierto, const char* que) {
+    if (cierto) return;
+    std::fprintf(stderr, "invariante rota: %s\n", que);
+    std::abort();
+}
+
+void codec_estable(std::string_view bytes) {
+    const documento_ini doc = documento_ini::leer(bytes);
+    const std::string texto = doc.texto();
+    const documento_ini otra = documento_ini::leer(texto);
+    exigir(otra == doc, "lo escrito se lee igual");
+    exigir(otra.lineas_ilegibles() == 0, "lo escrito no tiene líneas ilegibles");
+    exigir(otra.texto() == texto, "escribir dos veces da lo mismo");
+}
+
+// Fuera de la primera sección del día, el archivo nuevo tiene lo mismo que el anterior.
+void solo_cambia_el_dia(const std::string& antes, const std::string& despues,
+                        const std::string& dia) {
+    const documento_ini a = documento_ini::leer(antes);
+    const documento_ini d = documento_ini::leer(despues);
+    exigir(d.lineas_ilegibles() == 0, "el diario escribe INI legible");
+    exigir(a.preambulo() == d.preambulo(), "el preámbulo no cambia");
+    const auto& sa = a.secciones();
+    const auto& sd = d.secciones();
+    const bool nueva = !a.seccion(dia);
+    exigir(sd.size() == sa.size() + (nueva ? 1 : 0), "solo se añade la sección del día");
+    if (nueva) exigir(sd.back().nombre == dia, "la sección nueva va al final");
+    bool tocada = nueva;
+    for (std::size_t i = 0; i < sa.size(); ++i) {
+        if (!tocada && sa[i].nombre == dia) {
+            tocada = true;
+            continue;
+        }
+        exigir(sa[i] == sd[i], "las demás secciones no cambian");
+    }
+    const auto* s = d.seccion(dia);
+    exigir(s && s->valor("menu") && s->valor("calorias"), "el día tiene menu y calorias");
+}
+
+// Lo que da el diario vivo es lo que da uno recién abierto sobre lo guardado.
+void igual_que_recien_abierto(base_entradas& vivo, salud::almacen& datos, fecha f, int plato) {
+    base_entradas nuevo(datos);
+    exigir(vivo.leer_menu_dia(f) == nuevo.leer_menu_dia(f), "menú en memoria = guardado");
+    exigir(vivo.leer_calorias_dia(f) == nuevo.leer_calorias_dia(f), "total en memoria = guardado");
+    exigir(vivo.contar_plato(f, plato) == nuevo.contar_plato(f, plato), "cuenta en memoria = guardada");
+    const auto menu = vivo.leer_menu_dia(f);
+    exigir(vivo.dia_con_menu(f) == !menu.empty(), "dia_con_menu = hay platos");
+    for (int p : menu) exigir(p >= 0 && p < 256, "solo índices de plato");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
+    if (tamano == 0) return 0;
+    const std::size_t n = std::min<std::size_t>(datos[0] % 9, (tamano - 1) / 3);
+    const std::uint8_t* ops = datos + 1;
+    const std::string original(reinterpret_cast<const char*>(datos + 1 + 3 * n), tamano - 1 - 3 * n);
+    codec_estable(original);
+
+    salud::prueba::almacen_memoria m;
+    m.contenido = original;
+    base_entradas diario(m, [] { return fecha{2026, 12, 23}; });
+    bool cambiado_por_fuera = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t que = ops[3 * i] % 6;
+        const std::uint8_t b_dia = ops[3 * i + 1];
+        const std::uint8_t b_plato = ops[3 * i + 2];
+        // Pocos días, para que las operaciones caigan en las mismas secciones.
+        const fecha f{2026, 3, 1 + b_dia % 4};
+        const int plato = int(b_plato) + (b_dia & 0x40 ? 100 : 0) - (b_dia & 0x20 ? 100 : 0);
+        const std::string dia = salud::ini_fecha(f);
+        const auto antes = m.contenido;
+        const double total_antes = diario.leer_calorias_dia(f);
+        const int cuenta_antes = diario.contar_plato(f, plato);
+        const auto kcal = salud::calorias_plato(plato);
+
+        if (que == 0 || que == 1) {
+            const double r = diario.anadir_plato(f, plato);
+            const bool escrito = kcal && !m.falla_escritura;
+            exigir(r == diario.leer_calorias_dia(f), "añadir da el total guardado");
+            if (escrito) {
+                exigir(r == salud::leer_numero(salud::texto_numero(total_antes + *kcal)),
+                       "añadir suma las calorías del plato");
+                exigir(diario.contar_plato(f, plato) == cuenta_antes + 1, "añadir suma uno");
+                solo_cambia_el_dia(antes.value_or(""), *m.contenido, dia);
+            } else {
+                exigir(m.contenido == antes && r == total_antes, "sin escribir no cambia nada");
+            }
+        } else if (que == 2) {
+            const double r = diario.quitar_plato(f, plato);
+            exigir(r == diario.leer_calorias_dia(f), "quitar da el total guardado");
+            if (cuenta_antes > 0 && !m.falla_escritura) {
+                exigir(r == salud::leer_numero(salud::texto_numero(total_antes - *kcal)),
+                       "quitar resta las calorías del plato");
+                exigir(diario.contar_plato(f, plato) == cuenta_antes - 1, "quitar resta uno");
+                solo_cambia_el_dia(antes.value_or(""), *m.contenido, dia);
+            } else {
+                exigir(m.contenido == antes && r == total_antes, "quitar lo que no está no cambia nada");
+            }
+        } else if (que == 3) {
+            // Otro programa recorta el archivo: el diario debe verlo.
+            if (m.contenido) m.contenido->resize(m.contenido->size() * b_plato / 256);
+            ++m.generacion;
+            cambiado_por_fuera = true;
+        } else if (que == 4) {
+            m.falla_escritura = !m.falla_escritura;
+        }
+        igual_que_recien_abierto(diario, m, f, plato);
+    }
+
+    // Un archivo con líneas ilegibles se aparta, tal cual y una vez, antes de pisarlo.
+    if (!cambiado_por_fuera && m.contenido != original &&
+        documento_ini::leer(original).lineas_ilegibles() > 0) {
+        exigir(m.copias.size() == 1 && m.copias[0].second == original &&
+                   m.copias[0].first == "corrupto-20261223",
+               "la copia aparte es el original");
+    }
+    exigir(m.copias.size() <= 1, "como mucho una copia aparte");
+    if (!cambiado_por_fuera)
+        for (const auto& [sufijo, bytes] : m.copias) exigir(bytes == original, "solo se aparta el original");
+    return 0;
+}
