@@ -9,10 +9,10 @@
 namespace salud::escritorio {
 
 class azar_escritorio : public azar {
-public:
+  public:
     int entero(int min, int max) override;
 
-private:
+  private:
     std::mt19937 motor_{std::random_device{}()};
 };
 

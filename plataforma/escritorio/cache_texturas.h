@@ -19,7 +19,7 @@ struct textura_medida {
 };
 
 class cache_texturas {
-public:
+  public:
     explicit cache_texturas(std::size_t capacidad) : capacidad_(capacidad) {}
 
     // nullptr si no está; si está, pasa a ser la más reciente.
@@ -28,7 +28,7 @@ public:
     void vaciar();
     std::size_t tamano() const { return indice_.size(); }
 
-private:
+  private:
     using entrada = std::pair<std::string, textura_medida>;
     std::size_t capacidad_ = 0;
     std::list<entrada> orden_;  // la más reciente delante

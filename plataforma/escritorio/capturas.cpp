@@ -37,10 +37,21 @@ bool guardar_png(SDL_Renderer* r, const std::filesystem::path& ruta) {
     int ancho = 0;
     int alto = 0;
     if (SDL_GetRendererOutputSize(r, &ancho, &alto) != 0) return false;
-    const superficie_ptr s(SDL_CreateRGBSurfaceWithFormat(0, ancho, alto, 24, SDL_PIXELFORMAT_RGB24));
+    const superficie_ptr s(
+        SDL_CreateRGBSurfaceWithFormat(0, ancho, alto, 24, SDL_PIXELFORMAT_RGB24));
     if (!s || SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, s->pixels, s->pitch) != 0)
         return false;
     return IMG_SavePNG(s.get(), ruta.string().c_str()) == 0;
+}
+
+// Fuera de una prueba, el arnés anota sus fallos en el resultado suelto de GoogleTest,
+// que se acumula: cada paso mira solo los suyos.
+int fallos_anotados() {
+    const testing::TestResult& r = testing::UnitTest::GetInstance()->ad_hoc_test_result();
+    int n = 0;
+    for (int i = 0; i < r.total_part_count(); ++i)
+        if (r.GetTestPartResult(i).failed()) ++n;
+    return n;
 }
 
 // Un paso: false si falla, con el motivo en la salida de errores.
@@ -49,8 +60,9 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
     const std::string nombre(paso.archivo);
     prueba::arnes h(momento_fijo, {}, nullptr, &lienzo);
     const auto antes = lienzo.fotogramas();
+    const int fallos_antes = fallos_anotados();
     paso.hacer(h);
-    if (testing::Test::HasFailure()) {
+    if (fallos_anotados() != fallos_antes) {
         std::cerr << nombre << ": el paso ha fallado\n";
         return false;
     }
@@ -75,7 +87,8 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
         h.fotograma();
         SDL_RenderFlush(r);  // sin esto, SDL solo encola el dibujo
     }
-    const std::chrono::duration<double, std::milli> total = std::chrono::steady_clock::now() - inicio;
+    const std::chrono::duration<double, std::milli> total =
+        std::chrono::steady_clock::now() - inicio;
     std::cout << ruta.string() << "  " << total.count() / fotogramas_medidos << " ms/fotograma, "
               << lienzo.rasterizados() - rasterizados << " rasterizados después\n";
     return true;

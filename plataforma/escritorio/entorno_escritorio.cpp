@@ -17,7 +17,7 @@ std::optional<std::filesystem::path> carpeta_datos() {
         return std::nullopt;
     }
     const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("salud", "salud"),
-                                                           &SDL_free);
+                                                          &SDL_free);
     if (!pref) return std::nullopt;
     return std::filesystem::path(pref.get());
 }

@@ -17,14 +17,14 @@
 namespace salud::escritorio {
 
 class lector_puntero {
-public:
+  public:
     void bajar(double x, double y);
     void subir(double x, double y);
     void mover(double x, double y);
     // Estado del fotograma que empieza; consume a lo sumo un cambio pendiente.
     estado_puntero siguiente();
 
-private:
+  private:
     struct cambio {
         bool baja = false;
         double x = 0;
@@ -34,7 +34,7 @@ private:
     static constexpr std::size_t max_pendientes = 16;
 
     std::deque<cambio> pendientes_;
-    bool abajo_ = false;           // tras el último cambio recibido
+    bool abajo_ = false;            // tras el último cambio recibido
     bool abajo_informado_ = false;  // tras el último fotograma
     // Fuera de la pantalla hasta que el puntero se mueva.
     double x_ = -1;

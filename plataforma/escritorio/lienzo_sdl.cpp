@@ -20,7 +20,9 @@ int a_pixeles(double unidades, float escala) {
     return std::max(1, int(std::lround(unidades * double(escala))));
 }
 
-std::string clave_color(color c) { return {char(c.r), char(c.g), char(c.b)}; }
+std::string clave_color(color c) {
+    return {char(c.r), char(c.g), char(c.b)};
+}
 
 std::string numero(double v) {
     const long cuartos = std::lround(std::max(0.0, v) * 4);
@@ -153,8 +155,10 @@ void lienzo_sdl::imagen(std::string_view sprite, int fotograma, double x, double
         if (const std::string svg = svg_imagen(sprite, fotograma); svg.empty()) {
             avisar_una_vez("falta la imagen " + clave);
         } else {
-            t = rasterizar_svg(svg, a_pixeles(info->ancho, escala_), a_pixeles(info->alto, escala_));
-            if (!t.textura) avisar_una_vez("no se puede rasterizar " + clave + ": " + SDL_GetError());
+            t = rasterizar_svg(svg, a_pixeles(info->ancho, escala_),
+                               a_pixeles(info->alto, escala_));
+            if (!t.textura)
+                avisar_una_vez("no se puede rasterizar " + clave + ": " + SDL_GetError());
         }
         it = imagenes_.emplace(clave, std::move(t)).first;
     }
@@ -206,8 +210,8 @@ void lienzo_sdl::linea(double x1, double y1, double x2, double y2, color c, opac
 
 void lienzo_sdl::rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) {
     color_dibujo(c, o);
-    const SDL_FRect r{float(std::min(x1, x2)), float(std::min(y1, y2)),
-                      float(std::abs(x2 - x1)), float(std::abs(y2 - y1))};
+    const SDL_FRect r{float(std::min(x1, x2)), float(std::min(y1, y2)), float(std::abs(x2 - x1)),
+                      float(std::abs(y2 - y1))};
     SDL_RenderFillRectF(r_, &r);
 }
 
@@ -221,9 +225,9 @@ void lienzo_sdl::contorno(double x1, double y1, double x2, double y2, double r, 
         // Un SVG propio: así las esquinas salen suavizadas a cualquier escala.
         const double m = grosor_contorno / 2;
         const std::string svg =
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + numero(ancho) +
-            "\" height=\"" + numero(alto) + "\" viewBox=\"0 0 " + numero(ancho) + ' ' +
-            numero(alto) + "\"><rect x=\"" + numero(m) + "\" y=\"" + numero(m) + "\" width=\"" +
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + numero(ancho) + "\" height=\"" +
+            numero(alto) + "\" viewBox=\"0 0 " + numero(ancho) + ' ' + numero(alto) +
+            "\"><rect x=\"" + numero(m) + "\" y=\"" + numero(m) + "\" width=\"" +
             numero(ancho - 2 * m) + "\" height=\"" + numero(alto - 2 * m) + "\" rx=\"" +
             numero(std::max(0.0, r)) + "\" fill=\"none\" stroke=\"" + hex(c) +
             "\" stroke-width=\"" + numero(grosor_contorno) + "\"/></svg>";

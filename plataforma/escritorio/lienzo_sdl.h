@@ -19,14 +19,14 @@
 namespace salud::escritorio {
 
 class lienzo_sdl : public lienzo {
-public:
+  public:
     // Las fuentes se buscan en `carpeta_fuentes` y, si falta alguna, en la del sistema.
     explicit lienzo_sdl(SDL_Renderer* r, std::filesystem::path carpeta_fuentes = SALUD_DIR_FUENTES);
 
     void comenzar_fotograma() override;
     void imagen(std::string_view sprite, int fotograma, double x, double y) override;
-    void texto(std::string_view fuente, std::string_view texto, double x, double y,
-               alineacion_h ah, alineacion_v av, color c) override;
+    void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
+               alineacion_v av, color c) override;
     double medir(std::string_view fuente, std::string_view texto) override;
     double alto_linea(std::string_view fuente) override;
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
@@ -39,7 +39,7 @@ public:
     std::uint64_t rasterizados() const { return rasterizados_; }
     std::uint64_t fotogramas() const { return fotogramas_; }
 
-private:
+  private:
     void actualizar_escala();
     TTF_Font* fuente_ttf(std::string_view nombre);
     const textura_medida* textura_texto(std::string_view fuente, std::string_view texto, color c);
@@ -53,7 +53,7 @@ private:
     SDL_Renderer* r_ = nullptr;
     std::filesystem::path carpeta_fuentes_;
     float escala_ = 1;
-    std::unordered_map<std::string, fuente_ptr> fuentes_;      // por archivo TTF
+    std::unordered_map<std::string, fuente_ptr> fuentes_;       // por archivo TTF
     std::unordered_map<std::string, textura_medida> imagenes_;  // vacía si falta la imagen
     cache_texturas textos_{512};
     cache_texturas contornos_{128};

@@ -88,8 +88,12 @@ struct sucesos {
 
     void tratar(const SDL_Event& ev) {
         switch (ev.type) {
-            case SDL_QUIT: cerrar = true; break;
-            case SDL_MOUSEMOTION: puntero.mover(ev.motion.x, ev.motion.y); break;
+            case SDL_QUIT:
+                cerrar = true;
+                break;
+            case SDL_MOUSEMOTION:
+                puntero.mover(ev.motion.x, ev.motion.y);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT) puntero.bajar(ev.button.x, ev.button.y);
                 break;
@@ -102,7 +106,8 @@ struct sucesos {
                      ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                     atras = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 };

@@ -7,7 +7,7 @@
 namespace salud::escritorio {
 
 class navegador_sdl : public navegador {
-public:
+  public:
     void abrir(std::string_view direccion) override;
 };
 

@@ -57,10 +57,15 @@ void lanzar_desligado(const std::vector<std::string>& argumentos) {
 
 std::vector<std::string> notificador_systemd::orden(long segundos, std::string_view titulo,
                                                     std::string_view cuerpo) {
-    return {"systemd-run",       "--user",     "--quiet",
+    return {"systemd-run",
+            "--user",
+            "--quiet",
             "--on-active=" + std::to_string(segundos),
-            "notify-send",       "--app-name=Salud", "--",
-            std::string(titulo), std::string(cuerpo)};
+            "notify-send",
+            "--app-name=Salud",
+            "--",
+            std::string(titulo),
+            std::string(cuerpo)};
 }
 
 void notificador_systemd::programar(const fecha_hora& cuando, std::string_view titulo,

@@ -12,7 +12,7 @@
 namespace salud::escritorio {
 
 class notificador_systemd : public notificador {
-public:
+  public:
     void programar(const fecha_hora& cuando, std::string_view titulo, std::string_view cuerpo,
                    std::string_view carga) override;
 

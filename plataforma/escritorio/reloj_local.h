@@ -6,7 +6,7 @@
 namespace salud::escritorio {
 
 class reloj_local : public reloj {
-public:
+  public:
     fecha_hora ahora() override;
 };
 

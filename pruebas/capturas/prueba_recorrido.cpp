@@ -10,16 +10,26 @@
 namespace salud::prueba {
 namespace {
 
-TEST(recorrido_capturas, cada_paso_llega_a_su_pantalla) {
-    for (const auto& paso : recorrido()) {
-        SCOPED_TRACE(std::string(paso.archivo));
-        arnes h;
-        paso.hacer(h);
-        ASSERT_FALSE(testing::Test::HasFailure());
-        EXPECT_EQ(h.pantalla(), pantalla_del_paso(paso.archivo));
-        EXPECT_FALSE(h.dibujado().empty());
-    }
+class paso_de_recorrido : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(paso_de_recorrido, llega_a_su_pantalla_y_dibuja) {
+    const auto& paso = recorrido()[GetParam()];
+    arnes h;
+    paso.hacer(h);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(h.pantalla(), pantalla_del_paso(paso.archivo));
+    EXPECT_FALSE(h.dibujado().empty());
 }
+
+std::string nombre_del_paso(const testing::TestParamInfo<std::size_t>& info) {
+    std::string n(recorrido()[info.param].archivo);
+    for (char& c : n)
+        if (c == '-') c = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(capturas, paso_de_recorrido,
+                         testing::Range<std::size_t>(0, recorrido().size()), nombre_del_paso);
 
 TEST(recorrido_capturas, nombres_unicos_y_validos_como_archivo) {
     std::set<std::string_view> vistos;
