@@ -8,6 +8,14 @@ class app;
 
 void preparar_preportada(app& a);
 void preparar_portada(app& a);
+void preparar_anadir_entrada(app& a);
+void preparar_alerta(app& a);
+void preparar_menu_diario(app& a);
+void preparar_menu_diario_categorias(app& a);
+void preparar_menu_platos(app& a);
+void preparar_ficha_producto(app& a);
+void preparar_mi_menu(app& a);
+void preparar_quitar_menu(app& a);
 void preparar_calendario(app& a);
 void preparar_estadisticas(app& a);
 void preparar_test_imc(app& a);

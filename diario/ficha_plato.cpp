@@ -1,0 +1,28 @@
+#include "diario/ficha_plato.h"
+
+#include "diario/base_entradas.h"
+#include "plataforma/numero.h"
+
+namespace salud {
+
+campos_ficha campos_de_registro(std::string_view registro) {
+    const auto f = string_explode(registro, ',');
+    const auto campo = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
+    return {campo(1), campo(2), campo(5), campo(6), campo(7)};
+}
+
+std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, int ya_lo_tengo, bool con_nota) {
+    using enum columna_ficha;
+    std::vector<linea_ficha> l{
+        {"fnt_categorias", c.nombre, izquierda, 0},
+        {"fnt_categorias", "Calorias :" + c.calorias, izquierda, 1},
+        {"fnt_categorias", "En tu Menú : " + texto_numero(ya_lo_tengo), izquierda, 3},
+        {"fnt_letras", "Proteinas : " + c.proteinas + " gramos", derecha, 1},
+        {"fnt_letras", "Grasa : " + c.grasa + " gramos", derecha, 2},
+        {"fnt_letras", "Carbohidratos : " + c.carbohidratos + " gramos", derecha, 3},
+    };
+    if (con_nota) l.push_back({"fnt_calen_mini", std::string(nota_raciones), pie, 0});
+    return l;
+}
+
+}  // namespace salud

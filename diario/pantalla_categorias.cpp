@@ -1,0 +1,94 @@
+#include "diario/pantalla_categorias.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "diario/barra_diario.h"
+#include "diario/cabecera_diario.h"
+#include "diario/platos.h"
+#include "ui/boton.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+namespace {
+
+class fila_categoria : public control {
+public:
+    fila_categoria(app& a, std::string texto, int categoria, double px, double py)
+        : control("let_2"),
+          mi_texto(std::move(texto)),
+          mi_categoria(categoria),
+          ancho(a.sistema().pantalla.medir("fnt_categorias", mi_texto)) {
+        x = px;
+        y = py;
+        profundidad = capa::contenido;
+    }
+
+    // La caja de toque, con sus bordes dentro.
+    bool dentro(double px, double py) const {
+        using namespace disposicion_categorias;
+        return px >= x && px <= x + ancho && py >= y - caja_arriba && py <= y + caja_abajo;
+    }
+
+    // Solo para quien toca por el nombre: los manejadores de puntero no hacen nada.
+    rectangulo zona() const override {
+        using namespace disposicion_categorias;
+        return {x, y - caja_arriba, x + ancho, y + caja_abajo};
+    }
+
+    void paso(app& a) override {
+        // La suelta que abrió esta pantalla es de la pantalla anterior.
+        if (recien_creada) {
+            recien_creada = false;
+            return;
+        }
+        const auto& p = a.entrada().puntero;
+        if (p.soltado && dentro(p.x, p.y)) {
+            a.g().categoria_selecionada = mi_categoria;
+            a.ir_a("rm_menu_platos");
+        }
+    }
+
+    void dibujar(app&, lienzo& l) override {
+        using namespace disposicion_categorias;
+        l.contorno(x - margen_recuadro, y - caja_arriba, x + ancho + margen_recuadro,
+                   y + caja_abajo, 12, paleta::acento);
+        l.texto("fnt_categorias", mi_texto, x, y - texto_sobre_fila, alineacion_h::izquierda,
+                alineacion_v::arriba, paleta::texto);
+    }
+
+    std::string mi_texto;
+    int mi_categoria = 0;
+    double ancho = 0;
+    bool recien_creada = true;
+};
+
+}  // namespace
+
+void preparar_menu_diario_categorias(app& a) { a.crear<controlador_menu_diario_categorias>(a); }
+
+controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
+    : control("controlador_menu_diario_categorias") {
+    using namespace disposicion_categorias;
+    profundidad = capa::fondo;
+    crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
+    crear_volver(a, "volver_menu1", "rm_menu_diario");
+    if (a.g().lista_categorias) {
+        int i = 0;
+        for (const std::string& nombre : *a.g().lista_categorias) {
+            const bool izquierda = i < filas_izquierda;
+            const int linea = izquierda ? i : i - filas_izquierda;
+            a.crear<fila_categoria>(a, nombre, indice_categoria(nombre),
+                                    izquierda ? columna_izquierda_x : columna_derecha_x,
+                                    primera_fila_y + entre_filas * linea);
+            ++i;
+        }
+    }
+    crear_cabecera_diario(a, "Elige qué comes");
+}
+
+void controlador_menu_diario_categorias::dibujar(app&, lienzo& l) {
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+}
+
+}  // namespace salud

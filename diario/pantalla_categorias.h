@@ -1,0 +1,31 @@
+// La lista de categorías (rm_menu_diario_categorias): una fila `let_2` por nombre de
+// lista_categorias, cinco en la columna izquierda y cuatro en la derecha, 78 más abajo
+// cada una, y la barra del diario con `volver_menu1`. La fila no tiene manejadores de
+// puntero: mira el puntero en cada fotograma y solo su texto dibujado cuenta para el
+// toque; el margen del recuadro que lo rodea no hace nada.
+#pragma once
+
+#include "ui/control.h"
+
+namespace salud {
+
+namespace disposicion_categorias {
+inline constexpr double columna_izquierda_x = 80;
+inline constexpr double columna_derecha_x = 560;
+inline constexpr double primera_fila_y = 206;
+inline constexpr double entre_filas = 78;
+inline constexpr int filas_izquierda = 5;
+// La caja de toque, desde la posición de la fila.
+inline constexpr double caja_arriba = 40;
+inline constexpr double caja_abajo = 20;
+inline constexpr double margen_recuadro = 20;
+inline constexpr double texto_sobre_fila = 25;
+}  // namespace disposicion_categorias
+
+class controlador_menu_diario_categorias : public control {
+public:
+    explicit controlador_menu_diario_categorias(app& a);
+    void dibujar(app& a, lienzo& l) override;
+};
+
+}  // namespace salud

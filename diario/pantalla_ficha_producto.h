@@ -1,0 +1,37 @@
+// La ficha de un plato (rm_ficha_producto): el plato plato_seleccionado con sus calorías
+// y nutrientes tal como están en el catálogo, cuántas veces está ya en el menú del día
+// elegido y el botón bot_anadir_menu, que lo añade una vez más en cada toque. La cuenta
+// se lee del diario al entrar; después la lleva la ficha.
+// También el dibujo de las líneas de una ficha, que comparte la tarjeta de quitar.
+#pragma once
+
+#include <vector>
+
+#include "diario/ficha_plato.h"
+#include "ui/control.h"
+
+namespace salud {
+
+namespace disposicion_ficha {
+inline constexpr double izquierda_x = 60;
+inline constexpr double derecha_x = 560;
+inline constexpr double nombre_y = 180;
+inline constexpr double primera_linea_y = 262;
+inline constexpr double entre_lineas = 44;
+inline constexpr double nota_y = 604;
+inline constexpr double boton_x = 498;
+inline constexpr double boton_y = 480;
+}  // namespace disposicion_ficha
+
+void dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas);
+
+class control_producto : public control {
+public:
+    explicit control_producto(app& a);
+    void dibujar(app& a, lienzo& l) override;
+
+    campos_ficha campos;
+    int ya_lo_tengo = 0;
+};
+
+}  // namespace salud

@@ -1,0 +1,36 @@
+// La lista de platos de una categoría (rm_menu_platos): los platos cuyo campo 4 es
+// categoria_selecionada, en orden de índice, en una lista_desplazable; un toque en una
+// fila elige plato_seleccionado y abre su ficha. La máscara con la cabecera va encima.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/lista_desplazable.h"
+
+namespace salud {
+
+// La altura base del contenido de cada categoría: height = base + 54 por plato.
+double altura_base_platos(int categoria);
+
+namespace disposicion_filas {
+inline constexpr double subrayado_x = 60;
+inline constexpr double subrayado_y = 84;
+inline constexpr double nombre_y = 68;
+}  // namespace disposicion_filas
+
+class controlador_menu_platos : public control {
+public:
+    explicit controlador_menu_platos(app& a);
+    void paso(app& a) override;
+    void dibujar(app& a, lienzo& l) override;
+
+    std::vector<int> filas;  // índices de plato
+    lista_desplazable lista;
+
+private:
+    std::vector<std::string> nombres_;  // partidos una vez, no en cada fotograma
+};
+
+}  // namespace salud

@@ -1,0 +1,46 @@
+#include "diario/pantalla_quitar_menu.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "diario/barra_diario.h"
+#include "diario/base_entradas.h"
+#include "diario/cabecera_diario.h"
+#include "diario/pantalla_ficha_producto.h"
+#include "ui/boton.h"
+
+namespace salud {
+
+void preparar_quitar_menu(app& a) { a.crear<control_quitar>(a); }
+
+control_quitar::control_quitar(app& a) : control("control_quitar") {
+    using namespace disposicion_ficha;
+    profundidad = capa::fondo;
+    crear_barra_diario(a, variante_barra::completa, boton_actual::cesta);
+    crear_volver(a, "volver_quitar", "rm_mi_menu");
+    a.crear<boton>("bot_quitar_menu", "spr_boton_grande", boton_x, boton_y,
+                   [this](app& x) {
+                       // Si el plato ya no está (el archivo cambió por fuera), no se quita
+                       // nada: el total no debe bajar por un plato que no se comió.
+                       if (ya_lo_tengo > 0) {
+                           const fecha dia = x.g().seleccionada();
+                           x.g().calorias =
+                               x.diario().quitar_plato(dia, x.g().plato_seleccionado);
+                       }
+                       --ya_lo_tengo;
+                       x.ir_a(ya_lo_tengo <= 0 ? "rm_mi_menu" : "rm_quitar_menu");
+                   },
+                   "Quitar del menú");
+    const auto& des = a.g().des_platos;
+    const int plato = a.g().plato_seleccionado;
+    if (plato >= 0 && std::size_t(plato) < des.size())
+        campos = campos_de_registro(des[std::size_t(plato)]);
+    ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
+    crear_cabecera_diario(a, "Quitar del menú");
+}
+
+void control_quitar::dibujar(app&, lienzo& l) {
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+    dibujar_lineas_ficha(l, lineas_ficha(campos, ya_lo_tengo, false));
+}
+
+}  // namespace salud
