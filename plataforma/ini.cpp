@@ -122,6 +122,8 @@ std::string documento_ini::texto() const {
         t += "]\n";
         lineas(s);
     }
+    // Una primera clave que empieza por la marca de orden de bytes la perdería al leerse.
+    if (t.starts_with(marca_utf8)) t.insert(0, marca_utf8);
     return t;
 }
 

@@ -89,6 +89,7 @@ TEST(Ini, LoEscritoSeLeeIgualYEscribirloOtraVezNoLoCambia) {
         "[a]\nk=v\r\r\n;c \r\r\n[b]\nj=\"\"\"\n",
         "suelta = 1\n[a]\nk=\t\"\tv\"\n[a]\nk=2\n",
         "[a]\nk=\"x\"\"\ni=\"\n",
+        "basura\n\xEF\xBB\xBF" "clave=1\n",
     };
     for (const std::string& bytes : casos) {
         const documento_ini d = documento_ini::leer(bytes);
