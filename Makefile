@@ -3,8 +3,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_OPTS ?=
+WEB ?= build-web
+PUERTO ?= 8000
+NAVEGADOR := pruebas/navegador
 
-.PHONY: run test build preparar bench capturas web web-serve clean
+.PHONY: run test build preparar bench capturas web web-serve navegador clean
 
 preparar:
 	@scripts/preparar.sh
@@ -18,8 +21,27 @@ build: preparar $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/salud
 
-test: build
+test: build web
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory navegador
+
+# La aplicación en el navegador (Emscripten): el sitio en $(WEB)/sitio y, con el gancho
+# de pruebas, en $(WEB)/sitio-prueba. Emscripten necesita acorn de /usr/share/nodejs.
+web:
+	@scripts/preparar.sh paquetes-web.txt
+	@test -f $(WEB)/CMakeCache.txt || NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) \
+	  -DSALUD_ESCRITORIO=OFF -DSALUD_PRUEBAS=OFF -DSALUD_WEB=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_OPTS)
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j$(JOBS)
+
+web-serve: web
+	node plataforma/web/servidor.mjs $(WEB)/sitio --puerto $(PUERTO)
+
+# Pruebas en Chromium (playwright-core de npm con el chromium de Debian).
+$(NAVEGADOR)/node_modules/.package-lock.json: $(NAVEGADOR)/package.json $(NAVEGADOR)/package-lock.json
+	cd $(NAVEGADOR) && npm ci --no-audit --no-fund
+
+navegador: web $(NAVEGADOR)/node_modules/.package-lock.json
+	node --test --test-concurrency=1 $(NAVEGADOR)/*.test.mjs
 
 bench: build
 	$(BUILD)/bench/bench_salud
@@ -30,4 +52,4 @@ capturas: build
 	@ls $(BUILD)/capturas
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB)

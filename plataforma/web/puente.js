@@ -1,0 +1,339 @@
+// Puente entre el programa (WebAssembly) y la página: el lienzo 2D, los sucesos del
+// puntero y de la tecla atrás, el almacén en localStorage, las notificaciones y la
+// salida. El programa lo llama con EM_JS; aquí no hay nada de la lógica de la aplicación.
+Module['salud'] = (function () {
+  'use strict';
+  const ANCHO = 1136;
+  const ALTO = 640;
+  const lienzo = Module['canvas'] || document.getElementById('lienzo');
+  const ctx = lienzo.getContext('2d', { alpha: false });
+  const inicio = performance.now();
+  const ESPERA_MAXIMA_MS = 3000;
+
+  // --- Vista: la pantalla lógica encajada con bandas, en píxeles reales ------------------
+  const vista = { s: 1, ox: 0, oy: 0, dpr: 1, ancho: 0, alto: 0 };
+  function ajustar_vista() {
+    const dpr = window.devicePixelRatio || 1;
+    const ancho = Math.max(1, Math.round(lienzo.clientWidth * dpr));
+    const alto = Math.max(1, Math.round(lienzo.clientHeight * dpr));
+    if (ancho === vista.ancho && alto === vista.alto && dpr === vista.dpr) return;
+    if (lienzo.width !== ancho) lienzo.width = ancho;
+    if (lienzo.height !== alto) lienzo.height = alto;
+    const s = Math.min(ancho / ANCHO, alto / ALTO);
+    Object.assign(vista, {
+      s, dpr, ancho, alto,
+      ox: Math.floor((ancho - ANCHO * s) / 2),
+      oy: Math.floor((alto - ALTO * s) / 2),
+    });
+    estado_ctx.fuente = -1;
+    estado_ctx.color = '';
+  }
+  function a_logico(cx, cy) {
+    const r = lienzo.getBoundingClientRect();
+    return {
+      x: ((cx - r.left) * vista.dpr - vista.ox) / vista.s,
+      y: ((cy - r.top) * vista.dpr - vista.oy) / vista.s,
+    };
+  }
+  function a_cliente(x, y) {
+    const r = lienzo.getBoundingClientRect();
+    return {
+      x: r.left + (x * vista.s + vista.ox) / vista.dpr,
+      y: r.top + (y * vista.s + vista.oy) / vista.dpr,
+    };
+  }
+
+  // --- Lienzo -------------------------------------------------------------------------
+  const estado_ctx = { fuente: -1, color: '', alineacion: '' };
+  const colores = new Map();
+  function color(r, g, b) {
+    const k = (r << 16) | (g << 8) | b;
+    let c = colores.get(k);
+    if (!c) colores.set(k, (c = 'rgb(' + r + ',' + g + ',' + b + ')'));
+    return c;
+  }
+  function relleno(c) {
+    if (estado_ctx.color !== c) ctx.fillStyle = estado_ctx.color = c;
+  }
+
+  const imagenes = [];
+  let pendientes = 0;
+  const fuentes = [];
+
+  // Cada imagen se rasteriza una vez al tamaño de píxeles de la vista: nítida y barata.
+  function rasterizar(e) {
+    const ancho = Math.max(1, Math.round(e.ancho * vista.s));
+    const alto = Math.max(1, Math.round(e.alto * vista.s));
+    const c = document.createElement('canvas');
+    c.width = ancho;
+    c.height = alto;
+    c.getContext('2d').drawImage(e.img, 0, 0, ancho, alto);
+    e.mapa = c;
+    e.escala = vista.s;
+  }
+
+  const lienzo_js = {
+    comenzar(r, g, b) {
+      ajustar_vista();
+      ctx.restore();
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, vista.ancho, vista.alto);
+      ctx.setTransform(vista.s, 0, 0, vista.s, vista.ox, vista.oy);
+      // Nada se dibuja en las bandas.
+      ctx.beginPath();
+      ctx.rect(0, 0, ANCHO, ALTO);
+      ctx.clip();
+      ctx.fillStyle = estado_ctx.color = color(r, g, b);
+      ctx.fillRect(0, 0, ANCHO, ALTO);
+      ctx.textBaseline = 'alphabetic';
+      estado_ctx.fuente = -1;
+      estado_ctx.alineacion = '';
+    },
+    registrar_imagen(id, svg, ancho, alto) {
+      const e = { img: new Image(), listo: false, mapa: null, escala: 0, ancho, alto };
+      imagenes[id] = e;
+      const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+      pendientes++;
+      e.img.onload = () => {
+        e.listo = true;
+        pendientes--;
+        URL.revokeObjectURL(url);
+      };
+      e.img.onerror = () => {
+        pendientes--;
+        URL.revokeObjectURL(url);
+        console.warn('salud: no se puede dibujar la imagen ' + id);
+      };
+      e.img.src = url;
+    },
+    imagen(id, x, y) {
+      const e = imagenes[id];
+      if (!e || !e.listo) return;
+      if (e.escala !== vista.s) rasterizar(e);
+      // Esquina en la rejilla de píxeles reales, como en el escritorio.
+      const px = Math.round(x * vista.s) / vista.s;
+      const py = Math.round(y * vista.s) / vista.s;
+      ctx.drawImage(e.mapa, px, py, e.mapa.width / vista.s, e.mapa.height / vista.s);
+    },
+    registrar_fuente(id, familia, tamano) {
+      const css = tamano + 'px "' + familia + '"';
+      ctx.save();
+      ctx.font = css;
+      const m = ctx.measureText('Hg');
+      ctx.restore();
+      // DejaVu: 0,928 y 0,236 del tamaño, si el navegador no da las métricas de la fuente.
+      const ascenso = m.fontBoundingBoxAscent || tamano * 0.928;
+      const descenso = m.fontBoundingBoxDescent || tamano * 0.236;
+      fuentes[id] = { css, familia, ascenso, alto: ascenso + descenso };
+      const cargada = [...document.fonts].some((f) => f.status === 'loaded' && f.family.replace(/"/g, '') === familia);
+      if (!cargada) console.warn('salud: la página no tiene la fuente ' + familia);
+    },
+    fuente(id) {
+      if (estado_ctx.fuente !== id) {
+        ctx.font = fuentes[id].css;
+        estado_ctx.fuente = id;
+      }
+      return fuentes[id];
+    },
+    texto(id, texto, x, y, ah, av, r, g, b) {
+      const f = lienzo_js.fuente(id);
+      const alineacion = ah === 1 ? 'center' : ah === 2 ? 'right' : 'left';
+      if (estado_ctx.alineacion !== alineacion) ctx.textAlign = estado_ctx.alineacion = alineacion;
+      relleno(color(r, g, b));
+      const arriba = av === 1 ? y - f.alto / 2 : y;
+      ctx.fillText(texto, x, arriba + f.ascenso);
+    },
+    medir(id, texto) {
+      lienzo_js.fuente(id);
+      return ctx.measureText(texto).width;
+    },
+    alto_linea(id) {
+      return fuentes[id].alto;
+    },
+    linea(x1, y1, x2, y2, r, g, b, a) {
+      ctx.globalAlpha = a;
+      ctx.strokeStyle = color(r, g, b);
+      ctx.lineWidth = 1;
+      ctx.beginPath();
+      ctx.moveTo(x1, y1);
+      ctx.lineTo(x2, y2);
+      ctx.stroke();
+      ctx.globalAlpha = 1;
+    },
+    rectangulo(x1, y1, x2, y2, r, g, b, a) {
+      ctx.globalAlpha = a;
+      relleno(color(r, g, b));
+      ctx.fillRect(x1, y1, x2 - x1, y2 - y1);
+      ctx.globalAlpha = 1;
+    },
+    contorno(x1, y1, x2, y2, radio, r, g, b) {
+      const rad = Math.min(radio, (x2 - x1) / 2, (y2 - y1) / 2);
+      ctx.strokeStyle = color(r, g, b);
+      ctx.lineWidth = 2;
+      ctx.beginPath();
+      ctx.moveTo(x1 + rad, y1);
+      ctx.arcTo(x2, y1, x2, y2, rad);
+      ctx.arcTo(x2, y2, x1, y2, rad);
+      ctx.arcTo(x1, y2, x1, y1, rad);
+      ctx.arcTo(x1, y1, x2, y1, rad);
+      ctx.closePath();
+      ctx.stroke();
+    },
+  };
+  ctx.save();
+
+  // --- Puntero y tecla atrás ------------------------------------------------------------
+  // Tipos: 1 bajar, 2 subir, 3 mover, 4 cancelar, 5 atrás (como en bucle_web.cpp).
+  const sucesos = [];
+  const MAX_SUCESOS = 256;
+  function poner(tipo, x, y) {
+    // Si el bucle no corre (pestaña oculta), los movimientos viejos sobran.
+    if (sucesos.length >= MAX_SUCESOS) {
+      const i = sucesos.findIndex((s) => s.tipo === 3);
+      if (i < 0) return;
+      sucesos.splice(i, 1);
+    }
+    sucesos.push({ tipo, x, y });
+  }
+  let puntero_activo = null;
+  function suceso_puntero(tipo) {
+    return (ev) => {
+      if (!ev.isPrimary) return;
+      if (tipo === 1) {
+        if (ev.pointerType === 'mouse' && ev.button !== 0) return;
+        puntero_activo = ev.pointerId;
+        try { lienzo.setPointerCapture(ev.pointerId); } catch (e) { /* sin captura */ }
+      } else if (ev.pointerId !== puntero_activo) {
+        if (tipo !== 3) return;
+      }
+      if (tipo === 2 || tipo === 4) puntero_activo = null;
+      const p = a_logico(ev.clientX, ev.clientY);
+      poner(tipo, p.x, p.y);
+      if (ev.cancelable) ev.preventDefault();
+    };
+  }
+  lienzo.addEventListener('pointerdown', suceso_puntero(1));
+  lienzo.addEventListener('pointerup', suceso_puntero(2));
+  lienzo.addEventListener('pointermove', suceso_puntero(3));
+  lienzo.addEventListener('pointercancel', suceso_puntero(4));
+  lienzo.addEventListener('contextmenu', (ev) => ev.preventDefault());
+
+  window.addEventListener('keydown', (ev) => {
+    if (ev.key !== 'Backspace' || ev.repeat) return;
+    ev.preventDefault();
+    poner(5, 0, 0);
+  });
+
+  // El gesto atrás del teléfono: una entrada propia en el historial cuyo popstate es la
+  // tecla atrás. Se vuelve a poner cada vez, salvo cuando la aplicación ha terminado.
+  let terminada = false;
+  const ESTADO = { salud: true };
+  if (!(history.state && history.state.salud)) history.pushState(ESTADO, '');
+  window.addEventListener('popstate', () => {
+    if (terminada) return;
+    poner(5, 0, 0);
+    history.pushState(ESTADO, '');
+  });
+  window.addEventListener('pageshow', (ev) => {
+    if (ev.persisted && terminada) location.reload();
+  });
+
+  // --- Almacén: localStorage, con la memoria de la página si el navegador lo rechaza ----
+  const memoria = new Map();
+  function ls() {
+    try { return window.localStorage; } catch (e) { return null; }
+  }
+  function leer_clave(clave) {
+    if (memoria.has(clave)) return memoria.get(clave);
+    try { const l = ls(); return l ? l.getItem(clave) : null; } catch (e) { return null; }
+  }
+  function guardar_clave(clave, valor) {
+    try {
+      ls().setItem(clave, valor);
+      memoria.delete(clave);
+    } catch (e) {
+      memoria.set(clave, valor);
+    }
+  }
+  const almacen = {
+    generacion(clave) {
+      const g = Number(leer_clave(clave));
+      return Number.isFinite(g) && g > 0 ? g : 0;
+    },
+    existe(clave) {
+      return leer_clave(clave) !== null;
+    },
+    leer: leer_clave,
+    escribir(clave, clave_generacion, bytes) {
+      // La generación primero: si luego falla el contenido, se relee el que hay.
+      guardar_clave(clave_generacion, String(almacen.generacion(clave_generacion) + 1));
+      guardar_clave(clave, bytes);
+      return true;
+    },
+    escribir_si_falta(clave, bytes) {
+      if (leer_clave(clave) !== null) return false;
+      guardar_clave(clave, bytes);
+      return true;
+    },
+  };
+
+  // --- Recordatorio -----------------------------------------------------------------------
+  const avisos = {
+    programar(cuando, titulo, cuerpo, carga) {
+      const espera = Math.min(Math.max(0, cuando - Date.now()), 2147483647);
+      setTimeout(() => avisos.mostrar(titulo, cuerpo, carga), espera);
+    },
+    mostrar(titulo, cuerpo, carga) {
+      try {
+        if (!('Notification' in window) || Notification.permission !== 'granted') return;
+        const opciones = { body: cuerpo, data: carga, icon: 'iconos/icono-192.png' };
+        const sw = navigator.serviceWorker;
+        if (sw && sw.controller) {
+          sw.ready.then((r) => r.showNotification(titulo, opciones)).catch(() => {});
+        } else {
+          new Notification(titulo, opciones);
+        }
+      } catch (e) { /* sin aviso */ }
+    },
+    pedir_permiso() {
+      try {
+        if (!('Notification' in window) || Notification.permission !== 'default') return;
+        const r = Notification.requestPermission();
+        if (r && r.catch) r.catch(() => {});
+      } catch (e) { /* sin aviso */ }
+    },
+  };
+
+  // --- Salida -----------------------------------------------------------------------------
+  function salir() {
+    terminada = true;
+    const despedida = document.getElementById('despedida');
+    if (despedida) despedida.hidden = false;
+    lienzo.hidden = true;
+    // Desde la entrada propia hay que retroceder dos pasos; tras el gesto, uno.
+    if (history.state && history.state.salud) history.go(-2);
+    else history.back();
+  }
+
+  return {
+    lienzo: lienzo_js,
+    puntero: { tomar: () => sucesos.shift() },
+    almacen,
+    avisos,
+    a_cliente,
+    abrir(direccion) {
+      try { window.open(direccion, '_blank', 'noopener'); } catch (e) { /* nada que decir */ }
+    },
+    imagenes_pendientes: () => pendientes,
+    espera_agotada: () => performance.now() - inicio > ESPERA_MAXIMA_MS,
+    // El aviso de carga tapa el lienzo hasta que el primer fotograma tiene sus imágenes.
+    destapar() {
+      const carga = document.getElementById('cargando');
+      if (carga) carga.hidden = true;
+    },
+    salir,
+  };
+})();

@@ -1,0 +1,53 @@
+#include "plataforma/web/puntero_web.h"
+
+namespace salud::web {
+
+void puntero_web::bajar(double x, double y) {
+    x_ = x;
+    y_ = y;
+    if (abajo_ || pendientes_.size() >= max_pendientes) return;
+    abajo_ = true;
+    pendientes_.push_back({true, x, y});
+}
+
+void puntero_web::subir(double x, double y) {
+    x_ = x;
+    y_ = y;
+    if (!abajo_) return;
+    abajo_ = false;
+    if (pendientes_.size() >= max_pendientes) {
+        // Sin sitio: se olvida la bajada que quedó sin informar, y esta subida con ella.
+        pendientes_.pop_back();
+        return;
+    }
+    pendientes_.push_back({false, x, y});
+}
+
+void puntero_web::mover(double x, double y) {
+    x_ = x;
+    y_ = y;
+}
+
+void puntero_web::cancelar() { subir(fuera, fuera); }
+
+estado_puntero puntero_web::siguiente() {
+    estado_puntero e;
+    if (pendientes_.empty()) {
+        e.mantenido = abajo_informado_;
+        e.x = x_;
+        e.y = y_;
+        return e;
+    }
+    const cambio c = pendientes_.front();
+    pendientes_.pop_front();
+    e.pulsado = c.baja;
+    e.soltado = !c.baja;
+    e.mantenido = c.baja;
+    // La posición es la del cambio: el toque cuenta donde se hizo.
+    e.x = c.x;
+    e.y = c.y;
+    abajo_informado_ = c.baja;
+    return e;
+}
+
+}  // namespace salud::web

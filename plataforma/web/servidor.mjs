@@ -1,0 +1,86 @@
+// Servidor estático mínimo para probar el sitio en un teléfono o en el navegador: solo
+// GET y HEAD de archivos dentro de la carpeta, con el tipo correcto (application/wasm para
+// que el navegador compile mientras descarga) y sin caché HTTP, porque de la copia sin
+// red ya se ocupa el service worker.
+// Uso: node servidor.mjs CARPETA [--puerto N] [--host 127.0.0.1]
+import { createServer } from 'node:http';
+import { createReadStream, promises as fs } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const TIPOS = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.ttf': 'font/ttf',
+  '.ini': 'text/plain; charset=utf-8',
+};
+
+// Devuelve el servidor ya escuchando; puerto 0 elige uno libre (server.address().port).
+export function servir(carpeta, { puerto = 0, host = '127.0.0.1' } = {}) {
+  const raiz = path.resolve(carpeta);
+  const servidor = createServer(async (pet, res) => {
+    if (pet.method !== 'GET' && pet.method !== 'HEAD') {
+      res.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
+    let ruta;
+    try {
+      ruta = decodeURIComponent(new URL(pet.url, 'http://x').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    if (ruta.endsWith('/')) ruta += 'index.html';
+    const archivo = path.join(raiz, path.normalize(ruta));
+    if (archivo !== raiz && !archivo.startsWith(raiz + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    let datos;
+    try {
+      datos = await fs.stat(archivo);
+      if (!datos.isFile()) throw new Error('no es un archivo');
+    } catch {
+      res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('No encontrado');
+      return;
+    }
+    res.writeHead(200, {
+      'Content-Type': TIPOS[path.extname(archivo)] || 'application/octet-stream',
+      'Content-Length': datos.size,
+      'Cache-Control': 'no-cache',
+      'X-Content-Type-Options': 'nosniff',
+    });
+    if (pet.method === 'HEAD') {
+      res.end();
+      return;
+    }
+    createReadStream(archivo).pipe(res);
+  });
+  return new Promise((listo, fallo) => {
+    servidor.once('error', fallo);
+    servidor.listen(puerto, host, () => listo(servidor));
+  });
+}
+
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const args = process.argv.slice(2);
+  const opcion = (nombre, defecto) => {
+    const i = args.indexOf(nombre);
+    return i >= 0 && args[i + 1] ? args[i + 1] : defecto;
+  };
+  const carpeta = args.find((a, i) => !a.startsWith('--') && !(i > 0 && args[i - 1].startsWith('--')));
+  if (!carpeta) {
+    console.error('Uso: node servidor.mjs CARPETA [--puerto N] [--host 127.0.0.1]');
+    process.exit(2);
+  }
+  const host = opcion('--host', '127.0.0.1');
+  const servidor = await servir(carpeta, { puerto: Number(opcion('--puerto', '8000')), host });
+  const { port } = servidor.address();
+  console.log(`Sirviendo ${path.resolve(carpeta)} en http://${host}:${port}/ (Ctrl+C para parar)`);
+}

@@ -1,0 +1,223 @@
+// La aplicación en un Chromium de teléfono: arranque y menú principal, nitidez del lienzo,
+// permiso de avisos solo al entrar, recordatorio a su hora, gesto atrás, farmacias y
+// funcionamiento sin red.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  entorno, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, pantalla, tocar,
+  esperar_texto, TELEFONO, fuentes_cargadas, captura,
+} from './comun.mjs';
+
+const DEJAVU = ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSans-Oblique', 'DejaVuSansCondensed',
+  'DejaVuSansCondensed-Bold'];
+const FARMACIAS = 'https://farmacias.prueba.invalid';
+
+// Píxeles del lienzo en la caja (unidades lógicas) dada: cuántos colores distintos hay.
+async function colores_en(pagina, caja) {
+  return pagina.evaluate((c) => {
+    const lienzo = document.getElementById('lienzo');
+    const a = window.salud_prueba.a_cliente(c.izquierda, c.arriba);
+    const b = window.salud_prueba.a_cliente(c.derecha, c.abajo);
+    const dpr = window.devicePixelRatio;
+    const copia = document.createElement('canvas');
+    const w = Math.round((b.x - a.x) * dpr);
+    const h = Math.round((b.y - a.y) * dpr);
+    copia.width = w;
+    copia.height = h;
+    copia.getContext('2d').drawImage(lienzo, a.x * dpr, a.y * dpr, w, h, 0, 0, w, h);
+    const datos = copia.getContext('2d').getImageData(0, 0, w, h).data;
+    const vistos = new Set();
+    for (let i = 0; i < datos.length; i += 4) vistos.add((datos[i] << 16) | (datos[i + 1] << 8) | datos[i + 2]);
+    return vistos.size;
+  }, caja);
+}
+
+test('arranque: primer fotograma antes de 1 s, lienzo nítido y menú principal tras entrar', async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    assert.equal(await pantalla(pagina), 'rm_preportada');
+    const primer = await pagina.evaluate(() => window.salud_prueba.primer_fotograma_ms());
+    console.log(`primer fotograma a los ${primer.toFixed(0)} ms de empezar a cargar`);
+    assert.ok(primer > 0 && primer < 1000, `primer fotograma a los ${primer} ms`);
+
+    // Un píxel del lienzo por píxel de la pantalla, y la vista entera dentro de la ventana.
+    const tam = await pagina.evaluate(() => {
+      const l = document.getElementById('lienzo');
+      return { w: l.width, h: l.height, cw: l.clientWidth, ch: l.clientHeight };
+    });
+    assert.deepEqual(tam, {
+      w: TELEFONO.viewport.width * 3, h: TELEFONO.viewport.height * 3,
+      cw: TELEFONO.viewport.width, ch: TELEFONO.viewport.height,
+    });
+    const esquina = await pagina.evaluate(() => [window.salud_prueba.a_cliente(0, 0), window.salud_prueba.a_cliente(1136, 640)]);
+    assert.ok(esquina[0].y >= 0 && Math.abs(esquina[1].y - 390) < 1, JSON.stringify(esquina));
+    assert.ok(Math.abs((esquina[0].x + esquina[1].x) / 2 - 422) < 1, 'la vista va centrada');
+
+    // Las imágenes SVG se dibujan: el botón de entrar no es un rectángulo de un color.
+    await esperar_fotogramas(pagina, 5);
+    const entrar_boton = await pagina.evaluate(() => window.salud_prueba.control('entrar'));
+    assert.ok(await colores_en(pagina, entrar_boton) > 8, 'el botón de entrar tiene su imagen');
+    const cargando = await pagina.evaluate(() => document.getElementById('cargando').hidden);
+    assert.ok(cargando, 'el aviso de carga se oculta al primer fotograma');
+
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
+    for (const b of ['bot_test_imc', 'bot_gestionar_calorias', 'bot_guia_plantas', 'bot_farmacias']) {
+      const c = await pagina.evaluate((n) => window.salud_prueba.control(n), b);
+      assert.ok(c, `el menú tiene ${b}`);
+      assert.ok(await colores_en(pagina, c) > 8, `${b} se dibuja con su imagen`);
+    }
+    // El texto se dibuja con las DejaVu de la página, no con otra fuente.
+    assert.deepEqual(await fuentes_cargadas(pagina), DEJAVU);
+    await captura(pagina, 'menu_principal');
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('avisos: el permiso se pide al tocar entrar, nunca al cargar, y negarlo no cambia nada', async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.addInitScript(() => {
+      window.__peticiones = 0;
+      Notification.requestPermission = () => { window.__peticiones++; return Promise.resolve('denied'); };
+    });
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    await esperar_fotogramas(pagina, 10);
+    assert.equal(await pagina.evaluate(() => window.__peticiones), 0, 'al cargar no se pide');
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
+    await esperar_fotogramas(pagina, 5);
+    assert.equal(await pagina.evaluate(() => window.__peticiones), 1, 'al entrar se pide una vez');
+    assert.equal(await pantalla(pagina), 'rm_portada');
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('avisos: con permiso, el recordatorio sale una hora después del arranque', async () => {
+  const e = await entorno({ contexto: { permissions: ['notifications'] } });
+  try {
+    const { pagina } = e;
+    await pagina.addInitScript(() => {
+      window.__avisos = [];
+      const guardar = (titulo, o) => window.__avisos.push({ titulo, cuerpo: o && o.body, carga: o && o.data });
+      ServiceWorkerRegistration.prototype.showNotification = function (t, o) { guardar(t, o); return Promise.resolve(); };
+      window.Notification = class extends window.Notification {
+        constructor(t, o) { guardar(t, o); super(t, o); }
+      };
+    });
+    await pagina.clock.install();
+    await pagina.goto(e.url);
+    await pagina.clock.resume();
+    await esperar_gancho(pagina);
+    await pagina.clock.fastForward('59:00');
+    await esperar_fotogramas(pagina, 2);
+    assert.deepEqual(await pagina.evaluate(() => window.__avisos), [], 'antes de la hora, nada');
+    await pagina.clock.fastForward('01:30');
+    await pagina.waitForFunction(() => window.__avisos.length > 0, null, { timeout: 5000 });
+    const avisos = await pagina.evaluate(() => window.__avisos);
+    assert.equal(avisos.length, 1);
+    assert.equal(avisos[0].titulo, 'Controla tu peso');
+    assert.equal(avisos[0].carga, 'Recordatorio');
+    assert.ok([
+      'No olvides registrar tu menú', 'Ánimo, sigue controlando tu peso',
+      'Continúa tu programa de control de peso',
+      'No olvides complementar tu programa con plantas medicinales',
+      'Pide consejo a tu farmacéutico para perder peso con salud',
+    ].includes(avisos[0].cuerpo), avisos[0].cuerpo);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('gesto atrás: no hace nada en la pantalla de arranque; en el menú principal sale de la página', async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.goto('about:blank');
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    for (let i = 0; i < 2; i++) {
+      await pagina.evaluate(() => history.back());
+      await esperar_fotogramas(pagina, 5);
+      assert.equal(await pantalla(pagina), 'rm_preportada');
+      assert.equal(new URL(pagina.url()).origin, new URL(e.url).origin, 'sigue en la aplicación');
+    }
+    await pagina.keyboard.press('Backspace');
+    await esperar_fotogramas(pagina, 5);
+    assert.equal(await pantalla(pagina), 'rm_preportada', 'Retroceso tampoco hace nada aquí');
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
+    await Promise.all([
+      pagina.waitForURL('about:blank', { timeout: 10000 }),
+      pagina.evaluate(() => history.back()),
+    ]);
+    assert.equal(pagina.url(), 'about:blank');
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('tecla Retroceso en el menú principal: la aplicación sale de la página', async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.goto('about:blank');
+    await entrar(pagina, e.url);
+    await Promise.all([pagina.waitForURL('about:blank', { timeout: 10000 }), pagina.keyboard.press('Backspace')]);
+    assert.equal(pagina.url(), 'about:blank');
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('farmacias: abre la dirección configurada en otra pestaña, sin opener, y sigue en el menú', async () => {
+  const e = await entorno();
+  try {
+    const { pagina, ctx } = e;
+    await ctx.route(`${FARMACIAS}/**`, (r) => r.fulfill({ contentType: 'text/html', body: '<title>Farmacias</title>' }));
+    await entrar(pagina, e.url);
+    const [nueva] = await Promise.all([ctx.waitForEvent('page', { timeout: 10000 }), tocar(pagina, 'bot_farmacias')]);
+    await nueva.waitForLoadState('domcontentloaded');
+    assert.equal(nueva.url(), `${FARMACIAS}/geodc.php`);
+    assert.equal(await nueva.evaluate(() => window.opener), null);
+    await esperar_fotogramas(pagina, 3);
+    assert.equal(await pantalla(pagina), 'rm_portada');
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('sin red: tras la primera visita la aplicación abre y llega al menú con el servidor parado', async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    await pagina.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((listo) => navigator.serviceWorker.addEventListener('controllerchange', listo, { once: true }));
+      }
+    });
+    e.servidor.closeAllConnections();
+    await new Promise((listo) => e.servidor.close(listo));
+    await pagina.reload();
+    await esperar_gancho(pagina);
+    await esperar_texto(pagina, 'Entrar');
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
+    assert.deepEqual(await fuentes_cargadas(pagina), DEJAVU);
+  } finally {
+    await e.cerrar();
+  }
+});
