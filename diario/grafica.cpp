@@ -97,7 +97,10 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
         const double derecha = std::floor(izquierda + 0.4 * w);
         double base = std::floor(B);
         for (int s = 1; s <= m; ++s) {
-            const double arriba = std::floor(base - rejilla.en(k + 1, s) * escala);
+            double arriba = std::floor(base - rejilla.en(k + 1, s) * escala);
+            // Un valor negativo (base.ini editado a mano) no baja del tramo de debajo ni
+            // sube por encima del área: la barra no se sale de la gráfica.
+            arriba = std::min(std::max(arriba, std::floor(y1)), base);
             // Cada tramo baja una unidad por debajo del de debajo: así no quedan huecos.
             g.barras.push_back({izquierda, arriba, derecha, base + 1});
             base = arriba;

@@ -191,6 +191,23 @@ TEST(grafica, rejilla_del_mes_tres_tramos_a_cero_encima_de_cada_barra) {
         EXPECT_GT(g.rotulos_columna[k].x - g.rotulos_columna[k - 1].x, 16);
 }
 
+TEST(grafica, valores_negativos_no_sacan_las_barras_del_area) {
+    rejilla_grafica mixta(3, 3);  // columna 1: 5 y -10 (suma -5); columna 2: -300
+    mixta.poner(1, 1, 5);
+    mixta.poner(1, 2, -10);
+    mixta.poner(2, 1, -300);
+    const rejilla_grafica casos[] = {una_serie({-300, 200}), mixta};
+    for (const auto& r : casos) {
+        const auto g = calcular(r);
+        for (const auto& b : g.barras) {
+            EXPECT_GE(b.y1, 210);
+            EXPECT_LE(b.y1, std::floor(g.abajo));
+            EXPECT_LE(b.y2, std::floor(g.abajo) + 1);
+            EXPECT_LT(b.y1, b.y2);
+        }
+    }
+}
+
 TEST(grafica, dibujo_negro_a_media_opacidad_y_barras_naranjas) {
     salud::prueba::lienzo_grabador l;
     const auto r = una_serie({30, 70});
