@@ -24,9 +24,9 @@ std::string diario_de(int dias) {
     std::string bytes;
     for (int i = dias - 1; i >= 0; --i) {
         const int p = i % 250;
-        bytes += "[" + salud::ini_fecha(salud::sumar_dias(ultimo_dia, -i)) + "]\nmenu=" +
-                 std::to_string(p) + "," + std::to_string(p + 3) + ",\ncalorias=" +
-                 std::to_string(900 + i % 1700) + "\n";
+        bytes += "[" + salud::ini_fecha(salud::sumar_dias(ultimo_dia, -i)) +
+                 "]\nmenu=" + std::to_string(p) + "," + std::to_string(p + 3) +
+                 ",\ncalorias=" + std::to_string(900 + i % 1700) + "\n";
     }
     return bytes;
 }

@@ -16,9 +16,8 @@ namespace salud {
 
 // Nombres de los meses, de 1 a 12, con un espacio delante y otro detrás.
 inline constexpr std::array<std::string_view, 13> monthlist{
-    "",          " Enero ",   " Febrero ",    " Marzo ",   " Abril ",
-    " Mayo ",    " Junio ",   " Julio ",      " Agosto ",  " Septiembre ",
-    " Octubre ", " Noviembre ", " Diciembre ",
+    "",        " Enero ",  " Febrero ",    " Marzo ",   " Abril ",     " Mayo ",      " Junio ",
+    " Julio ", " Agosto ", " Septiembre ", " Octubre ", " Noviembre ", " Diciembre ",
 };
 std::string_view nombre_mes(int mes);  // "" fuera de 1..12
 
@@ -40,12 +39,22 @@ recorrido_mes recorrer_mes(int ano, int mes);
 // Rejilla en unidades de pantalla.
 inline constexpr double paso_columna = 140;
 inline constexpr double paso_fila = 85;
-inline constexpr double calendario_x(int columna) { return paso_columna * columna; }
-inline constexpr double calendario_y(int fila) { return 100 + paso_fila * fila; }
+inline constexpr double calendario_x(int columna) {
+    return paso_columna * columna;
+}
+inline constexpr double calendario_y(int fila) {
+    return 100 + paso_fila * fila;
+}
 // El número y la línea de calorías van centrados en esta x.
-inline constexpr double centro_texto_x(int columna) { return paso_columna * columna + 65; }
-inline constexpr double arriba_numero_y(int fila) { return 85 + paso_fila * fila; }
-inline constexpr double linea_calorias_y(int fila) { return 158 + paso_fila * fila; }
+inline constexpr double centro_texto_x(int columna) {
+    return paso_columna * columna + 65;
+}
+inline constexpr double arriba_numero_y(int fila) {
+    return 85 + paso_fila * fila;
+}
+inline constexpr double linea_calorias_y(int fila) {
+    return 158 + paso_fila * fila;
+}
 
 // Lo que el calendario y las estadísticas leen de un día; `calorias` solo se lee
 // cuando el día tiene platos.

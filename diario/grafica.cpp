@@ -87,7 +87,8 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
     for (int k = 0; k <= n; ++k) {
         const double x = L + k * w;
         g.marcas.push_back({x, B, x, B + 5});
-        if (k < n) g.rotulos_columna.push_back({texto_numero(rejilla.en(k + 1, 0)), x + w / 2, B + 15});
+        if (k < n)
+            g.rotulos_columna.push_back({texto_numero(rejilla.en(k + 1, 0)), x + w / 2, B + 15});
     }
     g.eje = {L, T, L, B};
 
@@ -109,8 +110,8 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
     return g;
 }
 
-void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2,
-                    double y2, const rejilla_grafica& rejilla) {
+void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2, double y2,
+                    const rejilla_grafica& rejilla) {
     const geometria_grafica g = calcular_grafica(l, fuente, x1, y1, x2, y2, rejilla);
     const color negro = paleta::negro;
     for (std::size_t k = 0; k < g.lineas.size(); ++k) {

@@ -71,7 +71,7 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
                                    double x2, double y2, const rejilla_grafica& rejilla);
 
 // Dibuja la gráfica en negro (líneas y marcas a media opacidad) con barras naranjas.
-void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2,
-                    double y2, const rejilla_grafica& rejilla);
+void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2, double y2,
+                    const rejilla_grafica& rejilla);
 
 }  // namespace salud

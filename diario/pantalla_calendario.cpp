@@ -18,7 +18,9 @@ constexpr double nombre_mes_x = 84;
 
 }  // namespace
 
-void preparar_calendario(app& a) { a.crear<controlador_calendario2>(a); }
+void preparar_calendario(app& a) {
+    a.crear<controlador_calendario2>(a);
+}
 
 calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu)
     : control("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano) {
@@ -96,8 +98,9 @@ void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
     const std::string_view nombre = nombre_mes(mes);
     l.texto("fnt_calen_blanco", nombre, nombre_mes_x, cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
-    l.texto("fnt_calen_blanco", texto_numero(ano), nombre_mes_x + l.medir("fnt_calen_blanco", nombre),
-            cabecera_y, alineacion_h::izquierda, alineacion_v::centro, paleta::blanco);
+    l.texto("fnt_calen_blanco", texto_numero(ano),
+            nombre_mes_x + l.medir("fnt_calen_blanco", nombre), cabecera_y, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::blanco);
     for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
         const double x = centro_texto_x(k.columna);
         l.texto("fnt_calen_blanco", texto_numero(k.dia), x, arriba_numero_y(k.fila),

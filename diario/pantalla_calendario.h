@@ -38,7 +38,6 @@ public:
 
     // Paso de mes de las flechas: quita las casillas y vuelve a esperar.
     void cambiar_mes(app& a, int sentido);
-    bool hay_casillas() const { return !casillas_.empty(); }
 
 private:
     void armar();

@@ -13,7 +13,7 @@ namespace salud {
 
 namespace {
 
-constexpr double banda_y = 134;      // arriba de spr_fondo_filtro
+constexpr double banda_y = 134;       // arriba de spr_fondo_filtro
 constexpr double encabezado_y = 164;  // centro de la banda
 constexpr double columna_izquierda = 110;
 constexpr double columna_derecha = 500;
@@ -22,7 +22,9 @@ constexpr double paso_fila_resumen = 52;
 
 }  // namespace
 
-void preparar_estadisticas(app& a) { a.crear<control_estadisticas>(a); }
+void preparar_estadisticas(app& a) {
+    a.crear<control_estadisticas>(a);
+}
 
 std::string encabezado_mes(int mes, int ano) {
     return std::string(nombre_mes(mes)) + "  -  " + texto_numero(ano);
@@ -35,7 +37,9 @@ interruptor_vista::interruptor_vista(double px, double py) : control("interrupto
     profundidad = capa::cabecera;
 }
 
-void interruptor_vista::igualar(app& a) { fotograma = a.g().tocle == 0 ? 0 : 1; }
+void interruptor_vista::igualar(app& a) {
+    fotograma = a.g().tocle == 0 ? 0 : 1;
+}
 
 void interruptor_vista::al_soltar(app& a) {
     a.g().tocle = a.g().tocle == 0 ? 1 : 0;
@@ -89,9 +93,11 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
             alineacion_v::centro, paleta::blanco);
     l.imagen("spr_fondo_filtro", 0, 60, banda_y);
     l.texto("fnt_categorias", encabezado_mes(a.g().mes_actual_calen, a.g().ano_actual_calen), 498,
-            encabezado_y, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+            encabezado_y, alineacion_h::centro, alineacion_v::centro,
+            fuente("fnt_categorias").tinta);
     if (a.g().tocle == 1) {
-        draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120, mes.data);
+        draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120,
+                       mes.data);
         l.texto("fnt_letras", "Calorías acumuladas día a día", 498, 590, alineacion_h::centro,
                 alineacion_v::centro, paleta::texto_suave);
     } else {

@@ -1,12 +1,11 @@
 // El recorrido del mes (qué días van y en qué casilla), la rejilla en unidades de
 // pantalla, el paso de mes y lo que se lee del diario para cada día.
-#include "diario/calendario.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "diario/base_entradas.h"
+#include "diario/calendario.h"
 #include "plataforma/prueba/prueba.h"
 
 namespace {
@@ -23,9 +22,7 @@ TEST(recorrido_mes, dias_en_su_columna_y_fila_y_filas_recorridas) {
     const caso casos[] = {
         {2026, 2, 28, 5, {28, 0, 4}},  // febrero de 28: el último solo en la fila 4
         {2024, 2, 29, 6, {29, 1, 4}},  // bisiesto
-        {2026, 4, 30, 6, {30, 2, 4}},
-        {2026, 1, 31, 6, {31, 3, 4}},
-        {2026, 12, 31, 6, {31, 3, 4}},
+        {2026, 4, 30, 6, {30, 2, 4}}, {2026, 1, 31, 6, {31, 3, 4}}, {2026, 12, 31, 6, {31, 3, 4}},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.ano << "-" << c.mes);
@@ -68,7 +65,7 @@ TEST(paso_mes, cruza_el_cambio_de_ano_en_los_dos_sentidos) {
         int mes_final, ano_final;
     };
     const caso casos[] = {
-        {1, 2026, -1, 12, 2025}, {12, 2026, +1, 1, 2027}, {6, 2026, -1, 5, 2026},
+        {1, 2026, -1, 12, 2025}, {12, 2026, +1, 1, 2027},  {6, 2026, -1, 5, 2026},
         {6, 2026, +1, 7, 2026},  {12, 2026, -1, 11, 2026}, {1, 2026, +1, 2, 2026},
     };
     for (const caso& c : casos) {
@@ -97,18 +94,18 @@ TEST(monthlist, nombres_con_sus_espacios) {
 TEST(lector_de, lee_las_calorias_solo_de_los_dias_con_platos) {
     salud::prueba::almacen_memoria datos;
     datos.contenido =
-        "[2026-3-7]\nmenu=\ncalorias=300\n"        // vaciado a mano con total viejo
-        "[2026-3-8]\nmenu=0,\ncalorias=0\n"         // plato de 0 kcal
+        "[2026-3-7]\nmenu=\ncalorias=300\n"  // vaciado a mano con total viejo
+        "[2026-3-8]\nmenu=0,\ncalorias=0\n"  // plato de 0 kcal
         "[2026-3-9]\nmenu=5,12,\ncalorias=450\n"
-        "[2026-03-10]\nmenu=5,\ncalorias=90\n";     // ceros delante: otro día
+        "[2026-03-10]\nmenu=5,\ncalorias=90\n";  // ceros delante: otro día
     salud::base_entradas diario(datos);
     const auto leer = salud::lector_de(diario);
     struct caso {
         int dia;
         lectura_dia esperado;
     };
-    const caso casos[] = {{7, {false, 0}}, {8, {true, 0}}, {9, {true, 450}}, {10, {false, 0}},
-                          {11, {false, 0}}};
+    const caso casos[] = {
+        {7, {false, 0}}, {8, {true, 0}}, {9, {true, 450}}, {10, {false, 0}}, {11, {false, 0}}};
     for (const caso& c : casos) {
         const lectura_dia d = leer({2026, 3, c.dia});
         EXPECT_EQ(d.con_menu, c.esperado.con_menu) << c.dia;

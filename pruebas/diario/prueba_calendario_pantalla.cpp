@@ -45,8 +45,12 @@ void entrar(arnes& h) {
 }
 
 // Centro de la casilla del día d.
-double centro_x(int d) { return salud::calendario_x(d % 7) + 65; }
-double centro_y(int d) { return salud::calendario_y(d / 7) + 26; }
+double centro_x(int d) {
+    return salud::calendario_x(d % 7) + 65;
+}
+double centro_y(int d) {
+    return salud::calendario_y(d / 7) + 26;
+}
 
 TEST(pantalla_calendario, entra_en_el_mes_de_hoy_y_espera_cinco_fotogramas) {
     arnes h;
@@ -81,8 +85,8 @@ TEST(pantalla_calendario, casillas_y_textos_en_su_sitio_para_meses_de_28_a_31_di
         salud::fecha hoy;
         int dias;
     };
-    const caso casos[] = {{{2026, 2, 10}, 28}, {{2028, 2, 10}, 29}, {{2026, 4, 1}, 30},
-                          {{2026, 12, 23}, 31}};
+    const caso casos[] = {
+        {{2026, 2, 10}, 28}, {{2028, 2, 10}, 29}, {{2026, 4, 1}, 30}, {{2026, 12, 23}, 31}};
     for (const caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.hoy.ano << "-" << c.hoy.mes);
         arnes h({c.hoy, 10, 0, 0});
@@ -194,7 +198,7 @@ TEST(pantalla_calendario, tocar_un_dia_lo_elige_y_abre_la_lista_o_el_menu) {
         double calorias;
         const char* pantalla;
     } casos[] = {
-        {0, 4, 12, 0, "rm_menu_diario"},   // platos con total 0: a la lista de comidas
+        {0, 4, 12, 0, "rm_menu_diario"},  // platos con total 0: a la lista de comidas
         {0, 3, 12, 0, "rm_menu_diario"},
         {0, 9, 12, 450, "rm_mi_menu"},
         {1, 30, 11, 210, "rm_mi_menu"},

@@ -1,10 +1,10 @@
 // El resumen de un mes sobre un diario de prueba pequeño (día → platos y total): el
 // total, el día con más y con menos calorías, los empates y la rejilla de la gráfica.
-#include "diario/estadisticas.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "diario/estadisticas.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ estadisticas_mes marzo(const std::map<int, lectura_dia>& dias, int mes = 3) {
     return salud::refrescar_estadisticas(lector, 2026, mes);
 }
 
-lectura_dia con(double kcal) { return {true, kcal}; }
+lectura_dia con(double kcal) {
+    return {true, kcal};
+}
 
 TEST(estadisticas, mes_sin_platos) {
     const auto e = marzo({});

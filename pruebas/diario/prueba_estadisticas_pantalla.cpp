@@ -50,9 +50,9 @@ TEST(pantalla_estadisticas, entra_en_el_mes_de_hoy_con_su_resumen) {
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_EQ(h.g().ano_actual_calen, 2026);
     const std::vector<std::string> esperados{
-        " Diciembre   -  2026", "Día con mas",         "5  Diciembre ",  "calorias consumidas",
-        "300 Calorias",         "Día con menos",       "1  Diciembre ",  "100 Calorias",
-        "Total Calorias : 600",
+        " Diciembre   -  2026", "Día con mas",  "5  Diciembre ",
+        "calorias consumidas",  "300 Calorias", "Día con menos",
+        "1  Diciembre ",        "100 Calorias", "Total Calorias : 600",
     };
     for (const auto& t : esperados) EXPECT_TRUE(h.dibujo_texto(t)) << t;
     EXPECT_FALSE(hay_grafica(h));
@@ -158,8 +158,8 @@ TEST(pantalla_estadisticas, la_grafica_cabe_en_su_area_y_sus_rotulos_no_se_pisan
     arnes h;
     std::string bytes;
     for (int d = 1; d <= 31; ++d)
-        bytes += "[2026-12-" + std::to_string(d) + "]\nmenu=5,\ncalorias=" +
-                 std::to_string(1500 + 40 * d) + "\n";
+        bytes += "[2026-12-" + std::to_string(d) +
+                 "]\nmenu=5,\ncalorias=" + std::to_string(1500 + 40 * d) + "\n";
     h.datos().escribir(bytes);
     entrar(h);
     h.tocar("interruptor_vista");
@@ -182,7 +182,8 @@ TEST(pantalla_estadisticas, la_grafica_cabe_en_su_area_y_sus_rotulos_no_se_pisan
     EXPECT_EQ(barras, 31 * 4);
     ASSERT_EQ(columnas.size(), 31u);
     for (std::size_t k = 1; k < columnas.size(); ++k) {
-        const double fin_anterior = columnas[k - 1]->x + h.lienzo_.medir("fnt_graph", columnas[k - 1]->texto) / 2;
+        const double fin_anterior =
+            columnas[k - 1]->x + h.lienzo_.medir("fnt_graph", columnas[k - 1]->texto) / 2;
         const double inicio = columnas[k]->x - h.lienzo_.medir("fnt_graph", columnas[k]->texto) / 2;
         EXPECT_LT(fin_anterior, inicio) << columnas[k]->texto;
     }

@@ -1,8 +1,6 @@
 // La gráfica de barras: valor de arriba, divisiones, franja de leyenda, columna de
 // rótulos, rectángulo del trazado, rótulos y barras, calculados a mano sobre rejillas
 // pequeñas. El lienzo de prueba mide cada carácter de fnt_graph (16) como 8.
-#include "diario/grafica.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diario/grafica.h"
 #include "plataforma/prueba/prueba.h"
 #include "ui/paleta.h"
 
@@ -226,8 +225,8 @@ TEST(grafica, dibujo_negro_a_media_opacidad_y_barras_naranjas) {
                 EXPECT_EQ(t.nombre, "fnt_graph");
                 EXPECT_EQ(t.c, salud::paleta::negro);
                 EXPECT_EQ(t.av, salud::alineacion_v::centro);
-                EXPECT_EQ(t.ah, t.x == 105 ? salud::alineacion_h::derecha
-                                           : salud::alineacion_h::centro);
+                EXPECT_EQ(t.ah,
+                          t.x == 105 ? salud::alineacion_h::derecha : salud::alineacion_h::centro);
                 break;
             case tipo_trazo::rectangulo:
                 EXPECT_EQ(t.c, (salud::color{255, 160, 64}));
