@@ -37,11 +37,6 @@ public:
     }
 
     void paso(app& a) override {
-        // La suelta que abrió esta pantalla es de la pantalla anterior.
-        if (recien_creada) {
-            recien_creada = false;
-            return;
-        }
         const auto& p = a.entrada().puntero;
         if (p.soltado && dentro(p.x, p.y)) {
             a.g().categoria_selecionada = mi_categoria;
@@ -60,7 +55,6 @@ public:
     std::string mi_texto;
     int mi_categoria = 0;
     double ancho = 0;
-    bool recien_creada = true;
 };
 
 }  // namespace

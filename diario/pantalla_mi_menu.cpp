@@ -45,6 +45,9 @@ void control_mi_menu::dibujar(app& a, lienzo& l) {
         l.texto("fnt_categorias", nombres_[i], izquierda + nombre_x, arriba + nombre_y,
                 alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
     });
+    if (filas.empty())
+        l.texto("fnt_letras", "Aún no hay ningún plato en el menú de este día", izquierda + 60,
+                200, alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
     if (elegida >= 0) {
         a.g().plato_seleccionado = filas[std::size_t(elegida)];
         a.ir_a("rm_quitar_menu");

@@ -1,0 +1,507 @@
+// Las pantallas del diario a través del bucle de fotogramas, con fecha fija y un base.ini
+// en una carpeta temporal: el camino de añadir un plato, las comidas y las categorías, la
+// lista de platos, la barra lateral y la cabecera.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "diario/base_entradas.h"
+#include "plataforma/almacen_archivo.h"
+#include "pruebas/arnes.h"
+#include "pruebas/diario/ayuda_diario.h"
+#include "ui/paleta.h"
+
+namespace {
+
+using salud::prueba::arnes;
+using salud::prueba::tipo_trazo;
+using salud::prueba::trazo;
+
+void al_diario(arnes& h) {
+    h.tocar("entrar");
+    h.tocar("bot_gestionar_calorias");
+    ASSERT_EQ(h.pantalla(), "rm_anadir_entrada");
+}
+
+// Toca un texto dibujado en el último fotograma, un poco dentro de su esquina.
+void tocar_texto(arnes& h, const std::string& texto) {
+    const trazo* t = h.trazo_de_texto(texto);
+    ASSERT_NE(t, nullptr) << "no se ve «" << texto << "» en " << h.pantalla();
+    h.tocar_en(t->x + 6, t->y + 12);
+}
+
+void a_categorias(arnes& h, const std::string& comida = "Desayuno") {
+    al_diario(h);
+    h.tocar("bot_anadir_entrada");
+    h.fotograma();
+    tocar_texto(h, comida);
+    ASSERT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+    h.fotograma();
+}
+
+void a_platos(arnes& h, const std::string& categoria) {
+    a_categorias(h);
+    tocar_texto(h, categoria);
+    ASSERT_EQ(h.pantalla(), "rm_menu_platos");
+    h.fotograma();
+}
+
+// Centro de la caja de toque de la fila i de una lista del diario, sin desplazar.
+double y_fila(int i) { return 100 + 74 * i + 98; }
+
+const trazo* texto_en_fuente(const arnes& h, const std::string& fuente) {
+    for (const auto& t : h.dibujado())
+        if (t.tipo == tipo_trazo::texto && t.nombre == fuente) return &t;
+    return nullptr;
+}
+
+int fotograma_de(const arnes& h, const std::string& sprite) {
+    for (const auto& t : h.dibujado())
+        if (t.tipo == tipo_trazo::imagen && t.nombre == sprite) return t.fotograma;
+    return -1;
+}
+
+// Campo 1 (el nombre) de cada línea de datos/platos.txt, leído sin el código que se prueba.
+std::vector<std::string> nombres_de_datos() {
+    std::vector<std::string> r;
+    std::istringstream lineas(prueba_diario::leer_archivo(SALUD_DIR_DATOS "/platos.txt").value_or(""));
+    std::string linea;
+    while (std::getline(lineas, linea)) {
+        const auto a = linea.find(',');
+        const auto b = linea.find(',', a + 1);
+        r.push_back(linea.substr(a + 1, b - a - 1));
+    }
+    return r;
+}
+
+const std::vector<double> kcal = prueba_diario::kcal_de_datos();
+
+TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
+    arnes h;
+    a_platos(h, "Pescado y marisco");
+    EXPECT_EQ(h.g().categoria_selecionada, 4);
+    h.tocar_en(300, y_fila(2));
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    EXPECT_EQ(h.g().plato_seleccionado, 184);  // el tercero de 182 a 235
+    h.fotograma();
+    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 0"));
+    h.tocar("bot_anadir_menu");
+    h.tocar("bot_anadir_menu");
+    EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
+    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 2"));
+    const std::string doble = std::to_string(int(2 * kcal[184]));
+    const trazo* total = texto_en_fuente(h, "fnt_naranja_big");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->texto, doble);
+    const auto ini = h.base_ini().value_or("");
+    EXPECT_NE(ini.find("[2026-12-23]"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("menu=184,184,\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("calorias=" + doble + "\n"), std::string::npos) << ini;
+}
+
+TEST(camino_del_diario, lo_anadido_sigue_en_el_menu_del_dia_tras_cerrar_el_programa) {
+    prueba_diario::carpeta_temporal carpeta;
+    {
+        arnes h({{2026, 12, 23}, 10, 0, 0}, {},
+                std::make_unique<salud::almacen_archivo>(carpeta.ruta));
+        a_platos(h, "Frutas y verduras");
+        h.tocar_en(300, y_fila(0));
+        h.tocar("bot_anadir_menu");
+    }
+    arnes h({{2026, 12, 23}, 20, 0, 0}, {}, std::make_unique<salud::almacen_archivo>(carpeta.ruta));
+    al_diario(h);
+    h.tocar("bot_cesta");
+    ASSERT_EQ(h.pantalla(), "rm_mi_menu");
+    h.fotograma();
+    EXPECT_TRUE(h.dibujo_texto("Manzana (unidad)"));
+    EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, std::to_string(int(kcal[106])));
+}
+
+TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
+    std::vector<std::string> categorias_vistas;
+    for (const char* comida : {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"}) {
+        SCOPED_TRACE(comida);
+        arnes h;
+        a_categorias(h, comida);
+        EXPECT_FALSE(h.base_ini().has_value()) << "elegir comida no escribe nada";
+        EXPECT_EQ(h.g().categoria_selecionada, 0);
+        EXPECT_EQ(h.g().plato_seleccionado, 0);
+        EXPECT_EQ(h.g().calorias, 0);
+        std::string vistas;
+        for (const auto& t : h.dibujado())
+            if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_categorias") vistas += t.texto + "|";
+        categorias_vistas.push_back(vistas);
+    }
+    for (const auto& v : categorias_vistas) EXPECT_EQ(v, categorias_vistas.front());
+}
+
+TEST(comidas, filas_78_apart_con_el_texto_40_por_encima_del_subrayado) {
+    arnes h;
+    al_diario(h);
+    h.tocar("bot_anadir_entrada");
+    h.fotograma();
+    std::vector<const trazo*> rayas;
+    for (const auto& t : h.dibujado())
+        if (t.tipo == tipo_trazo::imagen && t.nombre == "spr_underline") rayas.push_back(&t);
+    const char* const comidas[] = {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"};
+    ASSERT_EQ(rayas.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const trazo* t = h.trazo_de_texto(comidas[i]);
+        ASSERT_NE(t, nullptr) << comidas[i];
+        EXPECT_EQ(t->nombre, "fnt_calen_blanco");
+        EXPECT_EQ(t->y, rayas[i]->y - 40);
+        EXPECT_EQ(t->x, rayas[i]->x);
+        if (i > 0) {
+            EXPECT_EQ(rayas[i]->y - rayas[i - 1]->y, 78);
+        }
+    }
+}
+
+TEST(categorias, cada_nombre_elige_su_indice_y_sus_platos_en_orden) {
+    struct caso {
+        const char* nombre;
+        int indice;
+        int primero;
+        int platos;
+    };
+    const caso casos[] = {
+        {"Aceite y derivados", 7, 0, 5},        {"Pescado y marisco", 4, 182, 54},
+        {"Cereales y derivados", 5, 65, 41},    {"Frutas y verduras", 3, 106, 66},
+        {"Productos lácteos", 6, 236, 20},      {"Bebidas", 1, 20, 10},
+        {"Otros", 8, 172, 10},                  {"Aves y pollo", 0, 5, 15},
+        {"Carne", 2, 30, 35},
+    };
+    const auto nombres = nombres_de_datos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        arnes h;
+        a_platos(h, c.nombre);
+        EXPECT_EQ(h.g().categoria_selecionada, c.indice);
+        // Los nombres de las filas, en orden, son los registros primero..primero+platos-1.
+        std::vector<std::string> filas;
+        for (const auto& t : h.dibujado())
+            if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_categorias" && t.x < 996)
+                filas.push_back(t.texto);
+        ASSERT_EQ(int(filas.size()), c.platos);
+        for (int i = 0; i < c.platos; ++i)
+            EXPECT_EQ(filas[std::size_t(i)], nombres[std::size_t(c.primero + i)]);
+    }
+}
+
+TEST(categorias, solo_el_texto_dibujado_cuenta_y_sus_bordes_dentro) {
+    // "Pescado y marisco": 17 caracteres, 13 de ancho cada uno en el lienzo de prueba.
+    const double ancho = 17 * 13;
+    struct caso {
+        const char* que;
+        double dx;
+        double dy;  // desde la posición de la fila (25 por debajo de lo alto del texto)
+        bool abre;
+    };
+    const caso casos[] = {
+        {"en medio", 100, -10, true},
+        {"borde izquierdo", 0, 0, true},
+        {"borde derecho", ancho, 0, true},
+        {"borde de arriba", 50, -40, true},
+        {"borde de abajo", 50, 20, true},
+        {"margen izquierdo del recuadro", -10, -10, false},
+        {"margen derecho del recuadro", ancho + 10, -10, false},
+        {"encima de la caja", 50, -41, false},
+        {"debajo de la caja", 50, 21, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        arnes h;
+        a_categorias(h);
+        const trazo* t = h.trazo_de_texto("Pescado y marisco");
+        ASSERT_NE(t, nullptr);
+        const double x = t->x;
+        const double y = t->y + 25;
+        h.tocar_en(x + c.dx, y + c.dy);
+        EXPECT_EQ(h.pantalla(), c.abre ? "rm_menu_platos" : "rm_menu_diario_categorias");
+    }
+}
+
+TEST(categorias, suelta_sobre_el_nombre_vale_aunque_la_pulsacion_empezara_fuera) {
+    arnes h;
+    a_categorias(h);
+    const trazo* t = h.trazo_de_texto("Carne");
+    ASSERT_NE(t, nullptr);
+    h.pulsar(700, 600);
+    h.mover(t->x + 10, t->y + 10);
+    EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+    h.soltar(t->x + 10, t->y + 10);
+    EXPECT_EQ(h.pantalla(), "rm_menu_platos");
+    EXPECT_EQ(h.g().categoria_selecionada, 2);
+}
+
+TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
+    // La fila de comida y la de "Aceite y derivados" quedan una sobre otra.
+    arnes h;
+    al_diario(h);
+    h.tocar("bot_anadir_entrada");
+    h.fotograma();
+    const trazo* t = h.trazo_de_texto("Desayuno");
+    ASSERT_NE(t, nullptr);
+    h.tocar_en(120, t->y + 14);
+    EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+    h.fotogramas(2);
+    EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+}
+
+TEST(lista_de_platos, toque_elige_y_arrastre_de_10_no) {
+    struct caso {
+        double dy;
+        bool abre;
+    };
+    for (const caso c : {caso{0, true}, caso{9, true}, caso{-9, true}, caso{10, false},
+                         caso{-10, false}, caso{40, false}}) {
+        SCOPED_TRACE(c.dy);
+        arnes h;
+        a_platos(h, "Aceite y derivados");  // cinco platos: la lista no se mueve
+        h.pulsar(300, y_fila(1));
+        h.mover(300, y_fila(1) + c.dy);
+        h.soltar(300, y_fila(1) + c.dy);
+        EXPECT_EQ(h.pantalla(), c.abre ? "rm_ficha_producto" : "rm_menu_platos");
+        if (c.abre) {
+            EXPECT_EQ(h.g().plato_seleccionado, 1);
+        }
+    }
+}
+
+TEST(lista_de_platos, suelta_entre_dos_cajas_no_elige_nada) {
+    arnes h;
+    a_platos(h, "Aceite y derivados");
+    h.tocar_en(300, 100 + 74 + 70);  // borde de arriba de la segunda fila: fuera
+    EXPECT_EQ(h.pantalla(), "rm_menu_platos");
+    h.tocar_en(300, 100 + 126 + 8);  // en el hueco de 18 entre cajas
+    EXPECT_EQ(h.pantalla(), "rm_menu_platos");
+}
+
+TEST(lista_de_platos, una_categoria_corta_no_se_desplaza_y_una_larga_si) {
+    struct caso {
+        const char* categoria;
+        bool se_mueve;
+    };
+    for (const caso c : {caso{"Aceite y derivados", false}, caso{"Frutas y verduras", true}}) {
+        SCOPED_TRACE(c.categoria);
+        arnes h;
+        a_platos(h, c.categoria);
+        h.arrastrar(300, 560, 400, 8);
+        h.fotogramas(3);
+        if (c.se_mueve) {
+            EXPECT_LT(h.g().offset, -100);
+        } else {
+            EXPECT_EQ(h.g().offset, 0);
+        }
+    }
+}
+
+TEST(lista_de_platos, el_deslizamiento_se_para_en_el_limite_de_la_categoria) {
+    // Frutas y verduras: base 1350 y 66 filas; el límite es 640 - 72 - (1350 + 66 * 54).
+    arnes h;
+    a_platos(h, "Frutas y verduras");
+    for (int i = 0; i < 6; ++i) h.arrastrar(300, 600, 150, 3);
+    h.fotogramas(200);
+    EXPECT_EQ(h.g().offset, 640 - 72 - (1350 + 66 * 54));
+}
+
+TEST(barra_lateral, boton_de_la_barra_gana_a_la_fila_que_queda_debajo) {
+    struct caso {
+        const char* boton;
+        const char* destino;
+    };
+    for (const caso c : {caso{"bot_cesta", "rm_mi_menu"}, caso{"bot_menu", "rm_menu_diario"}}) {
+        SCOPED_TRACE(c.boton);
+        arnes h;
+        a_platos(h, "Frutas y verduras");
+        const salud::control* b = h.control_llamado(c.boton);
+        ASSERT_NE(b, nullptr);
+        // El centro del botón cae también en la caja de alguna fila.
+        const double y = (b->zona().arriba + b->zona().abajo) / 2;
+        bool en_fila = false;
+        for (int i = 0; i < 66; ++i)
+            en_fila = en_fila || (y > 100 + 74 * i + 70 && y < 100 + 74 * i + 126);
+        ASSERT_TRUE(en_fila);
+        h.tocar(c.boton);
+        EXPECT_EQ(h.pantalla(), c.destino);
+    }
+}
+
+TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
+    struct caso {
+        const char* pantalla;
+        const char* volver;
+        const char* actual;  // "" ninguno
+    };
+    const caso casos[] = {
+        {"rm_anadir_entrada", "volver", "bot_home"},
+        {"rm_alerta", "volver", ""},
+        {"rm_menu_diario", "volver_entrada", "bot_menu"},
+        {"rm_menu_diario_categorias", "volver_menu1", "bot_menu"},
+        {"rm_menu_platos", "volver_menu_categorias", "bot_menu"},
+        {"rm_ficha_producto", "volver_producto", "bot_menu"},
+        {"rm_mi_menu", "volver_menu_categorias", "bot_cesta"},
+        {"rm_quitar_menu", "volver_quitar", "bot_cesta"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pantalla);
+        arnes h;
+        h.tocar("entrar");
+        h.a().diario().anadir_plato({2026, 12, 23}, 5);
+        h.g().plato_seleccionado = 5;
+        h.a().ir_a(c.pantalla);
+        h.fotograma();
+        ASSERT_EQ(h.pantalla(), c.pantalla);
+        for (const char* b : {"bot_home", "bot_cesta", "bot_menu", "bot_calendario", c.volver})
+            EXPECT_NE(h.control_llamado(b), nullptr) << b;
+        for (const char* b : {"bot_home", "bot_cesta", "bot_menu"}) {
+            const std::string spr = std::string("spr_") + b;
+            EXPECT_EQ(fotograma_de(h, spr), std::string(b) == c.actual ? 1 : 0) << b;
+        }
+        EXPECT_EQ(fotograma_de(h, "spr_bot_calendario"), 0);
+        const salud::control* v = h.control_llamado(c.volver);
+        EXPECT_EQ(v->x, 1066);
+        EXPECT_EQ(v->y, 64 + 128 * 4);
+    }
+}
+
+TEST(barra_lateral, destinos_de_los_botones_y_de_volver) {
+    struct caso {
+        const char* desde;
+        const char* boton;
+        const char* llega;
+    };
+    const caso casos[] = {
+        {"rm_anadir_entrada", "volver", "rm_portada"},
+        {"rm_alerta", "volver", "rm_anadir_entrada"},
+        {"rm_menu_diario", "volver_entrada", "rm_anadir_entrada"},
+        {"rm_menu_diario_categorias", "volver_menu1", "rm_menu_diario"},
+        {"rm_menu_platos", "volver_menu_categorias", "rm_menu_diario_categorias"},
+        {"rm_ficha_producto", "volver_producto", "rm_menu_platos"},
+        {"rm_mi_menu", "volver_menu_categorias", "rm_menu_diario_categorias"},
+        {"rm_quitar_menu", "volver_quitar", "rm_mi_menu"},
+        {"rm_menu_platos", "bot_home", "rm_portada"},
+        {"rm_alerta", "bot_cesta", "rm_mi_menu"},
+        {"rm_mi_menu", "bot_menu", "rm_menu_diario"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.desde) + " " + c.boton);
+        arnes h;
+        h.tocar("entrar");
+        h.a().diario().anadir_plato({2026, 12, 23}, 5);
+        h.g().plato_seleccionado = 5;
+        h.a().ir_a(c.desde);
+        h.fotograma();
+        h.tocar(c.boton);
+        EXPECT_EQ(h.pantalla(), c.llega);
+    }
+}
+
+TEST(barra_lateral, cesta_y_cubiertos_leen_el_total_del_dia_elegido) {
+    arnes h;
+    h.tocar("entrar");
+    h.a().diario().anadir_plato({2026, 12, 20}, 66);
+    h.a().diario().anadir_plato({2026, 12, 20}, 183);
+    const std::string total = std::to_string(int(kcal[66] + kcal[183]));
+    h.g().dia = 20;
+    for (const char* b : {"bot_cesta", "bot_menu"}) {
+        SCOPED_TRACE(b);
+        h.a().ir_a("rm_alerta");
+        h.fotograma();
+        h.g().calorias = 12345;
+        h.tocar(b);
+        h.fotograma();
+        EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, total);
+    }
+}
+
+TEST(barra_lateral, pulsar_y_salir_deja_el_fotograma_1_y_soltar_en_otro_lo_dispara) {
+    arnes h;
+    al_diario(h);
+    const salud::control* cesta = h.control_llamado("bot_cesta");
+    const salud::control* menu = h.control_llamado("bot_menu");
+    h.pulsar(cesta->x, cesta->y);
+    h.mover(500, 600);
+    h.mover(menu->x, menu->y);
+    EXPECT_EQ(fotograma_de(h, "spr_bot_cesta"), 1);
+    h.soltar(menu->x, menu->y);
+    EXPECT_EQ(h.pantalla(), "rm_menu_diario");
+}
+
+TEST(barra_lateral, el_calendario_se_marca_solo_mientras_esta_pulsado_y_enseña_el_dia) {
+    arnes h({{2026, 12, 7}, 10, 0, 0});
+    al_diario(h);
+    const salud::control* cal = h.control_llamado("bot_calendario");
+    ASSERT_NE(cal, nullptr);
+    h.fotograma();
+    const trazo* dia = h.trazo_de_texto("7");
+    ASSERT_NE(dia, nullptr);
+    EXPECT_EQ(dia->nombre, "fnt_categorias");
+    EXPECT_EQ(dia->c, salud::paleta::acento);
+    EXPECT_EQ(dia->x, cal->x);
+    EXPECT_EQ(dia->y, cal->y - 20);
+    EXPECT_EQ(dia->ah, salud::alineacion_h::centro);
+    h.pulsar(cal->x, cal->y);
+    EXPECT_EQ(fotograma_de(h, "spr_bot_calendario"), 1);
+    h.mover(500, 600);
+    EXPECT_EQ(fotograma_de(h, "spr_bot_calendario"), 0);
+    h.mover(cal->x, cal->y);
+    h.soltar(cal->x, cal->y);
+    EXPECT_EQ(h.pantalla(), "rm_calendario");
+}
+
+TEST(cabecera, total_y_fecha_desde_globales_sin_leer_el_archivo) {
+    arnes h;
+    h.tocar("entrar");
+    h.g().dia = 7;
+    h.g().mes = 3;
+    h.g().ano = 2025;
+    h.g().calorias = 1234;
+    h.a().ir_a("rm_menu_diario");
+    h.fotograma();
+    // El archivo dice otra cosa de ese día: la cabecera no lo mira.
+    h.datos().escribir("[2025-3-7]\nmenu=5,\ncalorias=150\n");
+    h.fotograma();
+    const trazo* total = texto_en_fuente(h, "fnt_naranja_big");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->texto, "1234");
+    EXPECT_EQ(total->ah, salud::alineacion_h::centro);
+    std::vector<std::string> fecha;
+    std::vector<double> xs;
+    for (const auto& t : h.dibujado())
+        if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_naranja_peq") {
+            fecha.push_back(t.texto);
+            xs.push_back(t.x);
+        }
+    EXPECT_EQ(fecha, (std::vector<std::string>{"7", "3", "2025"}));
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_LT(xs[0], xs[1]);
+    EXPECT_LT(xs[1], xs[2]);
+    EXPECT_GT(xs[0], total->x);
+}
+
+TEST(cabecera, boton_anadir_entrada_pone_el_total_guardado_o_0) {
+    struct caso {
+        const char* ini;
+        const char* total;
+    };
+    const caso casos[] = {{"", "0"},
+                          {"[2026-12-23]\nmenu=5,5,\ncalorias=300\n", "300"},
+                          {"[2026-12-22]\nmenu=5,\ncalorias=150\n", "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ini);
+        arnes h;
+        if (*c.ini) h.datos().escribir(c.ini);
+        al_diario(h);
+        h.g().calorias = 999;
+        h.tocar("bot_anadir_entrada");
+        h.fotograma();
+        EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, c.total);
+    }
+}
+
+}  // namespace
