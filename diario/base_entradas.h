@@ -1,6 +1,7 @@
 // El diario de calorías: posee base.ini y nada más. Una sección por fecha (ini_fecha)
 // con las claves "menu" (índices de plato seguidos de ",") y "calorias" (el total).
-// Cada operación deja el archivo guardado antes de volver; el archivo es la única verdad.
+// Cada operación deja el archivo guardado antes de volver; el archivo es la única verdad:
+// lo leído se guarda en memoria y se vuelve a leer en cuanto cambia su identidad.
 #pragma once
 
 #include <functional>

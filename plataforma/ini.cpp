@@ -83,48 +83,49 @@ documento_ini documento_ini::leer(std::string_view bytes) {
             actual->lineas.push_back({true, std::string(clave), std::string(valor)});
         }
     }
+    d.trozos_.resize(d.secciones_.size());
+    d.rehacer_trozo(d.preambulo_);
+    for (const seccion_ini& s : d.secciones_) d.rehacer_trozo(s);
     return d;
 }
 
 std::string documento_ini::texto() const {
-    std::size_t tamano = 0;
-    const auto medir = [&](const seccion_ini& s) {
-        tamano += s.nombre.size() + 3;
-        for (const linea_ini& l : s.lineas) tamano += l.clave.size() + l.valor.size() + 4;
-    };
-    medir(preambulo_);
-    for (const seccion_ini& s : secciones_) medir(s);
-
     std::string t;
-    t.reserve(tamano);
-    const auto lineas = [&](const seccion_ini& s) {
-        for (const linea_ini& l : s.lineas) {
-            if (l.es_clave) {
-                t += l.clave;
-                t += '=';
-                if (necesita_comillas(l.valor)) {
-                    t += '"';
-                    t += l.valor;
-                    t += '"';
-                } else {
-                    t += l.valor;
-                }
-            } else {
-                t += l.valor;
-            }
-            t += '\n';
-        }
-    };
-    lineas(preambulo_);
-    for (const seccion_ini& s : secciones_) {
-        t += '[';
-        t += s.nombre;
-        t += "]\n";
-        lineas(s);
-    }
+    t.reserve(tamano_texto_ + marca_utf8.size());
+    t += trozo_preambulo_;
+    for (const std::string& trozo : trozos_) t += trozo;
     // Una primera clave que empieza por la marca de orden de bytes la perdería al leerse.
     if (t.starts_with(marca_utf8)) t.insert(0, marca_utf8);
     return t;
+}
+
+void documento_ini::rehacer_trozo(const seccion_ini& s) {
+    std::string t;
+    if (&s != &preambulo_) {
+        t += '[';
+        t += s.nombre;
+        t += "]\n";
+    }
+    for (const linea_ini& l : s.lineas) {
+        if (l.es_clave) {
+            t += l.clave;
+            t += '=';
+            if (necesita_comillas(l.valor)) {
+                t += '"';
+                t += l.valor;
+                t += '"';
+            } else {
+                t += l.valor;
+            }
+        } else {
+            t += l.valor;
+        }
+        t += '\n';
+    }
+    std::string& destino =
+        &s == &preambulo_ ? trozo_preambulo_ : trozos_[std::size_t(&s - secciones_.data())];
+    tamano_texto_ = tamano_texto_ - destino.size() + t.size();
+    destino = std::move(t);
 }
 
 const seccion_ini* documento_ini::seccion(std::string_view nombre) const {
@@ -138,6 +139,7 @@ seccion_ini& documento_ini::seccion_o_nueva(std::string_view nombre) {
     if (const auto it = indice_.find(nombre); it != indice_.end()) return secciones_[it->second];
     indice_.emplace(std::string(nombre), secciones_.size());
     secciones_.push_back({std::string(nombre), {}});
+    trozos_.emplace_back();
     return secciones_.back();
 }
 
@@ -147,6 +149,7 @@ void documento_ini::escribir(std::string_view seccion, std::string_view clave,
     for (linea_ini& l : s.lineas) {
         if (l.es_clave && l.clave == clave) {
             l.valor = valor;
+            rehacer_trozo(s);
             return;
         }
     }
@@ -154,6 +157,7 @@ void documento_ini::escribir(std::string_view seccion, std::string_view clave,
     const auto ultima = std::find_if(s.lineas.rbegin(), s.lineas.rend(),
                                      [](const linea_ini& l) { return l.es_clave; });
     s.lineas.insert(ultima.base(), {true, std::string(clave), std::string(valor)});
+    rehacer_trozo(s);
 }
 
 }  // namespace salud

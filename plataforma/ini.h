@@ -57,9 +57,15 @@ public:
 
 private:
     seccion_ini& seccion_o_nueva(std::string_view nombre);
+    void rehacer_trozo(const seccion_ini& s);
 
     seccion_ini preambulo_;
     std::vector<seccion_ini> secciones_;
+    // El texto ya escrito de cada sección (el del preámbulo, aparte): guardar un diario de
+    // veinte años solo rehace la sección tocada y junta los demás trozos.
+    std::string trozo_preambulo_;
+    std::vector<std::string> trozos_;
+    std::size_t tamano_texto_ = 0;
     // Busca por string_view sin copiar el nombre.
     struct hash_nombre {
         using is_transparent = void;
