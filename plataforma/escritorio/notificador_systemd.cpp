@@ -53,6 +53,17 @@ void lanzar_desligado(const std::vector<std::string>& argumentos) {
     }
 }
 
+// El gestor de servicios sustituye $NOMBRE y ${NOMBRE} en la orden que lanza; "$$" es un
+// "$" literal. Sin esto, un texto con "$" llegaría cambiado o ni llegaría.
+std::string literal(std::string_view texto) {
+    std::string s;
+    for (const char c : texto) {
+        if (c == '$') s += '$';
+        s += c;
+    }
+    return s;
+}
+
 }  // namespace
 
 std::vector<std::string> notificador_systemd::orden(long segundos, std::string_view titulo,
@@ -64,8 +75,8 @@ std::vector<std::string> notificador_systemd::orden(long segundos, std::string_v
             "notify-send",
             "--app-name=Salud",
             "--",
-            std::string(titulo),
-            std::string(cuerpo)};
+            literal(titulo),
+            literal(cuerpo)};
 }
 
 void notificador_systemd::programar(const fecha_hora& cuando, std::string_view titulo,

@@ -16,7 +16,7 @@ class notificador_systemd : public notificador {
     void programar(const fecha_hora& cuando, std::string_view titulo, std::string_view cuerpo,
                    std::string_view carga) override;
 
-    // Los argumentos de la orden, a `segundos` de ahora.
+    // Los argumentos de la orden, a `segundos` de ahora; los textos, con cada "$" doblado.
     static std::vector<std::string> orden(long segundos, std::string_view titulo,
                                           std::string_view cuerpo);
 };
