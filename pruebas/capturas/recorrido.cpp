@@ -1,5 +1,9 @@
 #include "pruebas/capturas/recorrido.h"
 
+#include "diario/base_entradas.h"
+#include "diario/platos.h"
+#include "plataforma/numero.h"
+
 namespace salud::prueba {
 
 namespace {
@@ -7,6 +11,58 @@ void ir_a_guia(arnes& h) {
     h.tocar("entrar");
     h.tocar("bot_guia_plantas");
     h.fotogramas(2);
+}
+
+// Un día de diario con varios platos, guardados con el diario de verdad: leche, arroz
+// blanco dos veces, merluza a la plancha, manzana; y un plato de pescado el lunes.
+void dia_con_platos(arnes& h) {
+    const fecha hoy = h.a().hoy();
+    for (const int plato : {236, 66, 183, 106, 66}) h.a().diario().anadir_plato(hoy, plato);
+    h.a().diario().anadir_plato(sumar_dias(hoy, -2), 187);
+}
+
+void ir_al_diario(arnes& h) {
+    h.tocar("entrar");
+    dia_con_platos(h);
+    h.tocar("bot_gestionar_calorias");
+}
+
+void ir_a_categorias(arnes& h) {
+    ir_al_diario(h);
+    h.tocar("bot_anadir_entrada");
+    h.tocar("let_1");
+}
+
+// Un mes de diario hasta hoy, escrito de una vez: cuatro o cinco platos al día, algunos
+// días sin nada y uno solo con agua (platos y total 0).
+void mes_con_platos(arnes& h) {
+    const fecha hoy = h.a().hoy();
+    std::string bytes;
+    for (int d = 1; d <= hoy.dia; ++d) {
+        if (d % 7 == 6) continue;
+        std::string menu;
+        double total = 0;
+        const auto anadir = [&](int plato) {
+            menu += std::to_string(plato) + ",";
+            total += calorias_plato(plato).value_or(0);
+        };
+        if (d == 16) {
+            anadir(20);
+        } else {
+            for (const int plato : {236, 66 + d % 5, 183 + d % 3, 106, 30 + 2 * d}) anadir(plato);
+            if (d % 3 == 0) anadir(150 + d);
+        }
+        bytes += "[" + ini_fecha({hoy.ano, hoy.mes, d}) + "]\nmenu=" + menu +
+                 "\ncalorias=" + texto_numero(total) + "\n";
+    }
+    h.datos().escribir(bytes);
+}
+
+void ir_a_estadisticas(arnes& h) {
+    h.tocar("entrar");
+    mes_con_platos(h);
+    h.tocar("bot_gestionar_calorias");
+    h.tocar("bot_estadisticas");
 }
 }  // namespace
 
@@ -16,6 +72,84 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_portada",
          [](arnes& h) {
              h.tocar("entrar");
+             h.fotogramas(2);
+         }},
+        // Diario.
+        {"rm_anadir_entrada",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.fotogramas(2);
+         }},
+        {"rm_alerta",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.tocar("alerta");
+             h.fotogramas(2);
+         }},
+        {"rm_menu_diario",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.tocar("bot_anadir_entrada");
+             h.fotogramas(2);
+         }},
+        {"rm_menu_diario_categorias",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.fotogramas(2);
+         }},
+        {"rm_menu_platos",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar_en(150, 270);  // «Pescado y marisco»
+             h.fotogramas(2);
+         }},
+        {"rm_menu_platos-desplazada",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar_en(150, 426);  // «Frutas y verduras», la más larga
+             h.fotograma();
+             h.arrastrar(500, 560, 360, 10);
+             h.fotogramas(2);
+         }},
+        {"rm_ficha_producto",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar_en(150, 270);
+             h.fotograma();
+             h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
+             h.fotogramas(2);
+         }},
+        {"rm_mi_menu",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.tocar("bot_cesta");
+             h.fotogramas(2);
+         }},
+        {"rm_quitar_menu",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.tocar("bot_cesta");
+             h.fotograma();
+             h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: arroz blanco
+             h.fotogramas(2);
+         }},
+        {"rm_calendario",
+         [](arnes& h) {
+             h.tocar("entrar");
+             mes_con_platos(h);
+             h.tocar("bot_gestionar_calorias");
+             h.tocar("bot_ver_entrada");
+             h.fotogramas(8);
+         }},
+        {"rm_estadisticas",
+         [](arnes& h) {
+             ir_a_estadisticas(h);
+             h.fotogramas(2);
+         }},
+        {"rm_estadisticas-grafica",
+         [](arnes& h) {
+             ir_a_estadisticas(h);
+             h.tocar("interruptor_vista");
              h.fotogramas(2);
          }},
         // Guía de plantas.
