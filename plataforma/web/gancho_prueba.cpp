@@ -9,15 +9,16 @@ namespace salud::web {
 namespace {
 
 // Crea el objeto la primera vez; después solo cambia lo que sus funciones devuelven.
-EM_JS(void, js_publicar, (const char* json, int largo, double duracion), {
-    const datos = JSON.parse(UTF8ToString(json, largo));
+// json vacío: nada cambió desde la última vez; solo se apunta la duración.
+EM_JS(void, js_publicar, (const char* json, int largo, double fotogramas, double duracion), {
+    const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
     let g = Module.salud_gancho;
     if (!g) {
-        g = Module.salud_gancho = {datos : null, duraciones : []};
+        g = Module.salud_gancho = {datos : null, fotogramas : 0, duraciones : []};
         const copia = (v) => JSON.parse(JSON.stringify(v));
         window.salud_prueba = Object.freeze({
             pantalla : () => g.datos.pantalla,
-            fotogramas : () => g.datos.fotogramas,
+            fotogramas : () => g.fotogramas,
             primer_fotograma_ms : () => g.datos.primer_fotograma_ms,
             textos : () => copia(g.datos.textos),
             controles : () => copia(g.datos.controles),
@@ -31,7 +32,8 @@ EM_JS(void, js_publicar, (const char* json, int largo, double duracion), {
             a_cliente : (x, y) => Module.salud.a_cliente(x, y),
         });
     }
-    g.datos = datos;
+    if (datos) g.datos = datos;
+    g.fotogramas = fotogramas;
     g.duraciones.push(duracion);
     if (g.duraciones.length > 1000) g.duraciones.shift();
 });
@@ -66,7 +68,7 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
     s.clear();
     s += "{\"pantalla\":";
     escapar(s, a.pantalla_actual());
-    s += ",\"fotogramas\":" + std::to_string(b.fotogramas()) + ",\"primer_fotograma_ms\":";
+    s += ",\"primer_fotograma_ms\":";
     numero(s, b.primer_fotograma_ms());
     s += ",\"textos\":[";
     bool primero = true;
@@ -111,7 +113,12 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
         escapar(s, nombre);
     }
     s += "]}";
-    js_publicar(s.data(), int(s.size()), b.ultima_duracion());
+    if (s == publicado_) {
+        js_publicar(nullptr, 0, double(b.fotogramas()), b.ultima_duracion());
+        return;
+    }
+    publicado_ = s;
+    js_publicar(s.data(), int(s.size()), double(b.fotogramas()), b.ultima_duracion());
 }
 
 }  // namespace salud::web

@@ -24,6 +24,7 @@ public:
 private:
     lienzo_observado observado_;
     std::string json_;
+    std::string publicado_;
 };
 
 }  // namespace salud::web

@@ -258,24 +258,48 @@ Module['salud'] = (function () {
       memoria.set(clave, valor);
     }
   }
+  // La generación de cada clave se guarda también aquí: las escrituras propias la suben,
+  // y el suceso storage avisa de las de otras pestañas. Así mirarla no lee localStorage.
+  const generaciones = new Map();
+  const existencias = new Map();
+  window.addEventListener('storage', (ev) => {
+    if (ev.key === null) {
+      generaciones.clear();
+      existencias.clear();
+    } else {
+      generaciones.delete(ev.key);
+      existencias.delete(ev.key);
+    }
+  });
   const almacen = {
     generacion(clave) {
-      const g = Number(leer_clave(clave));
-      return Number.isFinite(g) && g > 0 ? g : 0;
+      let g = generaciones.get(clave);
+      if (g === undefined) {
+        g = Number(leer_clave(clave));
+        if (!Number.isFinite(g) || g < 0) g = 0;
+        generaciones.set(clave, g);
+      }
+      return g;
     },
     existe(clave) {
-      return leer_clave(clave) !== null;
+      let e = existencias.get(clave);
+      if (e === undefined) existencias.set(clave, (e = leer_clave(clave) !== null));
+      return e;
     },
     leer: leer_clave,
     escribir(clave, clave_generacion, bytes) {
       // La generación primero: si luego falla el contenido, se relee el que hay.
-      guardar_clave(clave_generacion, String(almacen.generacion(clave_generacion) + 1));
+      const g = almacen.generacion(clave_generacion) + 1;
+      guardar_clave(clave_generacion, String(g));
+      generaciones.set(clave_generacion, g);
       guardar_clave(clave, bytes);
+      existencias.set(clave, true);
       return true;
     },
     escribir_si_falta(clave, bytes) {
       if (leer_clave(clave) !== null) return false;
       guardar_clave(clave, bytes);
+      existencias.set(clave, true);
       return true;
     },
   };
