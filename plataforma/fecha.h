@@ -2,6 +2,8 @@
 // Propia, sin zonas horarias ni formato, para que funcione igual en WebAssembly.
 #pragma once
 
+#include <compare>
+
 namespace salud {
 
 struct fecha {
