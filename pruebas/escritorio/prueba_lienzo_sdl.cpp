@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -165,6 +166,41 @@ TEST_P(LienzoSdl, AltoLineaEsElAltoDeLoDibujado) {
         EXPECT_NEAR((arriba.arriba - centro.arriba) / escala, alto / 2, 1) << f;
         EXPECT_GE(arriba.arriba / escala, 300 - 1) << f;
         EXPECT_LE((arriba.abajo + 1) / escala, 300 + alto + 1) << f;
+    }
+}
+
+// El lector del puntero recibe las posiciones ya en unidades lógicas: SDL las pasa por el
+// encaje que fija el lienzo, y lo que cae en una banda queda fuera de la pantalla.
+TEST_P(LienzoSdl, ElRatonLlegaEnUnidadesLogicasYLasBandasQuedanFuera) {
+    const tamano_ventana& t = GetParam();
+    const double s = std::min(t.ancho / ancho_pantalla, t.alto / alto_pantalla);
+    const double margen_x = (t.ancho - ancho_pantalla * s) / 2;
+    const double margen_y = (t.alto - alto_pantalla * s) / 2;
+    const int puntos[][2] = {{t.ancho / 2, t.alto / 2}, {0, 0}, {t.ancho - 1, t.alto - 1}};
+    for (const auto& [px, py] : puntos) {
+        // Sin nada pendiente delante, ni la marca con que SDL corta cada sondeo.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        SDL_Event ev{};
+        ev.type = SDL_MOUSEBUTTONDOWN;
+        ev.button.windowID = SDL_GetWindowID(v.ventana.get());
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = SDL_PRESSED;
+        ev.button.x = px;
+        ev.button.y = py;
+        ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+        SDL_Event recibido{};
+        while (SDL_PollEvent(&recibido) && recibido.type != SDL_MOUSEBUTTONDOWN) {
+        }
+        ASSERT_EQ(recibido.type, Uint32(SDL_MOUSEBUTTONDOWN));
+        const double x = (px - margen_x) / s;
+        const double y = (py - margen_y) / s;
+        EXPECT_NEAR(recibido.button.x, x, 1) << px << ", " << py;
+        EXPECT_NEAR(recibido.button.y, y, 1) << px << ", " << py;
+        const auto fuera = [](double a, double b) {
+            return a < 0 || b < 0 || a >= ancho_pantalla || b >= alto_pantalla;
+        };
+        EXPECT_EQ(fuera(recibido.button.x, recibido.button.y), fuera(x, y)) << px << ", " << py;
     }
 }
 
