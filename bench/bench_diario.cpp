@@ -51,11 +51,15 @@ struct diario_en_disco {
     salud::almacen_archivo archivo{carpeta.ruta};
 };
 
+// Las lecturas de un mes: 31 veces cada una, tenga o no platos el día, para que el
+// número de lecturas no dependa de cuántos días del mes hay en el diario.
 template <class Diario>
 double mes_de_calendario(Diario& d) {
     double suma = 0;
-    for (int dia = 1; dia <= 31; ++dia)
-        if (d.dia_con_menu({2026, 12, dia})) suma += d.leer_calorias_dia({2026, 12, dia});
+    for (int dia = 1; dia <= 31; ++dia) {
+        suma += d.dia_con_menu({2026, 12, dia}) ? 1 : 0;
+        suma += d.leer_calorias_dia({2026, 12, dia});
+    }
     return suma;
 }
 
