@@ -133,6 +133,58 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: arroz blanco
              h.fotogramas(2);
          }},
+        {"rm_mi_menu-larga",
+         [](arnes& h) {
+             h.tocar("entrar");
+             const fecha hoy = h.a().hoy();
+             for (int i = 0; i < 40; ++i) h.a().diario().anadir_plato(hoy, (i * 37 + 140) % 256);
+             h.tocar("bot_gestionar_calorias");
+             h.tocar("bot_cesta");
+             h.fotograma();
+             h.arrastrar(500, 560, 200, 12);
+             h.fotogramas(2);
+         }},
+        {"rm_mi_menu-vacia",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.tocar("bot_gestionar_calorias");
+             h.tocar("bot_cesta");
+             h.fotogramas(2);
+         }},
+        {"rm_ficha_producto-nombre_largo",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.g().plato_seleccionado = 140;  // el nombre más largo del catálogo
+             h.a().ir_a("rm_ficha_producto");
+             h.fotogramas(2);
+         }},
+        {"rm_anadir_entrada-semana_completa",
+         [](arnes& h) {
+             h.tocar("entrar");
+             const fecha hoy = h.a().hoy();
+             for (int i = 0; i < 4; ++i) {
+                 h.a().diario().anadir_plato(hoy, 66);
+                 h.a().diario().anadir_plato(hoy, 183);
+             }
+             h.tocar("bot_gestionar_calorias");
+             h.fotogramas(25);
+         }},
+        {"rm_anadir_entrada-alerta_parpadeo",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.tocar("bot_gestionar_calorias");
+             h.fotogramas(25);
+         }},
+        {"rm_calendario-vacio",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.tocar("bot_gestionar_calorias");
+             h.tocar("bot_ver_entrada");
+             h.fotogramas(8);
+             h.tocar("calen_derecha");
+             h.tocar("calen_derecha");
+             h.fotogramas(8);
+         }},
         {"rm_calendario",
          [](arnes& h) {
              h.tocar("entrar");
@@ -149,6 +201,19 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_estadisticas-grafica",
          [](arnes& h) {
              ir_a_estadisticas(h);
+             h.tocar("interruptor_vista");
+             h.fotogramas(2);
+         }},
+        {"rm_estadisticas-mes_vacio",
+         [](arnes& h) {
+             ir_a_estadisticas(h);
+             h.tocar("bot_der_filtro");
+             h.fotogramas(2);
+         }},
+        {"rm_estadisticas-grafica_vacia",
+         [](arnes& h) {
+             ir_a_estadisticas(h);
+             h.tocar("bot_der_filtro");
              h.tocar("interruptor_vista");
              h.fotogramas(2);
          }},
@@ -190,6 +255,34 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar_en(300, 150);
              h.fotogramas(2);
          }},
+        {"rm_planta-sin_subtitulo",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 15;  // brezo: sin beneficios, subtítulo ni cuerpo
+             h.a().ir_a("rm_planta");
+             h.fotogramas(2);
+         }},
+        {"rm_planta-sin_latin",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 65;  // quitosano: sin nombre latino ni beneficios
+             h.a().ir_a("rm_planta");
+             h.fotogramas(2);
+         }},
+        {"rm_planta-borrada",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 12;  // un registro borrado, abierto desde el carrusel
+             h.a().ir_a("rm_planta");
+             h.fotogramas(2);
+         }},
+        {"rm_menu2-final",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.tocar("boton_abc");
+             for (int i = 0; i < 85; ++i) h.tocar("bot_slider");
+             h.fotogramas(2);
+         }},
         {"rm_menu2",
          [](arnes& h) {
              ir_a_guia(h);
@@ -217,6 +310,22 @@ const std::vector<paso_recorrido>& recorrido() {
              for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
              for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
              h.tocar("bot_ver_resultado");
+             h.fotogramas(2);
+         }},
+        {"rm_imc_resultado-altura_0",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.tocar("bot_test_imc");
+             for (int i = 0; i < 160; ++i) h.tocar("altura_menos");
+             h.tocar("bot_ver_resultado");
+             h.fotogramas(2);
+         }},
+        {"rm_test_imc-extremos",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.tocar("bot_test_imc");
+             for (int i = 0; i < 170; ++i) h.tocar("altura_menos");
+             for (int i = 0; i < 1000; ++i) h.tocar("peso_mas");
              h.fotogramas(2);
          }},
         {"rm_test-pregunta",
