@@ -30,6 +30,7 @@ control_mi_menu::control_mi_menu(app& a)
         filas.push_back(plato);
         nombres_.push_back(campos_de_registro(des[std::size_t(plato)]).nombre);
     }
+    lista.alcanzar_ultima_fila(filas.size());
 }
 
 void control_mi_menu::paso(app& a) { lista.arrastrar(a); }

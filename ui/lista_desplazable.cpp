@@ -45,6 +45,16 @@ void lista_desplazable::arrastrar(app& a) {
     }
 }
 
+void lista_desplazable::alcanzar_ultima_fila(std::size_t filas) {
+    if (filas == 0) return;
+    const double n = double(filas);
+    // Límite: offset = vista - banner - (base + 54 n) - margen; la caja de la última fila
+    // acaba en inicio + offset + paso (n - 1) + caja.abajo, que no debe pasar de la vista.
+    const double necesaria = m_.inicio - m_.banner_height - m_.margen_extra +
+                             m_.paso * (n - 1) + m_.caja.abajo - 54 * n;
+    base_ = std::max(base_, necesaria);
+}
+
 int lista_desplazable::pasada(app& a, std::size_t filas,
                               const std::function<void(std::size_t, double)>& dibujar_fila) {
     const auto& v = a.vista();

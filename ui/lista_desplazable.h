@@ -79,6 +79,10 @@ public:
     const miembro_lista& miembro() const { return m_; }
     double altura_base() const { return base_; }
     void cambiar_altura_base(double b) { base_ = b; }
+    // Con filas a más de 54 de separación, una base fija deja fuera de alcance las últimas
+    // filas de una lista larga; esto la sube lo justo para que, en el límite de abajo, la
+    // caja de la última fila quepa entera en la vista. Nunca la baja.
+    void alcanzar_ultima_fila(std::size_t filas);
     void cambiar_limite_fijo(double l) { limite_ = l; }
 
     double height = 0;

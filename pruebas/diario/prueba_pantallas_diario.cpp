@@ -301,12 +301,14 @@ TEST(lista_de_platos, una_categoria_corta_no_se_desplaza_y_una_larga_si) {
 }
 
 TEST(lista_de_platos, el_deslizamiento_se_para_en_el_limite_de_la_categoria) {
-    // Frutas y verduras: base 1350 y 66 filas; el límite es 640 - 72 - (1350 + 66 * 54).
+    // Frutas y verduras, 66 filas: con base 1350 la última quedaría medio fuera de la
+    // pantalla; la base sube a 1400, y la caja de la última fila acaba justo en el borde.
     arnes h;
     a_platos(h, "Frutas y verduras");
     for (int i = 0; i < 6; ++i) h.arrastrar(300, 600, 150, 3);
     h.fotogramas(200);
-    EXPECT_EQ(h.g().offset, 640 - 72 - (1350 + 66 * 54));
+    EXPECT_EQ(h.g().offset, 640 - 72 - (1400 + 66 * 54));
+    EXPECT_EQ(100 + h.g().offset + 65 * 74 + 126, 640);
 }
 
 TEST(barra_lateral, boton_de_la_barra_gana_a_la_fila_que_queda_debajo) {
