@@ -32,9 +32,9 @@ controlador_portada_plantas::controlador_portada_plantas(app& a)
         double x;
     };
     const cabecera botones[] = {
-        {"boton_abc", "Carrusel", "rm_menu2", 645},
-        {"boton_problemas", "Dolencias", "rm_menu", 785},
-        {"cabecera_portada", "Ayuda", "rm_guia", 925},
+        {"boton_abc", "Carrusel", "rm_menu2", 632},
+        {"boton_problemas", "Dolencias", "rm_menu", 774},
+        {"cabecera_portada", "Ayuda", "rm_guia", 916},
     };
     for (const auto& c : botones) {
         auto& b = a.crear<boton>(c.nombre, "spr_boton_cabecera_guia", c.x, 55,
