@@ -565,6 +565,7 @@ TEST(base_ini_raro, ninguna_pantalla_se_rompe_y_se_puede_seguir_anadiendo) {
             h.fotogramas(8);
             EXPECT_TRUE(registrada(h.pantalla()));
             EXPECT_FALSE(h.dibujado().empty());
+            for (const std::string& t : h.textos()) EXPECT_FALSE(numero_roto(t)) << t;
             // En el diario se tocan también los controles a la vista.
             if (h.control_llamado("bot_cesta")) {
                 h.tocar("bot_cesta");
