@@ -9,7 +9,13 @@ namespace salud {
 std::string texto_numero(double valor) {
     if (!std::isfinite(valor)) return "0";
     char buf[64];
-    if (valor == std::floor(valor) && std::fabs(valor) < 1e15) {
+    // Más allá de lo que un double cuenta en unidades (solo un archivo editado a mano
+    // llega ahí), notación científica corta en vez de cientos de cifras.
+    if (std::fabs(valor) >= 1e15) {
+        std::snprintf(buf, sizeof buf, "%.6g", valor);
+        return buf;
+    }
+    if (valor == std::floor(valor)) {
         std::snprintf(buf, sizeof buf, "%.0f", valor == 0 ? 0.0 : valor);
     } else {
         std::snprintf(buf, sizeof buf, "%.2f", valor);

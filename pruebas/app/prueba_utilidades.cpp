@@ -31,6 +31,7 @@ TEST(TextoNumero, EnterosSinDecimalesYLosDemasConDos) {
     const std::pair<double, const char*> casos[] = {
         {25, "25"},      {0, "0"},        {-0.0, "0"},    {23.4375, "23.44"}, {18.5, "18.50"},
         {-12, "-12"},    {1234567, "1234567"}, {0.005, "0.01"}, {29.9, "29.90"},
+        {1e308, "1e+308"}, {-2.5e20, "-2.5e+20"},
     };
     for (const auto& [v, t] : casos) EXPECT_EQ(texto_numero(v), t) << v;
 }
