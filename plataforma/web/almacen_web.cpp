@@ -10,10 +10,11 @@ namespace salud::web {
 namespace {
 
 // Module.salud.almacen (puente.js) atrapa las excepciones de localStorage.
-EM_JS(double, js_generacion, (const char* clave),
-      { return Module.salud.almacen.generacion(UTF8ToString(clave)); });
-EM_JS(int, js_existe, (const char* clave),
-      { return Module.salud.almacen.existe(UTF8ToString(clave)) ? 1 : 0; });
+EM_JS(int, js_registrar, (const char* clave, const char* generacion), {
+    return Module.salud.almacen.registrar(UTF8ToString(clave), UTF8ToString(generacion));
+});
+// La generación, o -1 si existe sin contador (guardado por otra vía), o 0 si no existe.
+EM_JS(double, js_identidad, (int id), { return Module.salud.almacen.identidad(id); });
 EM_JS(char*, js_leer, (const char* clave), {
     const v = Module.salud.almacen.leer(UTF8ToString(clave));
     if (v === null) return 0;
@@ -34,14 +35,15 @@ EM_JS(int, js_escribir_si_falta, (const char* clave, const char* bytes, int larg
 }  // namespace
 
 almacen_web::almacen_web(std::string clave)
-    : clave_(std::move(clave)), clave_generacion_(clave_ + "#generacion") {}
+    : clave_(std::move(clave)),
+      clave_generacion_(clave_ + "#generacion"),
+      id_(js_registrar(clave_.c_str(), clave_generacion_.c_str())) {}
 
 identidad_archivo almacen_web::identidad() {
     identidad_archivo id;
-    const double g = js_generacion(clave_generacion_.c_str());
+    const double g = js_identidad(id_);
+    id.existe = g != 0;
     id.generacion = g > 0 ? std::uint64_t(g) : 0;
-    // Sin contador (guardado por otra vía): solo entonces hay que mirar el archivo.
-    id.existe = id.generacion > 0 || js_existe(clave_.c_str()) != 0;
     return id;
 }
 
@@ -52,7 +54,8 @@ std::optional<std::string> almacen_web::leer() {
 }
 
 bool almacen_web::escribir(std::string_view bytes) {
-    return js_escribir(clave_.c_str(), clave_generacion_.c_str(), bytes.data(), int(bytes.size())) != 0;
+    return js_escribir(clave_.c_str(), clave_generacion_.c_str(), bytes.data(),
+                       int(bytes.size())) != 0;
 }
 
 bool almacen_web::apartar_copia(std::string_view sufijo, std::string_view bytes) {

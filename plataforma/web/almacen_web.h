@@ -29,6 +29,7 @@ public:
 private:
     std::string clave_;
     std::string clave_generacion_;
+    int id_ = -1;  // el número con que la página conoce las dos claves
 };
 
 }  // namespace salud::web

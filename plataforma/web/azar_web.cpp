@@ -2,6 +2,8 @@
 
 namespace salud::web {
 
-int azar_web::entero(int min, int max) { return std::uniform_int_distribution<int>(min, max)(fuente_); }
+int azar_web::entero(int min, int max) {
+    return std::uniform_int_distribution<int>(min, max)(fuente_);
+}
 
 }  // namespace salud::web

@@ -39,6 +39,8 @@ public:
     std::uint64_t fotogramas() const { return fotogramas_; }
     // Instante (ms desde que empezó a cargar la página) en que se vio el primer fotograma.
     double primer_fotograma_ms() const { return primer_fotograma_ms_; }
+    // Quedan imágenes del manifiesto por entregar a la página.
+    bool precargando() const { return precarga_pendiente_; }
 
     // Se llama tras cada fotograma, fuera de la medida (lo usa el gancho de pruebas).
     std::function<void()> tras_fotograma;
@@ -48,7 +50,7 @@ private:
     // Los cuadros de 60 Hz no caen justo cada 33,3 ms: un poco de holgura.
     static constexpr double holgura_ms = 4;
     static constexpr std::size_t max_duraciones = 600;
-    static constexpr int precargas_por_fotograma = 2;
+    static constexpr int precargas_por_fotograma = 4;
 
     entrada_fotograma recoger_entrada();
     void un_fotograma();

@@ -20,6 +20,7 @@ EM_JS(void, js_publicar, (const char* json, int largo, double fotogramas, double
             pantalla : () => g.datos.pantalla,
             fotogramas : () => g.fotogramas,
             primer_fotograma_ms : () => g.datos.primer_fotograma_ms,
+            precargando : () => g.datos.precargando,
             textos : () => copia(g.datos.textos),
             controles : () => copia(g.datos.controles),
             control : (nombre, n) => {
@@ -70,6 +71,7 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
     escapar(s, a.pantalla_actual());
     s += ",\"primer_fotograma_ms\":";
     numero(s, b.primer_fotograma_ms());
+    s += b.precargando() ? ",\"precargando\":true" : ",\"precargando\":false";
     s += ",\"textos\":[";
     bool primero = true;
     for (const texto_dibujado& t : observado_.textos()) {

@@ -22,10 +22,12 @@ EM_JS(void, js_imagen, (int id, double x, double y),
       { Module.salud.lienzo.imagen(id, x, y); });
 EM_JS(void, js_registrar_fuente, (int id, const char* familia, double tamano),
       { Module.salud.lienzo.registrar_fuente(id, UTF8ToString(familia), tamano); });
+EM_JS(void, js_registrar_texto, (int id, const char* texto, int largo),
+      { Module.salud.lienzo.registrar_texto(id, UTF8ToString(texto, largo)); });
+EM_JS(void, js_olvidar_textos, (), { Module.salud.lienzo.olvidar_textos(); });
 EM_JS(void, js_texto,
-      (int fuente, const char* texto, int largo, double x, double y, int ah, int av, int r, int g,
-       int b),
-      { Module.salud.lienzo.texto(fuente, UTF8ToString(texto, largo), x, y, ah, av, r, g, b); });
+      (int fuente, int texto, double x, double y, int ah, int av, int r, int g, int b),
+      { Module.salud.lienzo.texto(fuente, texto, x, y, ah, av, r, g, b); });
 EM_JS(double, js_medir, (int fuente, const char* texto, int largo),
       { return Module.salud.lienzo.medir(fuente, UTF8ToString(texto, largo)); });
 EM_JS(double, js_alto_linea, (int fuente), { return Module.salud.lienzo.alto_linea(fuente); });
@@ -34,10 +36,12 @@ EM_JS(void, js_linea, (double x1, double y1, double x2, double y2, int r, int g,
 EM_JS(void, js_rectangulo,
       (double x1, double y1, double x2, double y2, int r, int g, int b, double a),
       { Module.salud.lienzo.rectangulo(x1, y1, x2, y2, r, g, b, a); });
-EM_JS(void, js_contorno, (double x1, double y1, double x2, double y2, double radio, int r, int g, int b),
+EM_JS(void, js_contorno,
+      (double x1, double y1, double x2, double y2, double radio, int r, int g, int b),
       { Module.salud.lienzo.contorno(x1, y1, x2, y2, radio, r, g, b); });
 
 constexpr std::size_t max_medidas = 4096;
+constexpr std::size_t max_textos = 4096;
 constexpr double grosor_contorno = 2;
 
 double alfa(opacidad o) { return o == opacidad::media ? 0.5 : 1.0; }
@@ -78,7 +82,8 @@ int lienzo_canvas::id_imagen(std::string_view sprite, int fotograma) {
     if (const auto it = imagenes_.find(clave); it != imagenes_.end()) return it->second;
     int id = -1;
     const info_imagen* info = manifiesto::incorporado().buscar(sprite);
-    if (const std::string svg = info ? svg_imagen(sprite, fotograma) : std::string(); !svg.empty()) {
+    const std::string svg = info ? svg_imagen(sprite, fotograma) : std::string();
+    if (!svg.empty()) {
         id = siguiente_imagen_++;
         js_registrar_imagen(id, svg.data(), int(svg.size()), info->ancho, info->alto);
     }
@@ -108,8 +113,19 @@ void lienzo_canvas::imagen(std::string_view sprite, int fotograma, double x, dou
 void lienzo_canvas::texto(std::string_view fuente, std::string_view texto, double x, double y,
                           alineacion_h ah, alineacion_v av, color c) {
     if (texto.empty()) return;
-    js_texto(id_fuente(fuente), texto.data(), int(texto.size()), x, y, int(ah), int(av), c.r, c.g,
-             c.b);
+    js_texto(id_fuente(fuente), id_texto(texto), x, y, int(ah), int(av), c.r, c.g, c.b);
+}
+
+int lienzo_canvas::id_texto(std::string_view texto) {
+    const std::string clave(texto);
+    if (const auto it = textos_.find(clave); it != textos_.end()) return it->second;
+    if (textos_.size() >= max_textos) {
+        textos_.clear();
+        js_olvidar_textos();
+    }
+    const int id = int(textos_.size());
+    js_registrar_texto(id, texto.data(), int(texto.size()));
+    return textos_.emplace(clave, id).first->second;
 }
 
 double lienzo_canvas::medir(std::string_view fuente, std::string_view texto) {

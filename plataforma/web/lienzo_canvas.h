@@ -37,9 +37,13 @@ private:
     // Número con que la página conoce la imagen; -1 si no existe.
     int id_imagen(std::string_view sprite, int fotograma);
     int id_fuente(std::string_view nombre);
+    // Cada texto distinto cruza a la página una sola vez; después se dibuja por su número,
+    // sin crear cadenas de JavaScript en cada fotograma.
+    int id_texto(std::string_view texto);
 
     std::unordered_map<std::string, int> imagenes_;
     std::unordered_map<std::string, int> fuentes_;
+    std::unordered_map<std::string, int> textos_;
     std::unordered_map<std::string, double> medidas_;
     std::unordered_map<int, double> altos_;
     int siguiente_imagen_ = 0;

@@ -12,7 +12,15 @@ Module['salud'] = (function () {
 
   // --- Vista: la pantalla lógica encajada con bandas, en píxeles reales ------------------
   const vista = { s: 1, ox: 0, oy: 0, dpr: 1, ancho: 0, alto: 0 };
+  // Leer el tamaño del lienzo en cada fotograma obligaría a la página a maquetar: se lee
+  // solo cuando la ventana o la densidad de píxeles cambian.
+  let vista_cambiada = true;
+  const marcar_vista = () => { vista_cambiada = true; };
+  window.addEventListener('resize', marcar_vista);
+  if (window.ResizeObserver) new ResizeObserver(marcar_vista).observe(lienzo);
   function ajustar_vista() {
+    if (!vista_cambiada && vista.dpr === (window.devicePixelRatio || 1)) return;
+    vista_cambiada = false;
     const dpr = window.devicePixelRatio || 1;
     const ancho = Math.max(1, Math.round(lienzo.clientWidth * dpr));
     const alto = Math.max(1, Math.round(lienzo.clientHeight * dpr));
@@ -59,6 +67,7 @@ Module['salud'] = (function () {
   const imagenes = [];
   let pendientes = 0;
   const fuentes = [];
+  const textos = [];
 
   // Cada imagen se rasteriza una vez al tamaño de píxeles de la vista: nítida y barata.
   function rasterizar(e) {
@@ -138,7 +147,14 @@ Module['salud'] = (function () {
       }
       return fuentes[id];
     },
-    texto(id, texto, x, y, ah, av, r, g, b) {
+    registrar_texto(id, texto) {
+      textos[id] = texto;
+    },
+    olvidar_textos() {
+      textos.length = 0;
+    },
+    texto(id, id_texto, x, y, ah, av, r, g, b) {
+      const texto = textos[id_texto];
       const f = lienzo_js.fuente(id);
       const alineacion = ah === 1 ? 'center' : ah === 2 ? 'right' : 'left';
       if (estado_ctx.alineacion !== alineacion) ctx.textAlign = estado_ctx.alineacion = alineacion;
@@ -285,6 +301,18 @@ Module['salud'] = (function () {
       let e = existencias.get(clave);
       if (e === undefined) existencias.set(clave, (e = leer_clave(clave) !== null));
       return e;
+    },
+    // Las claves se registran una vez; después la identidad se pide por número.
+    claves: [],
+    registrar(clave, clave_generacion) {
+      almacen.claves.push([clave, clave_generacion]);
+      return almacen.claves.length - 1;
+    },
+    // La generación, o -1 si el archivo existe sin contador, o 0 si no existe.
+    identidad(id) {
+      const [clave, clave_generacion] = almacen.claves[id];
+      const g = almacen.generacion(clave_generacion);
+      return g > 0 ? g : almacen.existe(clave) ? -1 : 0;
     },
     leer: leer_clave,
     escribir(clave, clave_generacion, bytes) {

@@ -3,9 +3,12 @@
 // funcionamiento sin red.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readdirSync, statSync } from 'node:fs';
+import path from 'node:path';
 import {
   entorno, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, pantalla, tocar,
-  esperar_texto, TELEFONO, fuentes_cargadas, captura,
+  esperar_texto, TELEFONO, fuentes_cargadas, captura, SITIO_PRUEBA,
+  LIMITE,
 } from './comun.mjs';
 
 const DEJAVU = ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSans-Oblique', 'DejaVuSansCondensed',
@@ -32,7 +35,7 @@ async function colores_en(pagina, caja) {
   }, caja);
 }
 
-test('arranque: primer fotograma antes de 1 s, lienzo nítido y menú principal tras entrar', async () => {
+test('arranque: primer fotograma antes de 1 s, lienzo nítido y menú principal tras entrar', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -79,7 +82,7 @@ test('arranque: primer fotograma antes de 1 s, lienzo nítido y menú principal 
   }
 });
 
-test('avisos: el permiso se pide al tocar entrar, nunca al cargar, y negarlo no cambia nada', async () => {
+test('avisos: el permiso se pide al tocar entrar, nunca al cargar, y negarlo no cambia nada', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -102,7 +105,7 @@ test('avisos: el permiso se pide al tocar entrar, nunca al cargar, y negarlo no 
   }
 });
 
-test('avisos: con permiso, el recordatorio sale una hora después del arranque', async () => {
+test('avisos: con permiso, el recordatorio sale una hora después del arranque', LIMITE, async () => {
   const e = await entorno({ contexto: { permissions: ['notifications'] } });
   try {
     const { pagina } = e;
@@ -138,7 +141,7 @@ test('avisos: con permiso, el recordatorio sale una hora después del arranque',
   }
 });
 
-test('gesto atrás: no hace nada en la pantalla de arranque; en el menú principal sale de la página', async () => {
+test('gesto atrás: no hace nada en la pantalla de arranque; en el menú principal sale de la página', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -167,7 +170,7 @@ test('gesto atrás: no hace nada en la pantalla de arranque; en el menú princip
   }
 });
 
-test('tecla Retroceso en el menú principal: la aplicación sale de la página', async () => {
+test('tecla Retroceso en el menú principal: la aplicación sale de la página', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -180,7 +183,7 @@ test('tecla Retroceso en el menú principal: la aplicación sale de la página',
   }
 });
 
-test('farmacias: abre la dirección configurada en otra pestaña, sin opener, y sigue en el menú', async () => {
+test('farmacias: abre la dirección configurada en otra pestaña, sin opener, y sigue en el menú', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina, ctx } = e;
@@ -197,7 +200,7 @@ test('farmacias: abre la dirección configurada en otra pestaña, sin opener, y 
   }
 });
 
-test('sin red: tras la primera visita la aplicación abre y llega al menú con el servidor parado', async () => {
+test('sin red: tras la primera visita la aplicación abre y llega al menú con el servidor parado', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -217,6 +220,65 @@ test('sin red: tras la primera visita la aplicación abre y llega al menú con e
     await tocar(pagina, 'entrar');
     await esperar_pantalla(pagina, 'rm_portada');
     assert.deepEqual(await fuentes_cargadas(pagina), DEJAVU);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('sitio: manifiesto instalable en horizontal, iconos servidos y el service worker guarda cada archivo', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    const enlace = await pagina.evaluate(() => document.querySelector('link[rel=manifest]').href);
+    const m = await (await pagina.request.get(enlace)).json();
+    assert.equal(m.orientation, 'landscape');
+    assert.equal(m.lang, 'es');
+    assert.ok(m.name && m.short_name && m.start_url && m.display);
+    const tamanos = [];
+    for (const i of m.icons) {
+      const r = await pagina.request.get(new URL(i.src, enlace).href);
+      assert.equal(r.status(), 200, i.src);
+      if (i.type === 'image/png') {
+        const b = await r.body();
+        const [w, h] = [b.readUInt32BE(16), b.readUInt32BE(20)];
+        assert.equal(`${w}x${h}`, i.sizes, i.src);
+        tamanos.push(i.sizes);
+      }
+    }
+    assert.ok(tamanos.includes('192x192') && tamanos.includes('512x512'));
+
+    const sw = await (await pagina.request.get(new URL('sw.js', e.url).href)).text();
+    const lista = JSON.parse(sw.match(/const ARCHIVOS = (\[[^\]]*\])/)[1].replace(/'/g, '"').replace(/,\s*\]/, ']'));
+    const en_carpeta = readdirSync(SITIO_PRUEBA, { recursive: true })
+      .filter((f) => statSync(path.join(SITIO_PRUEBA, f)).isFile() && f !== 'sw.js')
+      .map((f) => './' + f.split(path.sep).join('/')).sort();
+    assert.deepEqual(lista.filter((f) => f !== './').sort(), en_carpeta);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('vista: en vertical se pide girar el teléfono; al cambiar la ventana el lienzo sigue nítido', LIMITE, async () => {
+  const e = await entorno({ contexto: { viewport: { width: 390, height: 844 } } });
+  try {
+    const { pagina } = e;
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    const girar = () => pagina.evaluate(() => getComputedStyle(document.getElementById('girar')).display);
+    assert.equal(await girar(), 'flex');
+    await pagina.setViewportSize({ width: 1000, height: 500 });
+    await esperar_fotogramas(pagina, 3);
+    assert.equal(await girar(), 'none');
+    const tam = await pagina.evaluate(() => [document.getElementById('lienzo').width, document.getElementById('lienzo').height]);
+    assert.deepEqual(tam, [3000, 1500]);
+    // 1000 × 500 es más ancho que 1136 × 640: bandas a los lados, la vista toca arriba y abajo.
+    const [a, b] = await pagina.evaluate(() => [window.salud_prueba.a_cliente(0, 0), window.salud_prueba.a_cliente(1136, 640)]);
+    assert.ok(Math.abs(a.y) < 0.5 && Math.abs(b.y - 500) < 0.5 && a.x > 0 && Math.abs(a.x + b.x - 1000) < 1,
+      JSON.stringify([a, b]));
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
   } finally {
     await e.cerrar();
   }

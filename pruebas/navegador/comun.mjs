@@ -15,6 +15,8 @@ export const SITIO_PRUEBA = process.env.SALUD_SITIO_PRUEBA || path.join(RAIZ, 'b
 export const SITIO = process.env.SALUD_SITIO || path.join(RAIZ, 'build-web/sitio');
 export const CAPTURAS = process.env.SALUD_CAPTURAS || path.join(RAIZ, 'build-web/capturas');
 export const ESPERA_MS = 15000;
+// Ninguna prueba puede quedarse colgada: node:test la corta a los dos minutos.
+export const LIMITE = { timeout: 120000 };
 
 // Un teléfono corriente en horizontal: 844 × 390 puntos a 3 píxeles por punto.
 export const TELEFONO = {

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import {
   captura, disponible, entorno, entrar, esperar_fotogramas, esperar_pantalla, esperar_texto,
   pantalla, platos, textos, tocar, tocar_texto,
+  LIMITE,
 } from './comun.mjs';
 
 const CAMINO = ['rm_anadir_entrada', 'rm_menu_diario', 'rm_menu_diario_categorias', 'rm_menu_platos',
@@ -36,7 +37,7 @@ async function base_ini(pagina) {
   return pagina.evaluate(() => localStorage.getItem('salud/base.ini'));
 }
 
-test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en el menú del día', async (t) => {
+test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en el menú del día', LIMITE, async (t) => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -121,7 +122,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
   }
 });
 
-test('diario: si localStorage rechaza guardar, el plato se añade igual en esta visita', async (t) => {
+test('diario: si localStorage rechaza guardar, el plato se añade igual en esta visita', LIMITE, async (t) => {
   const e = await entorno();
   try {
     const { pagina } = e;
