@@ -33,8 +33,10 @@ web:
 	  -DSALUD_ESCRITORIO=OFF -DSALUD_PRUEBAS=OFF -DSALUD_WEB=ON -DCMAKE_BUILD_TYPE=Release $(CMAKE_OPTS)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j$(JOBS)
 
+# En 127.0.0.1; para un teléfono, `adb reverse tcp:$(PUERTO) tcp:$(PUERTO)` o WEB_HOST=0.0.0.0.
+WEB_HOST ?= 127.0.0.1
 web-serve: web
-	node plataforma/web/servidor.mjs $(WEB)/sitio --puerto $(PUERTO)
+	node plataforma/web/servidor.mjs $(WEB)/sitio --puerto $(PUERTO) --host $(WEB_HOST)
 
 # Pruebas en Chromium (playwright-core de npm con el chromium de Debian).
 $(NAVEGADOR)/node_modules/.package-lock.json: $(NAVEGADOR)/package.json $(NAVEGADOR)/package-lock.json

@@ -7,7 +7,7 @@ import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import {
   entorno, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, pantalla, tocar,
-  esperar_texto, TELEFONO, fuentes_cargadas, captura, SITIO_PRUEBA,
+  esperar_texto, TELEFONO, fuentes_cargadas, captura, SITIO, SITIO_PRUEBA,
   LIMITE,
 } from './comun.mjs';
 
@@ -279,6 +279,29 @@ test('vista: en vertical se pide girar el teléfono; al cambiar la ventana el li
       JSON.stringify([a, b]));
     await tocar(pagina, 'entrar');
     await esperar_pantalla(pagina, 'rm_portada');
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('sitio publicado: arranca y dibuja sin el gancho de pruebas', LIMITE, async () => {
+  const e = await entorno({ sitio: SITIO });
+  try {
+    const { pagina } = e;
+    await pagina.goto(e.url);
+    await pagina.waitForFunction(() => document.getElementById('cargando').hidden, null, { timeout: 10000 });
+    assert.equal(await pagina.evaluate(() => typeof window.salud_prueba), 'undefined');
+    // Las imágenes SVG se dibujan: el fondo y el botón llenan el lienzo de matices.
+    const colores = await pagina.evaluate(() => {
+      const l = document.getElementById('lienzo');
+      const d = l.getContext('2d').getImageData(0, 0, l.width, l.height).data;
+      const vistos = new Set();
+      for (let i = 0; i < d.length; i += 4 * 97) vistos.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+      return vistos.size;
+    });
+    // Sin sus imágenes la pantalla de arranque da menos de un centenar de colores.
+    assert.ok(colores > 300, `${colores} colores en el lienzo`);
+    assert.deepEqual(e.consola, []);
   } finally {
     await e.cerrar();
   }
