@@ -1,6 +1,7 @@
-# Completa un sitio ya compilado (salud.js y salud.wasm): copia los archivos estáticos y
-# las fuentes DejaVu, y escribe sw.js con la lista de todos los archivos y una versión
-# que cambia con su contenido, para que el service worker renueve su copia.
+# Completa un sitio ya compilado (salud.js y salud.wasm): copia los archivos estáticos,
+# pasa las fuentes DejaVu a WOFF2 (las mismas letras y medidas, un tercio de bytes para la
+# primera visita desde el teléfono) y escribe sw.js con la lista de todos los archivos y
+# una versión que cambia con su contenido, para que el service worker renueve su copia.
 # Uso: cmake -DORIGEN=dir -DDESTINO=dir "-DFUENTES=a.ttf;b.ttf" -P sitio.cmake
 set(DEJAVU /usr/share/fonts/truetype/dejavu)
 file(MAKE_DIRECTORY ${DESTINO}/fuentes ${DESTINO}/iconos)
@@ -8,11 +9,30 @@ file(GLOB estaticos RELATIVE ${ORIGEN} ${ORIGEN}/*.html ${ORIGEN}/*.webmanifest 
 foreach(f IN LISTS estaticos)
   file(COPY_FILE ${ORIGEN}/${f} ${DESTINO}/${f} ONLY_IF_DIFFERENT)
 endforeach()
+find_program(WOFF2_COMPRESS woff2_compress)
+if(NOT WOFF2_COMPRESS)
+  message(FATAL_ERROR "Falta woff2_compress (paquete woff2)")
+endif()
+file(GLOB viejas ${DESTINO}/fuentes/*.ttf)
+if(viejas)
+  file(REMOVE ${viejas})
+endif()
 foreach(f IN LISTS FUENTES)
   if(NOT EXISTS ${DEJAVU}/${f})
     message(FATAL_ERROR "Falta la fuente ${DEJAVU}/${f} (paquetes fonts-dejavu-core y fonts-dejavu-extra)")
   endif()
-  file(COPY_FILE ${DEJAVU}/${f} ${DESTINO}/fuentes/${f} ONLY_IF_DIFFERENT)
+  string(REGEX REPLACE "\\.ttf$" ".woff2" w ${f})
+  if(NOT EXISTS ${DESTINO}/fuentes/${w} OR ${DEJAVU}/${f} IS_NEWER_THAN ${DESTINO}/fuentes/${w})
+    set(tmp ${DESTINO}-fuentes-tmp)
+    file(MAKE_DIRECTORY ${tmp})
+    file(COPY_FILE ${DEJAVU}/${f} ${tmp}/${f})
+    execute_process(COMMAND ${WOFF2_COMPRESS} ${tmp}/${f} OUTPUT_QUIET RESULT_VARIABLE r)
+    if(NOT r EQUAL 0 OR NOT EXISTS ${tmp}/${w})
+      message(FATAL_ERROR "woff2_compress no ha podido convertir ${f}")
+    endif()
+    file(RENAME ${tmp}/${w} ${DESTINO}/fuentes/${w})
+    file(REMOVE_RECURSE ${tmp})
+  endif()
 endforeach()
 
 file(GLOB_RECURSE todos RELATIVE ${DESTINO} ${DESTINO}/*)
