@@ -310,9 +310,9 @@ Module['salud'] = (function () {
     },
     // La generación, o -1 si el archivo existe sin contador, o 0 si no existe.
     identidad(id) {
-      const [clave, clave_generacion] = almacen.claves[id];
-      const g = almacen.generacion(clave_generacion);
-      return g > 0 ? g : almacen.existe(clave) ? -1 : 0;
+      const par = almacen.claves[id];
+      const g = almacen.generacion(par[1]);
+      return g > 0 ? g : almacen.existe(par[0]) ? -1 : 0;
     },
     leer: leer_clave,
     escribir(clave, clave_generacion, bytes) {
