@@ -13,7 +13,7 @@ namespace salud {
 
 namespace disposicion_mi_menu {
 inline constexpr double icono_x = 70;
-inline constexpr double icono_y = 65;
+inline constexpr double icono_y = 86;  // a la altura del nombre
 inline constexpr double nombre_x = 130;
 }  // namespace disposicion_mi_menu
 

@@ -14,10 +14,12 @@ namespace salud {
 // La altura base del contenido de cada categoría: height = base + 54 por plato.
 double altura_base_platos(int categoria);
 
+// El nombre y su subrayado caen dentro de la caja de toque de la fila (de 70 a 126 bajo
+// su parte de arriba): tocar el nombre lo elige.
 namespace disposicion_filas {
 inline constexpr double subrayado_x = 60;
-inline constexpr double subrayado_y = 84;
-inline constexpr double nombre_y = 68;
+inline constexpr double subrayado_y = 104;
+inline constexpr double nombre_y = 86;
 }  // namespace disposicion_filas
 
 class controlador_menu_platos : public control {

@@ -500,7 +500,8 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
         const std::string nombre = campos_de_registro(h.g().des_platos[platos.back()]).nombre;
         const trazo* t = h.trazo_de_texto(nombre);
         ASSERT_NE(t, nullptr);
-        EXPECT_LT(t->y, 640 - 40) << nombre;
+        // El nombre, centrado 40 por encima del final de su caja, se ve entero.
+        EXPECT_LE(t->y, 640 - 40) << nombre;
         h.tocar_en(300, t->y + 20);
         ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
         EXPECT_EQ(h.g().plato_seleccionado, platos.back());
