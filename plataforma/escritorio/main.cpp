@@ -13,7 +13,7 @@
 #include "plataforma/almacen_archivo.h"
 #include "plataforma/escritorio/azar_escritorio.h"
 #include "plataforma/escritorio/entorno_escritorio.h"
-#include "plataforma/escritorio/lector_puntero.h"
+#include "plataforma/lector_puntero.h"
 #include "plataforma/escritorio/lienzo_sdl.h"
 #include "plataforma/escritorio/navegador_sdl.h"
 #include "plataforma/escritorio/notificador_systemd.h"

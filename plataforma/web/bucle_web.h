@@ -18,7 +18,7 @@
 #include "app/app.h"
 #include "plataforma/web/lienzo_canvas.h"
 #include "plataforma/web/notificador_web.h"
-#include "plataforma/web/puntero_web.h"
+#include "plataforma/lector_puntero.h"
 
 namespace salud::web {
 
@@ -58,7 +58,7 @@ private:
     app& app_;
     lienzo_canvas& lienzo_;
     notificador_web& avisos_;
-    puntero_web puntero_;
+    lector_puntero puntero_;
     double anterior_ms_ = -1;
     double acumulado_ms_ = paso_ms;
     bool atras_pendiente_ = false;

@@ -1,6 +1,6 @@
-#include "plataforma/escritorio/lector_puntero.h"
+#include "plataforma/lector_puntero.h"
 
-namespace salud::escritorio {
+namespace salud {
 
 void lector_puntero::bajar(double x, double y) {
     x_ = x;
@@ -28,6 +28,8 @@ void lector_puntero::mover(double x, double y) {
     y_ = y;
 }
 
+void lector_puntero::cancelar() { subir(fuera, fuera); }
+
 estado_puntero lector_puntero::siguiente() {
     estado_puntero e;
     if (pendientes_.empty()) {
@@ -48,4 +50,4 @@ estado_puntero lector_puntero::siguiente() {
     return e;
 }
 
-}  // namespace salud::escritorio
+}  // namespace salud

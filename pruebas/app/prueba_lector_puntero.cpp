@@ -1,6 +1,6 @@
 // Los sucesos del ratón entre dos fotogramas y el estado del puntero que dan: ningún
 // toque se pierde, cada cambio llega en su fotograma y en el sitio donde se hizo.
-#include "plataforma/escritorio/lector_puntero.h"
+#include "plataforma/lector_puntero.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 using salud::estado_puntero;
-using salud::escritorio::lector_puntero;
+using salud::lector_puntero;
 
 enum class tipo { bajar, subir, mover };
 
