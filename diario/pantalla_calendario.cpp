@@ -91,7 +91,16 @@ void controlador_calendario2::crear_casillas(app& a) {
 }
 
 void controlador_calendario2::dibujar(app& a, lienzo& l) {
-    dibujar_vista_mes(l, lector_de(a.diario()), a.g().ano_actual_calen, a.g().mes_actual_calen);
+    const int ano = a.g().ano_actual_calen;
+    const int mes = a.g().mes_actual_calen;
+    if (ano != ano_leido_ || mes != mes_leido_) {
+        const lector_dias leer = lector_de(a.diario());
+        for (int dia = 1; dia <= dias_del_mes(ano, mes); ++dia)
+            leido_[std::size_t(dia)] = leer({ano, mes, dia});
+        ano_leido_ = ano;
+        mes_leido_ = mes;
+    }
+    dibujar_vista_mes(l, [this](fecha f) { return leido_[std::size_t(f.dia)]; }, ano, mes);
 }
 
 void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {

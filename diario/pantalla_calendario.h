@@ -9,6 +9,7 @@
 //   pulsada o soltada   0 (no tiene manejador de salida: sigue en 0 hasta rehacerse)
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "diario/calendario.h"
@@ -46,6 +47,11 @@ private:
     int temporizador_ = 0;
     bool recien_armado_ = false;
     std::vector<calen_dia*> casillas_;
+    // Lo leído del mes que se ve: mientras el calendario está en pantalla nadie escribe
+    // el diario, así que basta leerlo al cambiar de mes y no en cada fotograma.
+    std::array<lectura_dia, 32> leido_{};
+    int ano_leido_ = 0;
+    int mes_leido_ = 0;
 };
 
 // Cabecera, números y líneas de calorías del mes, leyendo cada día con `leer`.
