@@ -14,8 +14,11 @@ namespace salud {
 namespace {
 
 class dibujo_preportada : public control {
-public:
-    dibujo_preportada() : control("fondo") { sprite = "spr_fondo_preportada"; profundidad = capa::fondo; }
+  public:
+    dibujo_preportada() : control("fondo") {
+        sprite = "spr_fondo_preportada";
+        profundidad = capa::fondo;
+    }
     void dibujar(app& a, lienzo& l) override {
         control::dibujar(a, l);
         l.texto("fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
@@ -34,8 +37,8 @@ void abrir_farmacias(app& a) {
 
 void preparar_preportada(app& a) {
     a.crear<dibujo_preportada>();
-    a.crear<boton>("entrar", "spr_boton_grande", 568, 480,
-                   [](app& x) { x.ir_a("rm_portada"); }, "Entrar");
+    a.crear<boton>(
+        "entrar", "spr_boton_grande", 568, 480, [](app& x) { x.ir_a("rm_portada"); }, "Entrar");
     // El aviso se programa una vez por arranque; nada mira si el sistema lo aceptó.
     const int k = a.sistema().suerte.entero(0, 4);
     const fecha_hora cuando = sumar_horas(a.sistema().hora.ahora(), 1);
@@ -51,26 +54,18 @@ void preparar_portada(app& a) {
 
 controlador_portada::controlador_portada(app& a) : control("controlador_portada") {
     profundidad = capa::fondo;
-    struct fila {
-        const char* nombre;
-        const char* etiqueta;
-        boton::accion_t accion;
-    };
-    const fila filas[] = {
-        {"bot_test_imc", "Calcula tu IMC", [](app& x) { x.ir_a("rm_test_imc"); }},
-        {"bot_gestionar_calorias", "Diario de calorías",
-         [](app& x) { x.ir_a("rm_anadir_entrada"); }},
-        {"bot_guia_plantas", "Guía de plantas", [](app& x) { x.ir_a("rm_portada_plantas"); }},
-        {"bot_farmacias", "Farmacias cercanas", abrir_farmacias},
-    };
-    double y = 232;
-    for (const auto& f : filas) {
-        a.crear<boton>(f.nombre, "spr_boton_portada", 568, y, f.accion, f.etiqueta);
-        y += 100;
-    }
+    crear_columna_botones(
+        a, "spr_boton_portada", 568, 232, 100,
+        {
+            {"bot_test_imc", "Calcula tu IMC", [](app& x) { x.ir_a("rm_test_imc"); }},
+            {"bot_gestionar_calorias", "Diario de calorías",
+             [](app& x) { x.ir_a("rm_anadir_entrada"); }},
+            {"bot_guia_plantas", "Guía de plantas", [](app& x) { x.ir_a("rm_portada_plantas"); }},
+            {"bot_farmacias", "Farmacias cercanas", abrir_farmacias},
+        });
     // El test de hábitos solo se abre desde este botón de la cabecera.
-    auto& test = a.crear<boton>("cabecera_test", "spr_boton_cabecera", 1070, 52,
-                                [](app& x) { x.ir_a("rm_test"); }, "Test");
+    auto& test = a.crear<boton>(
+        "cabecera_test", "spr_boton_cabecera", 1070, 52, [](app& x) { x.ir_a("rm_test"); }, "Test");
     test.profundidad = capa::cabecera;
     test.fuente_etiqueta = "fnt_cabecera";
 }

@@ -14,7 +14,7 @@ namespace {
 
 // Sin aspecto de pulsado ni nada al pulsar o al salir: solo actúa al soltar.
 class icono_alerta : public control {
-public:
+  public:
     explicit icono_alerta(bool parpadea) : control("alerta") {
         sprite = "spr_alerta";
         x = disposicion_centro::alerta_x;
@@ -35,25 +35,17 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     : control("controlador_anadir_entrada") {
     using namespace disposicion_centro;
     profundidad = capa::fondo;
-    struct fila {
-        const char* nombre;
-        const char* etiqueta;
-        boton::accion_t accion;
-    };
-    const fila filas[] = {
-        {"bot_ver_entrada", "Calendario", [](app& x) { x.ir_a("rm_calendario"); }},
-        {"bot_anadir_entrada", "Añadir entrada",
-         [](app& x) {
-             x.g().calorias = x.diario().leer_calorias_dia(x.g().seleccionada());
-             x.ir_a("rm_menu_diario");
-         }},
-        {"bot_estadisticas", "Estadísticas", [](app& x) { x.ir_a("rm_estadisticas"); }},
-    };
-    double y_boton = primer_boton_y;
-    for (const auto& f : filas) {
-        a.crear<boton>(f.nombre, "spr_boton_portada", botones_x, y_boton, f.accion, f.etiqueta);
-        y_boton += entre_botones;
-    }
+    crear_columna_botones(
+        a, "spr_boton_portada", botones_x, primer_boton_y, entre_botones,
+        {
+            {"bot_ver_entrada", "Calendario", [](app& x) { x.ir_a("rm_calendario"); }},
+            {"bot_anadir_entrada", "Añadir entrada",
+             [](app& x) {
+                 x.g().calorias = x.diario().leer_calorias_dia(x.g().seleccionada());
+                 x.ir_a("rm_menu_diario");
+             }},
+            {"bot_estadisticas", "Estadísticas", [](app& x) { x.ir_a("rm_estadisticas"); }},
+        });
     crear_barra_diario(a, variante_barra::completa, boton_actual::home);
     crear_volver_contextual(a);
     cuenta = contar_semana(a.g(), a.hoy(), lector_menu_de(a.diario()));

@@ -14,16 +14,18 @@ void preparar_portada_plantas(app& a) { a.crear<controlador_portada_plantas>(a);
 controlador_portada_plantas::controlador_portada_plantas(app& a)
     : control("controlador_portada_plantas") {
     profundidad = capa::fondo;
-    a.crear<boton>("bot_peso", "spr_boton_guia", 290, 230,
-                   [](app& x) {
-                       x.g().categoria_mostrar = 0;
-                       x.ir_a("rm_menu_categorias");
-                   },
-                   "Control de peso");
-    a.crear<boton>("bot_plantas_abc", "spr_boton_guia", 290, 345,
-                   [](app& x) { x.ir_a("rm_menu_abc"); }, "Plantas de la A a la Z");
-    a.crear<boton>("bot_plantas_categoria", "spr_boton_guia", 290, 460,
-                   [](app& x) { x.ir_a("rm_menu"); }, "Plantas por dolencia");
+    crear_columna_botones(a, "spr_boton_guia", 290, 230, 115,
+                          {
+                              {"bot_peso", "Control de peso",
+                               [](app& x) {
+                                   x.g().categoria_mostrar = 0;
+                                   x.ir_a("rm_menu_categorias");
+                               }},
+                              {"bot_plantas_abc", "Plantas de la A a la Z",
+                               [](app& x) { x.ir_a("rm_menu_abc"); }},
+                              {"bot_plantas_categoria", "Plantas por dolencia",
+                               [](app& x) { x.ir_a("rm_menu"); }},
+                          });
     a.crear<cabecera_guia>("mascara6", titulo_guia, "", true);
     struct cabecera {
         const char* nombre;

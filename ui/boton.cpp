@@ -1,8 +1,7 @@
 #include "ui/boton.h"
 
-#include "ui/fuentes.h"
-
 #include "app/app.h"
+#include "ui/fuentes.h"
 
 namespace salud {
 
@@ -14,7 +13,9 @@ boton::boton(std::string nombre, std::string spr, double px, double py, accion_t
     y = py;
 }
 
-void boton::al_pulsar(app&) { fotograma = 1; }
+void boton::al_pulsar(app&) {
+    fotograma = 1;
+}
 
 void boton::al_salir(app&) {
     if (tiene_salida) fotograma = 0;
@@ -36,7 +37,17 @@ void boton::dibujar(app& a, lienzo& l) {
             fuente(fuente_etiqueta).tinta);
 }
 
-double barra_y(int hueco) { return 64 + 128.0 * hueco; }
+void crear_columna_botones(app& a, std::string_view sprite, double x, double y, double paso,
+                           std::initializer_list<fila_boton> filas) {
+    for (const auto& f : filas) {
+        a.crear<boton>(f.nombre, std::string(sprite), x, y, f.accion, f.etiqueta);
+        y += paso;
+    }
+}
+
+double barra_y(int hueco) {
+    return 64 + 128.0 * hueco;
+}
 
 boton_volver::boton_volver(std::string nombre, accion_t a)
     : boton(std::move(nombre), "spr_volver", barra_x, barra_y(4), std::move(a)) {

@@ -11,14 +11,16 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "ui/control.h"
 
 namespace salud {
 
 class boton : public control {
-public:
+  public:
     using accion_t = std::function<void(app&)>;
 
     boton(std::string nombre, std::string sprite, double x, double y, accion_t accion,
@@ -35,6 +37,15 @@ public:
     bool tiene_salida = true;
 };
 
+// Una columna de botones con etiqueta, de arriba abajo, todos con la misma imagen.
+struct fila_boton {
+    const char* nombre;
+    const char* etiqueta;
+    boton::accion_t accion;
+};
+void crear_columna_botones(app& a, std::string_view sprite, double x, double y, double paso,
+                           std::initializer_list<fila_boton> filas);
+
 // Huecos de la barra lateral (a la derecha, cinco de arriba abajo): centro de cada hueco.
 inline constexpr double barra_x = 1066;
 inline constexpr double barra_ancho = 140;
@@ -42,7 +53,7 @@ double barra_y(int hueco);  // 0 arriba .. 4 abajo (el de volver)
 
 // Botón de volver: se coloca siempre en el hueco de abajo de la barra lateral.
 class boton_volver : public boton {
-public:
+  public:
     boton_volver(std::string nombre, accion_t accion);
 };
 
