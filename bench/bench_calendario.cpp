@@ -4,9 +4,11 @@
 // de la aplicación y con el de referencia que relee el archivo en cada lectura.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "bench/almacen_releyendo.h"
+#include "bench/diario_sintetico.h"
 #include "diario/base_entradas.h"
 #include "diario/estadisticas.h"
 #include "diario/pantalla_calendario.h"
@@ -15,21 +17,9 @@
 
 namespace {
 
-using salud::fecha;
 
 constexpr int veinte_anos = 7300;
-const fecha ultimo_dia{2026, 12, 31};
-
-std::string diario_de(int dias) {
-    std::string bytes;
-    for (int i = dias - 1; i >= 0; --i) {
-        const int p = i % 250;
-        bytes += "[" + salud::ini_fecha(salud::sumar_dias(ultimo_dia, -i)) +
-                 "]\nmenu=" + std::to_string(p) + "," + std::to_string(p + 3) +
-                 ",\ncalorias=" + std::to_string(900 + i % 1700) + "\n";
-    }
-    return bytes;
-}
+using salud::bench::diario_de;
 
 // La aplicación en el calendario de diciembre de 2026, ya con sus casillas.
 struct calendario_lleno {
@@ -41,6 +31,17 @@ struct calendario_lleno {
     }
     salud::prueba::arnes h;
 };
+
+// El diario de referencia que relee el archivo del arnés en cada lectura.
+std::optional<salud::almacen_releyendo> referencia_de(calendario_lleno& c,
+                                                      benchmark::State& estado) {
+    const auto* archivo = dynamic_cast<salud::almacen_archivo*>(&c.h.datos());
+    if (!archivo) {
+        estado.SkipWithError("el arnés no guarda en disco");
+        return std::nullopt;
+    }
+    return salud::almacen_releyendo(archivo->archivo());
+}
 
 void BM_fotograma_calendario(benchmark::State& estado) {
     calendario_lleno c;
@@ -61,13 +62,9 @@ BENCHMARK(BM_vista_calendario)->Unit(benchmark::kMicrosecond);
 
 void BM_vista_calendario_releyendo(benchmark::State& estado) {
     calendario_lleno c;
-    const auto* archivo = dynamic_cast<salud::almacen_archivo*>(&c.h.datos());
-    if (!archivo) {
-        estado.SkipWithError("el arnés no guarda en disco");
-        return;
-    }
-    const salud::almacen_releyendo referencia(archivo->archivo());
-    const auto leer = salud::lector_de(referencia);
+    const auto referencia = referencia_de(c, estado);
+    if (!referencia) return;
+    const auto leer = salud::lector_de(*referencia);
     for (auto _ : estado) {
         c.h.lienzo_.comenzar_fotograma();
         salud::dibujar_vista_mes(c.h.lienzo_, leer, 2026, 12);
@@ -84,13 +81,9 @@ BENCHMARK(BM_refresco_estadisticas)->Unit(benchmark::kMicrosecond);
 
 void BM_refresco_estadisticas_releyendo(benchmark::State& estado) {
     calendario_lleno c;
-    const auto* archivo = dynamic_cast<salud::almacen_archivo*>(&c.h.datos());
-    if (!archivo) {
-        estado.SkipWithError("el arnés no guarda en disco");
-        return;
-    }
-    const salud::almacen_releyendo referencia(archivo->archivo());
-    const auto leer = salud::lector_de(referencia);
+    const auto referencia = referencia_de(c, estado);
+    if (!referencia) return;
+    const auto leer = salud::lector_de(*referencia);
     for (auto _ : estado) benchmark::DoNotOptimize(salud::refrescar_estadisticas(leer, 2026, 12));
 }
 BENCHMARK(BM_refresco_estadisticas_releyendo)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "bench/almacen_releyendo.h"
+#include "bench/diario_sintetico.h"
 #include "diario/base_entradas.h"
 #include "plataforma/almacen_archivo.h"
 
@@ -33,17 +34,7 @@ public:
     std::filesystem::path ruta;
 };
 
-// Un diario de `dias` días seguidos que acaba el 31 de diciembre, tres platos por día.
-std::string diario_de(int dias) {
-    std::string bytes;
-    for (int i = dias - 1; i >= 0; --i) {
-        const int p = i % 250;
-        bytes += "[" + salud::ini_fecha(salud::sumar_dias(ultimo_dia, -i)) + "]\nmenu=" +
-                 std::to_string(p) + "," + std::to_string(p + 3) + "," + std::to_string(p + 5) +
-                 ",\ncalorias=" + std::to_string(300 + i % 700) + "\n";
-    }
-    return bytes;
-}
+using salud::bench::diario_de;
 
 struct diario_en_disco {
     explicit diario_en_disco(int dias) { archivo.escribir(diario_de(dias)); }
