@@ -133,14 +133,12 @@ export async function tocar(pagina, nombre, n = 0) {
   await tocar_logico(pagina, (c.izquierda + c.derecha) / 2, (c.arriba + c.abajo) / 2);
 }
 
-// Toca un texto dibujado en el último fotograma: en su centro, o `bajo` veces su alto
-// por debajo (las filas de las listas empiezan su caja de toque algo por debajo del centro
-// del nombre).
-export async function tocar_texto(pagina, texto, bajo = 0) {
+// Toca un texto dibujado en el último fotograma, en su centro.
+export async function tocar_texto(pagina, texto) {
   const t = await pagina.waitForFunction((a) => window.salud_prueba.textos().find((x) => x.texto === a),
     texto, { timeout: ESPERA_MS, polling: 50 }).then((h) => h.jsonValue())
     .catch(() => { throw new Error(`no se dibuja el texto «${texto}»`); });
-  await tocar_logico(pagina, t.x + t.ancho / 2, t.y + t.alto * (0.5 + bajo));
+  await tocar_logico(pagina, t.x + t.ancho / 2, t.y + t.alto / 2);
 }
 
 export async function esperar_texto(pagina, texto) {

@@ -12,9 +12,6 @@ import {
 const CAMINO = ['rm_anadir_entrada', 'rm_menu_diario', 'rm_menu_diario_categorias', 'rm_menu_platos',
   'rm_ficha_producto', 'rm_calendario', 'rm_mi_menu'];
 
-// En las filas de platos la caja de toque empieza 2 unidades bajo el centro del nombre.
-const FILA = 0.3;
-
 // El texto por defecto de un número: entero sin decimales, si no con dos.
 const numero = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2));
 
@@ -33,6 +30,21 @@ async function total_cabecera(pagina) {
   return t.length === 1 ? t[0].texto : JSON.stringify(t);
 }
 
+// Del menú principal a la ficha del plato, pasando por la comida dada y «Bebidas».
+async function hasta_la_ficha(pagina, comida) {
+  await tocar(pagina, 'bot_gestionar_calorias');
+  await esperar_pantalla(pagina, 'rm_anadir_entrada');
+  await tocar(pagina, 'bot_anadir_entrada');
+  await esperar_pantalla(pagina, 'rm_menu_diario');
+  await tocar_texto(pagina, comida);
+  await esperar_pantalla(pagina, 'rm_menu_diario_categorias');
+  await tocar_texto(pagina, 'Bebidas');
+  await esperar_pantalla(pagina, 'rm_menu_platos');
+  // El nombre del plato está dentro de la caja de toque de su fila.
+  await tocar_texto(pagina, plato.nombre);
+  await esperar_pantalla(pagina, 'rm_ficha_producto');
+}
+
 async function base_ini(pagina) {
   return pagina.evaluate(() => localStorage.getItem('salud/base.ini'));
 }
@@ -47,16 +59,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
       t.skip(`espera las pantallas ${espera.join(', ')}`);
       return;
     }
-    await tocar(pagina, 'bot_gestionar_calorias');
-    await esperar_pantalla(pagina, 'rm_anadir_entrada');
-    await tocar(pagina, 'bot_anadir_entrada');
-    await esperar_pantalla(pagina, 'rm_menu_diario');
-    await tocar_texto(pagina, 'Desayuno');
-    await esperar_pantalla(pagina, 'rm_menu_diario_categorias');
-    await tocar_texto(pagina, 'Bebidas');
-    await esperar_pantalla(pagina, 'rm_menu_platos');
-    await tocar_texto(pagina, plato.nombre, FILA);
-    await esperar_pantalla(pagina, 'rm_ficha_producto');
+    await hasta_la_ficha(pagina, 'Desayuno');
     await esperar_texto(pagina, `Calorias :${numero(plato.calorias)}`);
     await esperar_texto(pagina, 'En tu Menú : 0');
     assert.equal(await total_cabecera(pagina), '0');
@@ -135,15 +138,7 @@ test('diario: si localStorage rechaza guardar, el plato se añade igual en esta 
       t.skip(`espera las pantallas ${espera.join(', ')}`);
       return;
     }
-    await tocar(pagina, 'bot_gestionar_calorias');
-    await tocar(pagina, 'bot_anadir_entrada');
-    await esperar_pantalla(pagina, 'rm_menu_diario');
-    await tocar_texto(pagina, 'Cena');
-    await esperar_pantalla(pagina, 'rm_menu_diario_categorias');
-    await tocar_texto(pagina, 'Bebidas');
-    await esperar_pantalla(pagina, 'rm_menu_platos');
-    await tocar_texto(pagina, plato.nombre, FILA);
-    await esperar_pantalla(pagina, 'rm_ficha_producto');
+    await hasta_la_ficha(pagina, 'Cena');
     await tocar(pagina, 'bot_anadir_menu');
     await esperar_texto(pagina, 'En tu Menú : 1');
     assert.equal(await total_cabecera(pagina), numero(plato.calorias));
