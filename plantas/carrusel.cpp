@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/pantallas.h"
+#include "diario/base_entradas.h"
 #include "plantas/barra_guia.h"
 #include "plantas/catalogo_plantas.h"
 #include "ui/datos_incorporados.h"
@@ -83,6 +84,9 @@ class controlador_guia : public control {
 public:
     explicit controlador_guia(app& a) : control("controlador_guia") {
         profundidad = capa::fondo;
+        // Los párrafos se leen una vez; las líneas con '#' son notas del archivo.
+        for (auto& linea : string_explode(dato_incorporado("guia.txt"), '\n'))
+            if (!linea.empty() && linea[0] != '#') parrafos_.push_back(std::move(linea));
         a.crear<cabecera_guia>("mascara_guia", titulo_guia, "Cómo usar esta guía");
         crear_volver(a, "volver_guia", "rm_portada_plantas");
         crear_barra_guia(a);
@@ -90,7 +94,7 @@ public:
     void dibujar(app&, lienzo& l) override {
         l.imagen("spr_fondo_entradas", 0, 0, 0);
         double y = 140;
-        for (const auto& parrafo : string_explode_lineas(dato_incorporado("guia.txt"))) {
+        for (const auto& parrafo : parrafos_) {
             y += dibujar_partido(l, "fnt_descripcion", parrafo, 70, y, 860, 28,
                                  alineacion_h::izquierda, paleta::texto);
             y += 14;
@@ -98,18 +102,7 @@ public:
     }
 
 private:
-    static std::vector<std::string> string_explode_lineas(std::string_view texto) {
-        std::vector<std::string> lineas;
-        std::size_t inicio = 0;
-        while (inicio < texto.size()) {
-            const auto fin = texto.find('\n', inicio);
-            const auto linea = texto.substr(inicio, fin - inicio);
-            if (!linea.empty() && linea[0] != '#') lineas.emplace_back(linea);
-            if (fin == std::string_view::npos) break;
-            inicio = fin + 1;
-        }
-        return lineas;
-    }
+    std::vector<std::string> parrafos_;
 };
 }  // namespace
 
