@@ -3,9 +3,13 @@
 // total), y una sección por plato propio. Las formas de cada entrada, en
 // diario/entrada_menu.h.
 // Cada operación deja el archivo guardado antes de volver; el archivo es la única verdad:
-// lo leído se guarda en memoria y se vuelve a leer en cuanto cambia su identidad.
+// lo leído se guarda en memoria y se vuelve a leer en cuanto cambia su identidad. Las
+// que escriben lo hacen con el almacén bloqueado, tras volver a mirar esa identidad, así
+// que otro proceso no pierde sus cambios. Lo que no llega a guardarse (o no se puede
+// leer) queda en aviso(), para que la pantalla lo diga; nunca se da por guardado.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +26,14 @@ namespace salud {
 std::string ini_fecha(fecha f);
 // Parte un texto por un delimitador; un campo final vacío no cuenta.
 std::vector<std::string> string_explode(std::string_view texto, char delimitador);
+
+// Lo que el usuario debe saber del diario; vacío si todo va bien.
+struct aviso_diario {
+    std::string titulo;  // "No se ha podido guardar el diario"
+    std::string motivo;  // en palabras llanas
+    bool hay() const { return !titulo.empty(); }
+    friend bool operator==(const aviso_diario&, const aviso_diario&) = default;
+};
 
 class base_entradas {
 public:
@@ -58,6 +70,14 @@ public:
     // Lo marca como borrado: los días que lo tienen lo siguen teniendo.
     bool borrar_plato_propio(int numero);
 
+    // true si la última operación que escribe llegó al almacén.
+    bool guardado() const;
+    const aviso_diario& aviso() const;
+    // Sube cada vez que el diario tiene que releer lo guardado porque cambió sin él
+    // (otro proceso u otra pestaña, un guardado que no llegó); la primera lectura no
+    // cuenta. Mira antes si ha cambiado.
+    std::uint64_t cambios_de_fuera();
+
 private:
     struct estado;
     // Relee el archivo si su identidad cambió desde la última vez.
@@ -66,6 +86,8 @@ private:
     bool guardar();
     double anadir_campo(fecha f, const std::string& campo, double kcal);
     void escribir_plato_propio(const plato_propio& p);
+    bool no_guardado(std::string motivo);
+    struct cerrojo;
 
     almacen& datos_;
     std::unique_ptr<estado> estado_;
