@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "diario/platos.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 
@@ -131,21 +132,6 @@ std::string ini_fecha(fecha f) {
     *p++ = '-';
     p = std::to_chars(p, p + 12, f.dia).ptr;
     return std::string(texto, p);
-}
-
-std::vector<std::string> string_explode(std::string_view texto, char delimitador) {
-    std::vector<std::string> campos;
-    std::string actual;
-    for (char c : texto) {
-        if (c == delimitador) {
-            campos.push_back(std::move(actual));
-            actual.clear();
-        } else {
-            actual += c;
-        }
-    }
-    if (!actual.empty()) campos.push_back(std::move(actual));
-    return campos;
 }
 
 base_entradas::base_entradas(almacen& datos, std::function<fecha()> hoy)

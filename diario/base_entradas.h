@@ -24,8 +24,6 @@ namespace salud {
 
 // Nombre de la sección de una fecha: año-mes-día sin ceros a la izquierda ("2026-3-7").
 std::string ini_fecha(fecha f);
-// Parte un texto por un delimitador; un campo final vacío no cuenta.
-std::vector<std::string> string_explode(std::string_view texto, char delimitador);
 
 // Lo que el usuario debe saber del diario; vacío si todo va bien.
 struct aviso_diario {
