@@ -9,8 +9,8 @@
 
 #include "diario/base_entradas.h"
 #include "diario/exportar.h"
-#include "plataforma/almacen_archivo.h"
-#include "plataforma/prueba/prueba.h"
+#include "programas/almacen_archivo.h"
+#include "programas/prueba/prueba.h"
 #include "pruebas/diario/ayuda_diario.h"
 
 namespace {
