@@ -87,13 +87,21 @@ std::string motivo_sin_dias(std::string_view b) {
     return "No es una copia del diario: no tiene ningún día.";
 }
 
-std::optional<std::string> apartar_con_nombre_nuevo(almacen& datos, const std::string& sufijo,
-                                                    std::string_view bytes) {
-    for (int n = 1; n <= 100; ++n) {
-        const std::string s = n == 1 ? sufijo : sufijo + "-" + std::to_string(n);
-        if (datos.apartar_copia(s, bytes)) return s;
+// Mientras dura, ningún otro proceso escribe el diario.
+struct cerrojo {
+    explicit cerrojo(almacen& a) : datos(a), tomado(a.bloquear()) {}
+    ~cerrojo() {
+        if (tomado) datos.desbloquear();
     }
-    return std::nullopt;
+    cerrojo(const cerrojo&) = delete;
+    cerrojo& operator=(const cerrojo&) = delete;
+    almacen& datos;
+    const bool tomado;
+};
+
+std::string con_motivo(std::string texto, const almacen& datos) {
+    const std::string m = datos.motivo();
+    return m.empty() ? texto : texto + " (" + m + ")";
 }
 
 }  // namespace
@@ -230,6 +238,11 @@ std::string sufijo_antes_de_recuperar(fecha_hora a) {
 recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora) {
     recuperacion r;
     r.puesta = std::string(bytes);
+    const cerrojo bloqueo(datos);
+    if (!bloqueo.tomado) {
+        r.motivo = con_motivo("El diario está ocupado y no se ha cambiado nada.", datos);
+        return r;
+    }
     if (datos.identidad().existe) {
         const auto actual = datos.leer();
         if (!actual) {
@@ -239,18 +252,19 @@ recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora 
         }
         r.anterior = *actual;
         if (!r.anterior.empty() && r.anterior != bytes) {
-            const auto sufijo =
-                apartar_con_nombre_nuevo(datos, sufijo_antes_de_recuperar(ahora), r.anterior);
+            const auto sufijo = datos.apartar_copia(sufijo_antes_de_recuperar(ahora), r.anterior);
             if (!sufijo) {
-                r.motivo = "No se ha podido guardar aparte el diario de ahora, así que no se ha "
-                           "cambiado nada.";
+                r.motivo = con_motivo("No se ha podido guardar aparte el diario de ahora, así "
+                                      "que no se ha cambiado nada.",
+                                      datos);
                 return r;
             }
             r.apartado = *sufijo;
         }
     }
     if (!datos.escribir(bytes)) {
-        r.motivo = "No se ha podido escribir el diario recuperado; sigue el de antes.";
+        r.motivo = con_motivo("No se ha podido escribir el diario recuperado; sigue el de antes.",
+                              datos);
         return r;
     }
     r.hecha = true;
@@ -258,9 +272,14 @@ recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora 
 }
 
 recuperacion deshacer_recuperacion(almacen& datos, const recuperacion& r, fecha_hora ahora) {
-    const auto actual = datos.leer();
+    std::optional<std::string> actual;
+    {
+        const cerrojo bloqueo(datos);
+        actual = datos.leer();
+    }
     // Lo puesto sigue igual: ya está en la copia de la que vino, no hace falta apartarlo.
     if (actual && *actual == r.puesta) {
+        const cerrojo bloqueo(datos);
         recuperacion d;
         d.anterior = *actual;
         d.puesta = r.anterior;

@@ -185,7 +185,9 @@ TEST(CopiaRecuperar, ApartaElDiarioDeAhoraSinPisarNuncaOtraCopia) {
 
 TEST(CopiaRecuperar, SiNoSePuedeApartarNoCambiaNada) {
     struct sin_copias : salud::prueba::almacen_memoria {
-        bool apartar_copia(std::string_view, std::string_view) override { return false; }
+        std::optional<std::string> apartar_copia(std::string_view, std::string_view) override {
+            return std::nullopt;
+        }
     } datos;
     datos.contenido = "[2026-1-1]\nmenu=5,\ncalorias=90\n";
     const auto r = salud::recuperar_copia(datos, diario_pequeno, mediodia);
