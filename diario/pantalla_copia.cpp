@@ -97,7 +97,6 @@ controlador_copia::controlador_copia(app& a)
         true,
         [](app& x) {
             const std::string b = x.sistema().datos.leer().value_or(std::string());
-            avisar(x, "Guardando la copia…", false);
             x.sistema().copias.guardar(archivos_de_copia(b, x.hoy()));
         },
         {archivos[0]});
@@ -105,12 +104,9 @@ controlador_copia::controlador_copia(app& a)
         a, copias_, gesto_copia::recuperar, "bot_recuperar_copia", "Recuperar una copia",
         recuperar_y, true,
         [](app& x) {
-            if (x.sistema().copias.tiene_carpeta()) {
-                x.ir_a("rm_copia_lista");
-            } else {
-                avisar(x, "Elige el archivo de la copia (diario-salud-….ini).", false);
-                x.sistema().copias.elegir();
-            }
+            // En el navegador el selector ya se abrió en el propio toque, si pudo.
+            if (x.sistema().copias.tiene_carpeta()) x.ir_a("rm_copia_lista");
+            else x.sistema().copias.elegir();
         },
         {});
     if (!copias_.tiene_carpeta()) {
@@ -119,7 +115,6 @@ controlador_copia::controlador_copia(app& a)
             tabla_y, false,
             [](app& x) {
                 const std::string b = x.sistema().datos.leer().value_or(std::string());
-                avisar(x, "Guardando la tabla…", false);
                 x.sistema().copias.guardar({archivos_de_copia(b, x.hoy())[1]});
             },
             {archivos[1]});
