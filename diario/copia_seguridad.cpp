@@ -117,7 +117,7 @@ resumen_diario resumir_diario(std::string_view bytes) {
     for (const fecha& f : fechas) {
         if (!diario.dia_con_menu(f)) continue;
         ++r.dias;
-        r.platos += int(diario.leer_menu_dia(f).size());
+        r.platos += int(diario.leer_entradas_dia(f).size());
         if (!r.primera) r.primera = f;
         r.ultima = f;
     }
@@ -157,12 +157,12 @@ examen_copia examinar_copia(std::string_view bytes) {
     for (const seccion_ini& s : doc.secciones()) {
         if (!pertenece_al_diario(s.nombre, "")) {
             e.motivo = "No es una copia del diario: [" + recortado(s.nombre, 30) +
-                       "] no es un día del diario.";
+                       "] no es nada del diario.";
             return e;
         }
         for (const linea_ini& l : s.lineas) {
             if (l.es_clave && !pertenece_al_diario(s.nombre, l.clave)) {
-                e.motivo = "No es una copia del diario: el día [" + s.nombre + "] tiene «" +
+                e.motivo = "No es una copia del diario: [" + s.nombre + "] tiene «" +
                            recortado(l.clave, 30) + "», que no es del diario.";
                 return e;
             }

@@ -3,7 +3,6 @@
 // `--importar FICHERO`, la recuperación de una copia del diario (apartando antes el de
 // ahora en la carpeta de datos).
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -12,9 +11,9 @@
 
 #include "app/app.h"
 #include "diario/copia_seguridad.h"
-#include "diario/exportar.h"
 #include "programas/almacen_archivo.h"
 #include "programas/copias_carpeta.h"
+#include "programas/exportar_archivo.h"
 #include "programas/escritorio/azar_escritorio.h"
 #include "programas/escritorio/entorno_escritorio.h"
 #include "plataforma/lector_puntero.h"
@@ -33,12 +32,17 @@ constexpr int fotogramas_por_segundo = 30;
 constexpr int salida_sin_pantalla = 2;
 
 int uso() {
-    std::cerr << "uso: salud [--exportar FICHERO.csv | --importar FICHERO.ini]\n";
-    return 2;
+    std::cerr << "uso: salud [--exportar FICHERO.csv | --exportar - | --importar FICHERO.ini]\n";
+    return uso_incorrecto;
 }
 
-constexpr int importar_rechazada = 1;
-constexpr int importar_sin_escribir = 3;
+// Los estados de salida de la recuperación (el README los lista); 1 y 2, como al exportar.
+enum estado_importar : int {
+    recuperado = 0,
+    importar_ilegible = 3,
+    importar_no_es_diario = 4,
+    importar_sin_escribir = 5,
+};
 
 std::string resumen_en_texto(const resumen_diario& r) {
     if (r.dias == 0) return "ningún día con platos";
@@ -52,18 +56,18 @@ int importar(const std::string& origen) {
     const novedad_copia leida = leer_archivo_copia(origen);
     if (leida.que != novedad_copia::clase::elegida) {
         std::cerr << "salud: no se ha recuperado nada: " << leida.texto << ".\n";
-        return importar_rechazada;
+        return importar_ilegible;
     }
     const examen_copia examen = examinar_copia(leida.archivo.bytes);
     if (!examen.es_diario) {
         std::cerr << "salud: " << origen << " no se ha recuperado. " << examen.motivo
                   << " El diario sigue como estaba.\n";
-        return importar_rechazada;
+        return importar_no_es_diario;
     }
     const auto carpeta = carpeta_datos();
     if (!carpeta) {
         std::cerr << "salud: no hay carpeta de datos donde poner el diario.\n";
-        return importar_sin_escribir;
+        return sin_carpeta_datos;
     }
     almacen_archivo almacen(*carpeta);
     reloj_local reloj;
@@ -78,7 +82,7 @@ int importar(const std::string& origen) {
     if (!r.apartado.empty())
         std::cout << "El diario de antes queda en "
                   << (almacen.archivo().string() + "." + r.apartado) << "\n";
-    return 0;
+    return recuperado;
 }
 
 // Solo lee base.ini: la exportación nunca lo escribe.
@@ -86,19 +90,12 @@ int exportar(const std::string& destino) {
     const auto carpeta = carpeta_datos();
     if (!carpeta) {
         std::cerr << "salud: no hay carpeta de datos donde leer el diario.\n";
-        return 1;
+        return sin_carpeta_datos;
     }
     almacen_archivo almacen(*carpeta);
-    const std::string csv = exportar_csv(almacen.leer().value_or(std::string()));
-    std::ofstream salida(destino, std::ios::binary | std::ios::trunc);
-    salida << csv;
-    salida.close();
-    if (!salida) {
-        std::cerr << "salud: no se pudo escribir " << destino << ".\n";
-        return 1;
-    }
-    std::cout << "Diario exportado a " << std::filesystem::absolute(destino).string() << "\n";
-    return 0;
+    const resultado_exportar r = exportar_diario(almacen, destino, std::cout);
+    if (!r.mensaje.empty()) (r.estado == exportado ? std::cout : std::cerr) << r.mensaje << "\n";
+    return r.estado;
 }
 
 int sin_pantalla() {

@@ -57,6 +57,30 @@ TEST(CopiaExamen, AceptaUnDiarioEscritoPorElDiario) {
     EXPECT_EQ(salud::nota_ilegibles(e), "");
 }
 
+TEST(CopiaExamen, AceptaPlatosPropiosYCaloriasAnadidas) {
+    salud::prueba::almacen_memoria datos;
+    salud::base_entradas diario(datos);
+    salud::plato_propio p;
+    p.nombre = "Tortilla de mi madre";
+    p.calorias = 350;
+    p.proteinas = 12;
+    const int numero = diario.crear_plato_propio(p);
+    ASSERT_GT(numero, 0);
+    salud::entrada_menu propio{salud::tipo_entrada::propio, numero, 350, p.nombre, "12", "", ""};
+    diario.anadir_entrada({2026, 12, 1}, propio);
+    diario.anadir_entrada({2026, 12, 1},
+                          {salud::tipo_entrada::rapida, 0, 250, "Menú del bar", "", "", ""});
+    diario.anadir_plato({2026, 12, 2}, 5);
+    diario.borrar_plato_propio(numero);
+    const auto e = salud::examinar_copia(*datos.contenido);
+    EXPECT_TRUE(e.es_diario) << e.motivo << "\n" << *datos.contenido;
+    EXPECT_EQ(e.resumen.dias, 2);
+    EXPECT_EQ(e.resumen.platos, 3);
+    const auto rara = salud::examinar_copia(*datos.contenido + "[plato-propio-9]\nsabor=dulce\n");
+    EXPECT_FALSE(rara.es_diario);
+    EXPECT_NE(rara.motivo.find("«sabor»"), std::string::npos) << rara.motivo;
+}
+
 TEST(CopiaExamen, AceptaFinesDeLineaDeWindowsYMarcaDeOrden) {
     const auto e = salud::examinar_copia("\xEF\xBB\xBF[2026-1-2]\r\nmenu=5,\r\ncalorias=90\r\n");
     EXPECT_TRUE(e.es_diario) << e.motivo;

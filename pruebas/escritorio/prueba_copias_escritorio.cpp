@@ -122,14 +122,14 @@ TEST(Importar, EstadosDeSalidaYMensajes) {
     const struct {
         const char* archivo;
         int estado;
-        const char* dice;  // en la salida (0) o en los errores
+        const char* dice;  // en la salida de errores
     } rechazos[] = {
-        {"tabla.csv", 1, "tabla del diario (CSV)"},
-        {"foto.png", 1, "imagen"},
-        {"vacio.ini", 1, "vacío"},
-        {"no_existe.ini", 1, "no existe"},
-        {"carpeta.ini", 1, "no es un archivo normal"},
-        {"tuberia.ini", 1, "no es un archivo normal"},
+        {"tabla.csv", 4, "tabla del diario (CSV)"},
+        {"foto.png", 4, "imagen"},
+        {"vacio.ini", 4, "vacío"},
+        {"no_existe.ini", 3, "no existe"},
+        {"carpeta.ini", 3, "no es un archivo normal"},
+        {"tuberia.ini", 3, "no es un archivo normal"},
     };
     escribir(datos / "base.ini", antes);
     for (const auto& r : rechazos) {
