@@ -7,7 +7,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import {
-  captura, entorno, entrar, esperar_pantalla, esperar_texto, textos, tocar, LIMITE, TELEFONO,
+  captura, entorno, entrar, esperar_pantalla, esperar_texto, guardado_en_indexeddb, textos, tocar,
+  LIMITE, TELEFONO,
 } from './comun.mjs';
 
 // Cuarenta días hasta hoy, con dos platos al día, como los escribe el diario.
@@ -109,7 +110,9 @@ test('copias: de un teléfono a otro con la descarga y el selector de archivos, 
     await dibuja_algo_con(dos, `Diario recuperado de «${copia.nombre}»`);
     await esperar_texto(dos, '40 días con platos');
 
-    // Lo que guarda ahora el segundo teléfono, sacado otra vez por «Guardar una copia».
+    // Lo que guarda ahora el segundo teléfono, en su almacén y sacado otra vez por
+    // «Guardar una copia».
+    assert.equal(await guardado_en_indexeddb(dos), diario, 'base.ini del segundo teléfono');
     const vuelta = await descargar(dos, 'bot_guardar_copia');
     assert.equal(vuelta.bytes, diario, 'el segundo teléfono tiene los mismos bytes');
     // Y se ve en el resto de pantallas: el calendario de hoy tiene platos.
