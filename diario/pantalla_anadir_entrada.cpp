@@ -83,13 +83,11 @@ bool toca_recordar_copia(int dias_con_platos, std::optional<fecha> ultima_copia,
            !reciente(cerrado);
 }
 
-void preparar_anadir_entrada(app& a) {
-    platos(a.g());
-    a.crear<controlador_anadir_entrada>(a);
-}
+void preparar_anadir_entrada(app& a) { a.crear<controlador_anadir_entrada>(a); }
 
 controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     : control("controlador_anadir_entrada") {
+    platos(a.g());
     using namespace disposicion_centro;
     profundidad = capa::fondo;
     crear_columna_botones(
