@@ -77,7 +77,7 @@ TEST(menu_del_dia, filas_en_el_orden_guardado_y_repetidas_por_separado) {
     ASSERT_EQ(nombres.size(), 4u);
     EXPECT_EQ(nombres[0], nombres[2]);
     EXPECT_EQ(nombres[0], "Manzana (unidad)");
-    EXPECT_EQ(nombres[1], "Pechuga de pollo a la plancha (100g)");
+    EXPECT_EQ(nombres[1], "Pechuga de pollo a la plancha (100 g)");
     EXPECT_EQ(nombres[3], "Leche entera (vaso)");
     EXPECT_EQ(iconos_quitar(h), 4);
     // Un toque en la tercera fila elige su plato, también fuera del icono.
