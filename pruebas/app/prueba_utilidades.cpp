@@ -5,7 +5,7 @@
 #include "app/farmacias.h"
 #include "plataforma/fecha.h"
 #include "plataforma/numero.h"
-#include "plataforma/prueba/prueba.h"
+#include "programas/prueba/prueba.h"
 #include "ui/texto.h"
 
 using namespace salud;

@@ -1,6 +1,6 @@
 // Los bytes de base.ini en una carpeta: lectura, sustitución atómica, identidad, copia
 // aparte que no pisa y temporales que no se quedan.
-#include "plataforma/almacen_archivo.h"
+#include "programas/almacen_archivo.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "plataforma/almacen_archivo.h"
+#include "programas/almacen_archivo.h"
 #include "plataforma/numero.h"
-#include "plataforma/prueba/prueba.h"
+#include "programas/prueba/prueba.h"
 #include "pruebas/diario/ayuda_diario.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "diario/base_entradas.h"
-#include "plataforma/almacen_archivo.h"
+#include "programas/almacen_archivo.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 #include "pruebas/diario/ayuda_diario.h"
