@@ -18,17 +18,17 @@ inline constexpr int categoria_borrada = 1000;
 inline constexpr int ultimo_registro_abc = 86;
 
 inline constexpr std::array<std::string_view, categorias_dolencias> titulo_cat{
-    "Sobrepeso-Control de peso",
+    "Sobrepeso y control de peso",
     "Circulación",
-    "Cansancio-Forma",
-    "Nerviosismo Alteraciones del sueño",
+    "Cansancio y forma física",
+    "Nerviosismo y alteraciones del sueño",
     "Bienestar de la mujer",
     "Aparato urinario",
     "Salud del corazón",
-    "Sobrepeso-Control de peso",
-    "Piel-Belleza",
+    "Sobrepeso y control de peso",
+    "Piel y belleza",
     "Digestión",
-    "Aparato respiratorio-Garganta",
+    "Aparato respiratorio y garganta",
     "Articulaciones",
     "Sistema inmunitario",
     "Antioxidantes",

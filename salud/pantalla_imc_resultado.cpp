@@ -23,7 +23,7 @@ constexpr std::array<linea_leyenda, 4> leyenda{{
     {"Bajo peso", "Bajo peso = menos de 18.5", {66, 128, 190}},
     {"Peso normal", "Peso normal = 18.5 - 24.9", {110, 140, 20}},
     {"Sobrepeso", "Sobrepeso = 25 - 29.9", {214, 122, 18}},
-    {"Obesidad", "Obesidad = IMC de 30 ó mayor", {200, 66, 60}},
+    {"Obesidad", "Obesidad = IMC de 30 o más", {200, 66, 60}},
 }};
 
 color color_de_clase(std::string_view clase) {

@@ -88,11 +88,11 @@ TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_EQ(h.g().plato_seleccionado, 184);  // el tercero de 182 a 235
     h.fotograma();
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 0"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
     h.tocar("bot_anadir_menu");
     h.tocar("bot_anadir_menu");
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 2"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     const std::string doble = std::to_string(int(2 * kcal[184]));
     const trazo* total = texto_en_fuente(h, "fnt_naranja_big");
     ASSERT_NE(total, nullptr);
@@ -123,7 +123,7 @@ TEST(camino_del_diario, lo_anadido_sigue_en_el_menu_del_dia_tras_cerrar_el_progr
 
 TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
     std::vector<std::string> categorias_vistas;
-    for (const char* comida : {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"}) {
+    for (const char* comida : {"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"}) {
         SCOPED_TRACE(comida);
         arnes h;
         a_categorias(h, comida);
@@ -147,7 +147,7 @@ TEST(comidas, filas_78_apart_con_el_texto_40_por_encima_del_subrayado) {
     std::vector<const trazo*> rayas;
     for (const auto& t : h.dibujado())
         if (t.tipo == tipo_trazo::imagen && t.nombre == "spr_underline") rayas.push_back(&t);
-    const char* const comidas[] = {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"};
+    const char* const comidas[] = {"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"};
     ASSERT_EQ(rayas.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const trazo* t = h.trazo_de_texto(comidas[i]);

@@ -108,7 +108,7 @@ TEST(ListasDeCategoria, LaCategoriaCeroPorTresCaminosDaLaMismaListaYLaMismaVuelt
         ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias");
         e.h.fotograma();
         for (auto* t : e.filas()) nombres[camino].push_back(t->texto);
-        EXPECT_TRUE(e.h.dibujo_texto("Sobrepeso-Control de peso"));
+        EXPECT_TRUE(e.h.dibujo_texto("Sobrepeso y control de peso"));
         e.h.tocar("volver_dolencias");
         EXPECT_EQ(e.h.pantalla(), "rm_menu");
     }
@@ -122,7 +122,8 @@ TEST(MenuDolencias, ArrastreHastaMenosTrescientosYSueltaSobreUnBoton) {
     e.h.tocar("bot_categorias");
     ASSERT_EQ(e.h.pantalla(), "rm_menu");
     EXPECT_EQ(e.h.control_llamado("categoria_7"), nullptr);
-    EXPECT_TRUE(e.h.dibujo_texto("por orden alfabético"));
+    EXPECT_TRUE(e.h.dibujo_texto("por dolencia"));
+    EXPECT_FALSE(e.h.dibujo_texto("por orden alfabético"));
     e.hasta_el_fondo();
     EXPECT_EQ(e.h.g().offset, -300);
     EXPECT_EQ(e.h.control_llamado("categoria_13")->y, 465);
