@@ -85,18 +85,28 @@ private:
     std::mt19937 motor_;
 };
 
-// Almacén en memoria, con identidad que cambia en cada escritura.
+// Almacén en memoria, con identidad que cambia en cada escritura. Sus fallos se
+// piden a mano: escrituras, copias aparte o el cerrojo, con el motivo que se quiera.
 class almacen_memoria : public almacen {
 public:
     identidad_archivo identidad() override;
     std::optional<std::string> leer() override { return contenido; }
     bool escribir(std::string_view bytes) override;
-    bool apartar_copia(std::string_view sufijo, std::string_view bytes) override;
+    std::optional<std::string> apartar_copia(std::string_view sufijo,
+                                             std::string_view bytes) override;
+    bool bloquear() override;
+    void desbloquear() override { bloqueado = false; }
+    std::string motivo() const override { return motivo_fallo; }
 
     std::optional<std::string> contenido;
     std::vector<std::pair<std::string, std::string>> copias;
     bool falla_escritura = false;
+    bool falla_copia = false;
+    bool falla_cerrojo = false;
+    std::string motivo_fallo = "el disco está lleno";
     std::uint64_t generacion = 0;
+    bool bloqueado = false;
+    int escrituras_sin_cerrojo = 0;
 };
 
 }  // namespace salud::prueba

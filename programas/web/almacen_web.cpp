@@ -58,10 +58,17 @@ bool almacen_web::escribir(std::string_view bytes) {
                        int(bytes.size())) != 0;
 }
 
-bool almacen_web::apartar_copia(std::string_view sufijo, std::string_view bytes) {
-    std::string clave = clave_ + ".";
-    clave += sufijo;
-    return js_escribir_si_falta(clave.c_str(), bytes.data(), int(bytes.size())) != 0;
+std::optional<std::string> almacen_web::apartar_copia(std::string_view sufijo,
+                                                      std::string_view bytes) {
+    for (int n = 1; n < 10000; ++n) {
+        std::string nombre(sufijo);
+        if (n > 1) nombre += "-" + std::to_string(n);
+        const std::string clave = clave_ + "." + nombre;
+        const int r = js_escribir_si_falta(clave.c_str(), bytes.data(), int(bytes.size()));
+        if (r == 1) return nombre;
+        if (r < 0) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace salud::web

@@ -23,8 +23,9 @@ public:
     identidad_archivo identidad() override;
     std::optional<std::string> leer() override;
     bool escribir(std::string_view bytes) override;
-    // Guarda clave.<sufijo> solo si aún no existe; true si la ha guardado ahora.
-    bool apartar_copia(std::string_view sufijo, std::string_view bytes) override;
+    // Guarda clave.<sufijo> (o <sufijo>-2, -3…) en la primera clave libre.
+    std::optional<std::string> apartar_copia(std::string_view sufijo,
+                                             std::string_view bytes) override;
 
 private:
     std::string clave_;
