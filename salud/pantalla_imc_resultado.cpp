@@ -64,7 +64,7 @@ void controlador_imc_resultado::dibujar(app&, lienzo& l) {
         l.texto("fnt_resultado", numero, izquierda + ancho_rotulo + hueco, fila_indice_y,
                 alineacion_h::izquierda, alineacion_v::centro, paleta::naranja);
 
-    const std::string_view clase = clase_imc(resultado_imc);
+    const std::string_view clase = clase_imc_mostrado(resultado_imc);
     if (!clase.empty())
         l.texto("fnt_resultado", clase, centro_x, clase_y, alineacion_h::centro,
                 alineacion_v::centro, color_de_clase(clase));
