@@ -9,9 +9,14 @@
 
 namespace salud {
 
-// Solo el arrastre de la columna de textos, hasta -500.
+// El offset baja hasta -500 como poco y, si la columna es más larga, lo justo para que
+// su última línea quede a margen_pie_planta del borde de abajo de la vista.
+inline constexpr double limite_minimo_planta = -500;
+inline constexpr double margen_pie_planta = 20;
+
+// Solo el arrastre de la columna de textos; el límite fijo lo pone cada dibujo.
 inline constexpr miembro_lista lista_ficha_planta{
-    .caja = {}, .regla = regla_limite::fijo, .limite_fijo = -500};
+    .caja = {}, .regla = regla_limite::fijo, .limite_fijo = limite_minimo_planta};
 
 // Alturas de la columna de textos, sin offset, medidas con el lienzo.
 struct maquetacion_planta {
@@ -28,10 +33,7 @@ struct maquetacion_planta {
 };
 maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r);
 
-// El offset baja hasta -500 como poco y, si la columna es más larga, lo justo para que
-// su última línea quede a margen_pie_planta del borde de abajo de la vista.
-inline constexpr double limite_minimo_planta = -500;
-inline constexpr double margen_pie_planta = 20;
+// El límite de abajo del offset para una columna medida.
 double limite_planta(const maquetacion_planta& m, double abajo_vista);
 
 class draw_objetos_planta : public control {
