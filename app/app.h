@@ -3,6 +3,7 @@
 // lógica, dibujo) y los cambios de pantalla. No sabe nada de ningún backend.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -66,6 +67,7 @@ private:
     void fase_logica();
     void fase_dibujo();
     void dibujar_todo();
+    void vigilar_diario();
 
     servicios s_;
     configuracion c_;
@@ -83,6 +85,7 @@ private:
     struct vista vista_;
     bool terminado_ = false;
     std::set<std::string> avisadas_;
+    std::uint64_t cambios_vistos_ = 0;
 };
 
 }  // namespace salud
