@@ -144,7 +144,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     auto* m = a_ficha_184(h);
     ASSERT_EQ(h->pantalla(), "rm_ficha_producto");
     h->tocar("bot_anadir_menu");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_FALSE(banda_de_aviso(*h));
     const auto guardado = m->contenido;
@@ -155,7 +155,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     h->tocar("bot_anadir_menu");
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1")) << "la cuenta no sube";
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1")) << "la cuenta no sube";
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_TRUE(h->dibujo_texto("La carpeta del diario es de solo lectura."));
     EXPECT_TRUE(banda_de_aviso(*h));
@@ -171,7 +171,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     h->tocar("bot_quitar_menu");
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_quitar_menu");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_EQ(m->contenido, guardado);
 
@@ -195,13 +195,13 @@ TEST(camino_del_diario, un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguient
     std::unique_ptr<arnes> h;
     auto* m = a_ficha_184(h);
     h->tocar("bot_anadir_menu");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     // Otro proceso (u otra pestaña) deja el plato tres veces.
     m->contenido = "[2026-12-23]\nmenu=184,184,184,\ncalorias=" + std::to_string(int(3 * kcal[184])) + "\n";
     ++m->generacion;
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 3"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 3"));
     EXPECT_EQ(texto_en_fuente(*h, "fnt_naranja_big")->texto, std::to_string(int(3 * kcal[184])));
 }
 
