@@ -35,7 +35,7 @@ void iniciar_estado(globales& g, fecha hoy) {
     g.categoria_selecionada = 0;
     g.plato_seleccionado = 0;
     g.lista_comidas = std::make_shared<const lista_textos>(
-        lista_textos{"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"});
+        lista_textos{"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"});
     lista_textos categorias;
     for (const auto& c : categorias_platos) categorias.emplace_back(c.nombre);
     g.lista_categorias = std::make_shared<const lista_textos>(std::move(categorias));
