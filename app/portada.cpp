@@ -21,8 +21,10 @@ class dibujo_preportada : public control {
     }
     void dibujar(app& a, lienzo& l) override {
         control::dibujar(a, l);
+        l.marcar(marca::titulo);
         l.texto("fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
                 alineacion_v::centro, paleta::texto);
+        l.marcar(marca::cierre);
         l.texto("fnt_letras", "Diario de calorías · IMC · Test de hábitos · Plantas medicinales",
                 568, 360, alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
     }

@@ -31,8 +31,22 @@ void lista_desplazable::arrastrar(app& a) {
     auto& offset = a.g().offset;
     if (p.pulsado) mouse_yprevious = p.y;
     if (p.mantenido) dragy = p.y - mouse_yprevious;
+    // Con menos movimiento pedido, el contenido se para al soltar.
+    else if (a.ajustes().movimiento_reducido) dragy = 0;
     offset += dragy;
     mouse_yprevious = p.y;
+    limitar(a);
+    a.registrar_lista(this);
+}
+
+void lista_desplazable::desplazar(app& a, double cuanto) {
+    dragy = 0;
+    a.g().offset += cuanto;
+    limitar(a);
+}
+
+void lista_desplazable::limitar(app& a) {
+    auto& offset = a.g().offset;
     if (offset > 0) offset = 0;
     if (m_.regla == regla_limite::contenido) {
         const double visible = a.vista().alto - a.g().banner_height;
@@ -68,7 +82,19 @@ int lista_desplazable::pasada(app& a, std::size_t filas,
             if (p.pulsado) pressed = p.y;
             if (p.soltado) released = p.y;
         }
-        if (dibujar_fila) dibujar_fila(i, y);
+        if (lienzo_descriptor* d = a.descriptor()) {
+            // Para leerla y enfocarla: la caja de toque, hasta la fila siguiente y sin
+            // pasar bajo la barra lateral.
+            const double arriba = y + m_.caja.arriba;
+            const double abajo = std::min(y + m_.caja.abajo, arriba + m_.paso);
+            const double derecha = std::min(v.derecha() + m_.caja.desde_derecha, 996.0);
+            d->abrir_fila(m_.controlador, int(i),
+                          {v.izquierda + m_.caja.desde_izquierda, arriba, derecha, abajo});
+            if (dibujar_fila) dibujar_fila(i, y);
+            d->cerrar_fila();
+        } else if (dibujar_fila) {
+            dibujar_fila(i, y);
+        }
         y += m_.paso;
         height += 54;
         if (std::fabs(pressed - released) < 10) {
