@@ -36,7 +36,7 @@ web:
 # En 127.0.0.1; para un teléfono, `adb reverse tcp:$(PUERTO) tcp:$(PUERTO)` o WEB_HOST=0.0.0.0.
 WEB_HOST ?= 127.0.0.1
 web-serve: web
-	node plataforma/web/servidor.mjs $(WEB)/sitio --puerto $(PUERTO) --host $(WEB_HOST)
+	node programas/web/servidor.mjs $(WEB)/sitio --puerto $(PUERTO) --host $(WEB_HOST)
 
 # Pruebas en Chromium (playwright-core de npm con el chromium de Debian).
 $(NAVEGADOR)/node_modules/.package-lock.json: $(NAVEGADOR)/package.json $(NAVEGADOR)/package-lock.json

@@ -12,8 +12,8 @@
 #include "diario/base_entradas.h"
 #include "diario/estadisticas.h"
 #include "diario/pantalla_calendario.h"
-#include "plataforma/almacen_archivo.h"
-#include "pruebas/arnes.h"
+#include "programas/almacen_archivo.h"
+#include "programas/prueba/arnes.h"
 
 namespace {
 

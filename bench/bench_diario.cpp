@@ -13,7 +13,7 @@
 #include "bench/almacen_releyendo.h"
 #include "bench/diario_sintetico.h"
 #include "diario/base_entradas.h"
-#include "plataforma/almacen_archivo.h"
+#include "programas/almacen_archivo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "plantas/catalogo_plantas.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 namespace {
 

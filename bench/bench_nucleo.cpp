@@ -1,7 +1,7 @@
 // Medición del fotograma vacío del motor: el coste fijo de cada fotograma.
 #include <benchmark/benchmark.h>
 
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 namespace {
 

@@ -66,6 +66,10 @@ std::string sufijo_corrupto(const std::function<fecha()>& hoy) {
     return texto;
 }
 
+constexpr std::string_view no_guardado_titulo = "No se ha podido guardar el diario";
+constexpr std::string_view no_leido_titulo = "No se ha podido leer el diario";
+constexpr std::string_view advertencia_titulo = "El diario puede perderse";
+
 }  // namespace
 
 struct base_entradas::estado {
@@ -73,10 +77,30 @@ struct base_entradas::estado {
     documento_ini doc;
     identidad_archivo identidad;
     bool vigente = false;  // doc refleja el archivo con esa identidad
+    bool cargado = false;
+    std::uint64_t cambios_de_fuera = 0;
     // Un archivo que existe pero no se deja leer no se pisa nunca.
     bool se_puede_escribir = true;
+    std::string motivo_lectura;
     // Bytes de un archivo con líneas ilegibles: se apartan antes de escribir encima.
     std::optional<std::string> original_ilegible;
+    // Los últimos bytes apartados: el mismo estado no se aparta dos veces.
+    std::optional<std::string> ultima_copia;
+    bool guardado = true;
+    aviso_diario aviso_guardado;
+    aviso_diario aviso_mostrado;
+};
+
+// Bloquea el almacén mientras dura una operación que escribe.
+struct base_entradas::cerrojo {
+    explicit cerrojo(almacen& a) : datos(a), tomado(a.bloquear()) {}
+    ~cerrojo() {
+        if (tomado) datos.desbloquear();
+    }
+    cerrojo(const cerrojo&) = delete;
+    cerrojo& operator=(const cerrojo&) = delete;
+    almacen& datos;
+    const bool tomado;
 };
 
 std::string ini_fecha(fecha f) {
@@ -114,28 +138,79 @@ base_entradas::~base_entradas() = default;
 
 const base_entradas::estado& base_entradas::al_dia() {
     estado& e = *estado_;
+    if (auto tardio = datos_.fallo_tardio()) {
+        e.guardado = false;
+        e.aviso_guardado = {std::string(no_guardado_titulo), std::move(*tardio)};
+        e.vigente = false;
+    }
     const identidad_archivo id = datos_.identidad();
     if (e.vigente && id == e.identidad) return e;
     std::optional<std::string> bytes = datos_.leer();
+    if (e.cargado) ++e.cambios_de_fuera;
+    e.cargado = true;
     e.identidad = id;
     e.vigente = true;
     e.original_ilegible.reset();
     e.se_puede_escribir = bytes.has_value() || !id.existe;
+    e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
+    if (!e.se_puede_escribir && e.motivo_lectura.empty()) e.motivo_lectura = "base.ini no se puede leer";
     e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
     if (e.doc.lineas_ilegibles() > 0) e.original_ilegible = std::move(bytes);
     return e;
 }
 
+bool base_entradas::no_guardado(std::string motivo) {
+    estado& e = *estado_;
+    e.guardado = false;
+    e.vigente = false;
+    e.aviso_guardado = {std::string(no_guardado_titulo), std::move(motivo)};
+    return false;
+}
+
 bool base_entradas::guardar() {
     estado& e = *estado_;
     e.vigente = false;
-    if (!e.se_puede_escribir) return false;
-    if (e.original_ilegible) datos_.apartar_copia(sufijo_corrupto(e.hoy), *e.original_ilegible);
-    if (!datos_.escribir(e.doc.texto())) return false;
+    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
+    // Nada ilegible se pierde sin una copia guardada antes.
+    if (e.original_ilegible && e.original_ilegible != e.ultima_copia) {
+        if (!datos_.apartar_copia(sufijo_corrupto(e.hoy), *e.original_ilegible)) {
+            const std::string m = datos_.motivo();
+            return no_guardado("no se ha podido apartar una copia de las líneas que no se entienden" +
+                               (m.empty() ? std::string() : " (" + m + ")"));
+        }
+        e.ultima_copia = e.original_ilegible;
+    }
+    if (!datos_.escribir(e.doc.texto())) {
+        const std::string m = datos_.motivo();
+        return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
+    }
     e.original_ilegible.reset();
     e.identidad = datos_.identidad();
     e.vigente = true;
+    e.guardado = true;
+    e.aviso_guardado = {};
     return true;
+}
+
+bool base_entradas::guardado() const { return estado_->guardado; }
+
+const aviso_diario& base_entradas::aviso() const {
+    estado& e = *estado_;
+    if (e.aviso_guardado.hay()) {
+        e.aviso_mostrado = e.aviso_guardado;
+    } else if (!e.se_puede_escribir) {
+        e.aviso_mostrado = {std::string(no_leido_titulo), e.motivo_lectura};
+    } else if (const std::string a = datos_.advertencia(); !a.empty()) {
+        e.aviso_mostrado = {std::string(advertencia_titulo), a};
+    } else {
+        e.aviso_mostrado = {};
+    }
+    return e.aviso_mostrado;
+}
+
+std::uint64_t base_entradas::cambios_de_fuera() {
+    al_dia();
+    return estado_->cambios_de_fuera;
 }
 
 double base_entradas::leer_calorias_dia(fecha f) {
@@ -165,6 +240,11 @@ int base_entradas::contar_plato(fecha f, int plato) {
 double base_entradas::anadir_plato(fecha f, int plato) {
     const auto kcal = calorias_plato(plato);
     if (!kcal) return leer_calorias_dia(f);
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(f);
+    }
     const std::string nombre = ini_fecha(f);
     documento_ini& doc = estado_->doc;
     const seccion_ini* s = al_dia().doc.seccion(nombre);
@@ -182,6 +262,11 @@ double base_entradas::anadir_plato(fecha f, int plato) {
 }
 
 double base_entradas::quitar_plato(fecha f, int plato) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(f);
+    }
     const std::string nombre = ini_fecha(f);
     documento_ini& doc = estado_->doc;
     const seccion_ini* s = al_dia().doc.seccion(nombre);

@@ -24,7 +24,9 @@ public:
     identidad_archivo identidad() override { return {true, bytes_.size(), 0, 0, 1}; }
     std::optional<std::string> leer() override { return std::string(bytes_); }
     bool escribir(std::string_view) override { return false; }
-    bool apartar_copia(std::string_view, std::string_view) override { return false; }
+    std::optional<std::string> apartar_copia(std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
 
 private:
     std::string_view bytes_;

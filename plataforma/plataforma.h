@@ -94,16 +94,30 @@ struct identidad_archivo {
 };
 
 // Los bytes de base.ini. escribir() sustituye el archivo entero de forma atómica y
-// duradera: al volver, o está el nuevo contenido o sigue el antiguo.
+// duradera: al volver, o está el nuevo contenido o sigue el antiguo. Lo que falla lo
+// explica motivo(), en palabras para el usuario.
 class almacen {
 public:
     virtual ~almacen() = default;
     virtual identidad_archivo identidad() = 0;
-    // nullopt: no existe o no se puede leer.
+    // nullopt: no existe o no se puede leer; identidad().existe distingue los dos casos.
     virtual std::optional<std::string> leer() = 0;
     virtual bool escribir(std::string_view bytes) = 0;
-    // Guarda una copia aparte (base.ini.<sufijo>) si aún no existe.
-    virtual bool apartar_copia(std::string_view sufijo, std::string_view bytes) = 0;
+    // Guarda una copia aparte nueva: base.ini.<sufijo>, o <sufijo>-2, -3… si ese nombre
+    // ya está, sin pisar nunca otra. El sufijo usado; nullopt si no ha quedado guardada.
+    virtual std::optional<std::string> apartar_copia(std::string_view sufijo,
+                                                     std::string_view bytes) = 0;
+    // Entre bloquear() y desbloquear() ningún otro proceso escribe en este almacén:
+    // leer, cambiar y escribir no pisa el cambio de otro. false: no se pudo bloquear.
+    virtual bool bloquear() { return true; }
+    virtual void desbloquear() {}
+    // Por qué falló la última lectura o escritura que falló ("el disco está lleno").
+    virtual std::string motivo() const { return {}; }
+    // Un guardado que escribir() dio por bueno y que luego no llegó (el navegador
+    // confirma más tarde): su motivo, una sola vez. El contenido ya es el anterior.
+    virtual std::optional<std::string> fallo_tardio() { return std::nullopt; }
+    // Una advertencia que dura mientras el almacén funcione peor de lo normal.
+    virtual std::string advertencia() const { return {}; }
 };
 
 // Entrada de un fotograma: el puntero único (ratón o dedo) y la tecla atrás.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/portada.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 using salud::fecha_hora;
 using salud::prueba::arnes;

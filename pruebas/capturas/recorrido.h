@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 namespace salud::prueba {
 

@@ -1,6 +1,7 @@
 // Matar el proceso en cualquier momento no pierde nada de lo que una operación del
 // diario ya había devuelto: un hijo añade platos sin parar y cuenta por un tubo cada
-// total devuelto; el padre lo mata con SIGKILL al azar y mira base.ini.
+// total devuelto; el padre lo mata con SIGKILL al azar y mira base.ini. Y dos procesos
+// que añaden a la vez sobre el mismo base.ini no pierden ninguno de los del otro.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,7 +11,7 @@
 #include <random>
 
 #include "diario/base_entradas.h"
-#include "plataforma/almacen_archivo.h"
+#include "programas/almacen_archivo.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 #include "pruebas/diario/ayuda_diario.h"
@@ -104,6 +105,65 @@ TEST(Caida, MatarElProcesoNoPierdeNingunPlatoYaDevuelto) {
             EXPECT_TRUE(menu.empty() || doc.seccion(nombre)) << "falta " << nombre;
     }
     EXPECT_GT(devueltos, 50) << "el hijo debe llegar a añadir platos";
+}
+
+// Cada hijo añade su propio plato a los mismos días, tan deprisa como puede, y cuenta
+// por el tubo cuántas veces el diario le dijo que estaba guardado.
+void hijo_que_compite(const std::filesystem::path& carpeta, int plato, int veces, int tubo) {
+    salud::almacen_archivo a(carpeta);
+    salud::base_entradas diario(a);
+    int guardados = 0;
+    for (int i = 0; i < veces; ++i) {
+        diario.anadir_plato({2026, 5, 1 + i % 10}, plato);
+        if (diario.guardado()) ++guardados;
+    }
+    const bool bien = ::write(tubo, &guardados, sizeof guardados) == sizeof guardados;
+    ::_exit(bien ? 0 : 1);
+}
+
+TEST(DosProcesos, NingunoPierdeLosPlatosDelOtro) {
+    prueba_diario::carpeta_temporal c;
+    constexpr int veces = 1500;
+    const int platos[] = {5, 9};
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    pid_t hijos[2];
+    for (int i = 0; i < 2; ++i) {
+        hijos[i] = ::fork();
+        ASSERT_GE(hijos[i], 0);
+        if (hijos[i] == 0) {
+            ::close(tubo[0]);
+            hijo_que_compite(c.ruta, platos[i], veces, tubo[1]);
+        }
+    }
+    ::close(tubo[1]);
+    int guardados_total = 0;
+    for (int i = 0; i < 2; ++i) {
+        int estado = 0;
+        ASSERT_EQ(::waitpid(hijos[i], &estado, 0), hijos[i]);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        int g = 0;
+        ASSERT_EQ(::read(tubo[0], &g, sizeof g), ssize_t(sizeof g));
+        EXPECT_EQ(g, veces) << "cada plato se guarda";
+        guardados_total += g;
+    }
+    ::close(tubo[0]);
+
+    const auto kcal = prueba_diario::kcal_de_datos();
+    salud::almacen_archivo a(c.ruta);
+    salud::base_entradas diario(a);
+    int encontrados = 0;
+    for (int d = 1; d <= 10; ++d) {
+        const salud::fecha f{2026, 5, d};
+        const int de_cada = veces / 10;
+        EXPECT_EQ(diario.contar_plato(f, 5), de_cada) << d;
+        EXPECT_EQ(diario.contar_plato(f, 9), de_cada) << d;
+        EXPECT_EQ(diario.leer_calorias_dia(f), de_cada * (kcal[5] + kcal[9])) << d;
+        encontrados += diario.contar_plato(f, 5) + diario.contar_plato(f, 9);
+    }
+    EXPECT_EQ(encontrados, guardados_total) << "perdidos: " << guardados_total - encontrados;
+    for (const auto& e : std::filesystem::directory_iterator(c.ruta))
+        EXPECT_EQ(e.path().filename(), "base.ini") << "no quedan temporales";
 }
 
 }  // namespace

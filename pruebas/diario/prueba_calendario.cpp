@@ -6,7 +6,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/calendario.h"
-#include "plataforma/prueba/prueba.h"
+#include "programas/prueba/prueba.h"
 
 namespace {
 

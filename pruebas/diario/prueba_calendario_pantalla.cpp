@@ -8,7 +8,7 @@
 
 #include "diario/calendario.h"
 #include "diario/pantalla_calendario.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "diario/pantalla_estadisticas.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 #include "ui/paleta.h"
 
 namespace {

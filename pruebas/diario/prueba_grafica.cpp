@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "diario/grafica.h"
-#include "plataforma/prueba/prueba.h"
+#include "programas/prueba/prueba.h"
 #include "ui/paleta.h"
 
 namespace {

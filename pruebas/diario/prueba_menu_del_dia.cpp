@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "diario/base_entradas.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 #include "pruebas/diario/ayuda_diario.h"
 
 namespace {

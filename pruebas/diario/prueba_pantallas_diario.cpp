@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "diario/base_entradas.h"
-#include "plataforma/almacen_archivo.h"
-#include "pruebas/arnes.h"
+#include "programas/almacen_archivo.h"
+#include "programas/prueba/arnes.h"
 #include "pruebas/diario/ayuda_diario.h"
 #include "ui/paleta.h"
 

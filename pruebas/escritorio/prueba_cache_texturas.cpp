@@ -1,7 +1,7 @@
 // La caché de texturas del texto: no crece más que su capacidad, descarta la menos
 // usada y conserva lo que se acaba de usar. Sin SDL: las texturas van vacías y la
 // medida hace de marca.
-#include "plataforma/escritorio/cache_texturas.h"
+#include "programas/escritorio/cache_texturas.h"
 
 #include <gtest/gtest.h>
 

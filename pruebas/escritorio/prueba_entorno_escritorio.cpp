@@ -1,7 +1,7 @@
 // Lo que el escritorio toma del entorno: dónde guarda el diario (SALUD_DATOS o la
 // carpeta de preferencias) y el buscador de farmacias (SALUD_FARMACIAS o el valor de la
 // compilación). Cada prueba deja el entorno como lo encontró.
-#include "plataforma/escritorio/entorno_escritorio.h"
+#include "programas/escritorio/entorno_escritorio.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

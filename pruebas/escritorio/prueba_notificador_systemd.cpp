@@ -1,7 +1,7 @@
 // La orden del recordatorio: sin intérprete de órdenes, y con el título y el cuerpo
 // llegando a notify-send cada uno como un solo argumento y tal cual, también después de
 // la sustitución de variables que hace el gestor de servicios en la orden.
-#include "plataforma/escritorio/notificador_systemd.h"
+#include "programas/escritorio/notificador_systemd.h"
 
 #include <gtest/gtest.h>
 

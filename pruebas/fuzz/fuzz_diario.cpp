@@ -16,7 +16,7 @@
 #include "diario/platos.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
-#include "plataforma/prueba/prueba.h"
+#include "programas/prueba/prueba.h"
 
 namespace {
 

@@ -7,7 +7,7 @@ import { accessSync, constants, mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { servir } from '../../plataforma/web/servidor.mjs';
+import { servir } from '../../programas/web/servidor.mjs';
 
 const aqui = path.dirname(fileURLToPath(import.meta.url));
 export const RAIZ = path.resolve(aqui, '../..');

@@ -6,7 +6,7 @@
 
 #include "plantas/catalogo_plantas.h"
 #include "plantas/pantalla_planta.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 using salud::prueba::arnes;
 using salud::prueba::tipo_trazo;

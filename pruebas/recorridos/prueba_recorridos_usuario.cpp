@@ -17,7 +17,7 @@
 #include "diario/platos.h"
 #include "plataforma/fecha.h"
 #include "plataforma/numero.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 namespace salud::prueba {
 namespace {

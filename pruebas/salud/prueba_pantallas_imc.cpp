@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 
 using salud::prueba::arnes;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 #include "ui/lista_desplazable.h"
 
 using salud::prueba::arnes;

@@ -1,0 +1,32 @@
+#include "programas/escritorio/entorno_escritorio.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+namespace salud::escritorio {
+
+std::optional<std::filesystem::path> carpeta_datos() {
+    if (const char* propia = std::getenv("SALUD_DATOS"); propia && *propia) {
+        const std::filesystem::path carpeta(propia);
+        std::error_code error;
+        std::filesystem::create_directories(carpeta, error);
+        if (std::filesystem::is_directory(carpeta, error)) return carpeta;
+        return std::nullopt;
+    }
+    const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("salud", "salud"),
+                                                          &SDL_free);
+    if (!pref) return std::nullopt;
+    return std::filesystem::path(pref.get());
+}
+
+configuracion configuracion_escritorio() {
+    configuracion c;
+    const char* farmacias = std::getenv("SALUD_FARMACIAS");
+    c.farmacias = farmacias && *farmacias ? farmacias : SALUD_FARMACIAS_POR_DEFECTO;
+    return c;
+}
+
+}  // namespace salud::escritorio

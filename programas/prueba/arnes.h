@@ -1,0 +1,74 @@
+// Arnés de escenarios: una app sobre el backend de prueba con fecha fija, que se maneja
+// como lo haría una persona (tocar un control por su nombre, arrastrar, avanzar
+// fotogramas) y deja leer la pantalla actual, lo dibujado y lo guardado.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "programas/prueba/prueba.h"
+
+namespace salud::prueba {
+
+class arnes {
+public:
+    // Sin almacén propio, base.ini vive en una carpeta temporal nueva que se borra al final.
+    explicit arnes(fecha_hora ahora = {{2026, 12, 23}, 10, 0, 0}, configuracion c = {},
+                   std::unique_ptr<almacen> datos = nullptr, lienzo* pantalla = nullptr);
+    ~arnes();
+
+    // Fotogramas con el puntero quieto (sin pulsar ni soltar).
+    void fotograma();
+    void fotogramas(int n);
+    void pulsar(double x, double y);
+    void mover(double x, double y);  // con el puntero mantenido
+    void soltar(double x, double y);
+    void tocar_en(double x, double y);
+    // Toca el centro de la zona del control; falla la prueba si no existe.
+    void tocar(std::string_view nombre);
+    // Arrastre vertical de y0 a y1 en `pasos` fotogramas, soltando al final.
+    void arrastrar(double x, double y0, double y1, int pasos);
+    void atras();
+    // Un fotograma con estas teclas pulsadas, con el puntero quieto.
+    void teclas(std::initializer_list<tecla> t);
+    // Enciende la descripción accesible y dibuja un fotograma para tenerla.
+    const vista_semantica& describir();
+    // Tabula hasta el control con esa etiqueta; falla la prueba si no llega.
+    void tabular_hasta(std::string_view etiqueta);
+
+    std::string_view pantalla() const { return app_->pantalla_actual(); }
+    control* control_llamado(std::string_view nombre) const { return app_->buscar(nombre); }
+    const std::vector<trazo>& dibujado() const { return lienzo_.trazos; }
+    // Textos dibujados en el último fotograma, en orden.
+    std::vector<std::string> textos() const;
+    bool dibujo_texto(std::string_view t) const;
+    const trazo* trazo_de_texto(std::string_view t) const;
+
+    app& a() { return *app_; }
+    globales& g() { return app_->g(); }
+    almacen& datos() { return *datos_; }
+    // Los bytes de base.ini; nullopt si aún no existe.
+    std::optional<std::string> base_ini() { return datos_->leer(); }
+
+    lienzo_grabador lienzo_;
+    reloj_fijo reloj_;
+    notificador_grabador avisos_;
+    navegador_grabador web_;
+    azar_sembrado azar_;
+
+private:
+    void paso(entrada_fotograma e);
+
+    std::filesystem::path carpeta_;  // vacía si el almacén lo puso quien llama
+    std::unique_ptr<almacen> datos_;
+    std::unique_ptr<app> app_;
+    estado_puntero ultimo_;
+};
+
+}  // namespace salud::prueba

@@ -1,0 +1,109 @@
+#include "programas/web/bucle_web.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+namespace salud::web {
+
+namespace {
+
+// Sucesos que puente.js ha guardado desde el último cuadro: 0 ninguno, 1 bajar, 2 subir,
+// 3 mover, 4 cancelar, 5 atrás; xy recibe la posición en unidades lógicas.
+EM_JS(int, js_tomar_suceso, (double* xy), {
+    const s = Module.salud.puntero.tomar();
+    if (!s) return 0;
+    HEAPF64[xy >> 3] = s.x;
+    HEAPF64[(xy >> 3) + 1] = s.y;
+    return s.tipo;
+});
+// Imágenes pedidas que el navegador aún está preparando.
+EM_JS(int, js_imagenes_pendientes, (), { return Module.salud.imagenes_pendientes(); });
+EM_JS(int, js_espera_agotada, (), { return Module.salud.espera_agotada() ? 1 : 0; });
+EM_JS(void, js_destapar, (), { Module.salud.destapar(); });
+EM_JS(void, js_salir, (), { Module.salud.salir(); });
+
+EM_BOOL al_cuadro(double ms, void* bucle) { return static_cast<bucle_web*>(bucle)->cuadro(ms); }
+
+}  // namespace
+
+bucle_web::bucle_web(app& a, lienzo_canvas& lienzo, notificador_web& avisos)
+    : app_(a), lienzo_(lienzo), avisos_(avisos) {
+    duraciones_.reserve(max_duraciones);
+}
+
+void bucle_web::empezar() { emscripten_request_animation_frame_loop(al_cuadro, this); }
+
+entrada_fotograma bucle_web::recoger_entrada() {
+    double xy[2] = {0, 0};
+    for (int tipo = js_tomar_suceso(xy); tipo != 0; tipo = js_tomar_suceso(xy)) {
+        switch (tipo) {
+            case 1: puntero_.bajar(xy[0], xy[1]); break;
+            case 2: puntero_.subir(xy[0], xy[1]); break;
+            case 3: puntero_.mover(xy[0], xy[1]); break;
+            case 4: puntero_.cancelar(); break;
+            case 5: atras_pendiente_ = true; break;
+            default: break;
+        }
+    }
+    entrada_fotograma e;
+    e.puntero = puntero_.siguiente();
+    e.tecla_atras = atras_pendiente_;
+    atras_pendiente_ = false;
+    return e;
+}
+
+void bucle_web::un_fotograma() {
+    const entrada_fotograma e = recoger_entrada();
+    const bool en_arranque = app_.pantalla_actual() == "rm_preportada";
+    const double inicio = emscripten_performance_now();
+    app_.fotograma(e);
+    const double duracion = emscripten_performance_now() - inicio;
+    ultima_duracion_ = duracion;
+    if (duraciones_.size() < max_duraciones) {
+        duraciones_.push_back(duracion);
+    } else {
+        duraciones_[siguiente_duracion_] = duracion;
+        siguiente_duracion_ = (siguiente_duracion_ + 1) % max_duraciones;
+    }
+    ++fotogramas_;
+    const bool en_espera = js_imagenes_pendientes() > 0;
+    if (!destapado_ && (!en_espera || js_espera_agotada())) {
+        destapado_ = true;
+        primer_fotograma_ms_ = emscripten_performance_now();
+        js_destapar();
+    }
+    if (destapado_ && !en_espera && precarga_pendiente_)
+        precarga_pendiente_ = lienzo_.precargar(precargas_por_fotograma);
+    // Solo el botón de entrar saca de la pantalla de arranque: es el toque que pide permiso.
+    if (en_arranque && app_.pantalla_actual() != "rm_preportada") avisos_.pedir_permiso();
+    if (tras_fotograma) tras_fotograma();
+}
+
+bool bucle_web::cuadro(double ms) {
+    if (acabado_) return false;
+    if (anterior_ms_ >= 0) acumulado_ms_ += ms - anterior_ms_;
+    anterior_ms_ = ms;
+    if (acumulado_ms_ > 3 * paso_ms) acumulado_ms_ = paso_ms;
+    // Con una pantalla de menos de 30 Hz caben dos fotogramas en un cuadro.
+    for (int i = 0; i < 2; ++i) {
+        if (acumulado_ms_ + (i == 0 ? holgura_ms : 0) < paso_ms) break;
+        acumulado_ms_ = acumulado_ms_ >= paso_ms ? acumulado_ms_ - paso_ms : 0;
+        un_fotograma();
+        if (app_.terminado()) {
+            acabado_ = true;
+            js_salir();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<double> bucle_web::duraciones() const {
+    std::vector<double> orden;
+    orden.reserve(duraciones_.size());
+    for (std::size_t i = 0; i < duraciones_.size(); ++i)
+        orden.push_back(duraciones_[(siguiente_duracion_ + i) % duraciones_.size()]);
+    return orden;
+}
+
+}  // namespace salud::web

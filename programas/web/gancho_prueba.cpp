@@ -1,0 +1,126 @@
+#include "programas/web/gancho_prueba.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+namespace salud::web {
+
+namespace {
+
+// Crea el objeto la primera vez; después solo cambia lo que sus funciones devuelven.
+// json vacío: nada cambió desde la última vez; solo se apunta la duración.
+EM_JS(void, js_publicar, (const char* json, int largo, double fotogramas, double duracion), {
+    const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
+    let g = Module.salud_gancho;
+    if (!g) {
+        g = Module.salud_gancho = {datos : null, fotogramas : 0, duraciones : []};
+        const copia = (v) => JSON.parse(JSON.stringify(v));
+        window.salud_prueba = Object.freeze({
+            pantalla : () => g.datos.pantalla,
+            fotogramas : () => g.fotogramas,
+            primer_fotograma_ms : () => g.datos.primer_fotograma_ms,
+            precargando : () => g.datos.precargando,
+            textos : () => copia(g.datos.textos),
+            controles : () => copia(g.datos.controles),
+            control : (nombre, n) => {
+                const c = g.datos.controles.filter((x) => x.nombre === nombre)[n || 0];
+                return c ? copia(c) : null;
+            },
+            duraciones : () => g.duraciones.slice(),
+            disponibles : () => g.datos.disponibles.slice(),
+            // De unidades lógicas a píxeles CSS de la ventana, para tocar.
+            a_cliente : (x, y) => Module.salud.a_cliente(x, y),
+        });
+    }
+    if (datos) g.datos = datos;
+    g.fotogramas = fotogramas;
+    g.duraciones.push(duracion);
+    if (g.duraciones.length > 1000) g.duraciones.shift();
+});
+
+void escapar(std::string& s, std::string_view t) {
+    s += '"';
+    for (const char c : t) {
+        if (c == '"' || c == '\\') {
+            s += '\\';
+            s += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char u[8];
+            std::snprintf(u, sizeof u, "\\u%04x", unsigned(c));
+            s += u;
+        } else {
+            s += c;
+        }
+    }
+    s += '"';
+}
+
+void numero(std::string& s, double v) {
+    char n[32];
+    std::snprintf(n, sizeof n, "%.3f", v);
+    s += n;
+}
+
+}  // namespace
+
+void gancho_prueba::publicar(const app& a, const bucle_web& b) {
+    std::string& s = json_;
+    s.clear();
+    s += "{\"pantalla\":";
+    escapar(s, a.pantalla_actual());
+    s += ",\"primer_fotograma_ms\":";
+    numero(s, b.primer_fotograma_ms());
+    s += b.precargando() ? ",\"precargando\":true" : ",\"precargando\":false";
+    s += ",\"textos\":[";
+    bool primero = true;
+    for (const texto_dibujado& t : observado_.textos()) {
+        s += primero ? "{" : ",{";
+        primero = false;
+        s += "\"texto\":";
+        escapar(s, t.texto);
+        s += ",\"fuente\":";
+        escapar(s, t.fuente);
+        for (const auto& [clave, v] : {std::pair{",\"x\":", t.izquierda}, {",\"y\":", t.arriba},
+                                       {",\"ancho\":", t.ancho}, {",\"alto\":", t.alto}}) {
+            s += clave;
+            numero(s, v);
+        }
+        s += '}';
+    }
+    s += "],\"controles\":[";
+    primero = true;
+    for (const control* c : a.controles()) {
+        const rectangulo z = c->zona();
+        s += primero ? "{" : ",{";
+        primero = false;
+        s += "\"nombre\":";
+        escapar(s, c->nombre);
+        for (const auto& [clave, v] :
+             {std::pair{",\"izquierda\":", z.izquierda}, {",\"arriba\":", z.arriba},
+              {",\"derecha\":", z.derecha}, {",\"abajo\":", z.abajo}, {",\"x\":", c->x},
+              {",\"y\":", c->y}, {",\"fotograma\":", c->fotograma}}) {
+            s += clave;
+            numero(s, v);
+        }
+        s += c->visible ? ",\"visible\":true}" : ",\"visible\":false}";
+    }
+    // Las pantallas que ya se pueden abrir: las pruebas de las demás esperan.
+    s += "],\"disponibles\":[";
+    primero = true;
+    for (const auto& [nombre, preparar] : app::registro()) {
+        if (!preparar) continue;
+        if (!primero) s += ',';
+        primero = false;
+        escapar(s, nombre);
+    }
+    s += "]}";
+    if (s == publicado_) {
+        js_publicar(nullptr, 0, double(b.fotogramas()), b.ultima_duracion());
+        return;
+    }
+    publicado_ = s;
+    js_publicar(s.data(), int(s.size()), double(b.fotogramas()), b.ultima_duracion());
+}
+
+}  // namespace salud::web

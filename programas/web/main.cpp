@@ -1,0 +1,42 @@
+// La aplicación en la página: crea los servicios del navegador y la aplicación, y deja
+// el bucle en manos de requestAnimationFrame. Todo vive en la pila de main, que no se
+// deshace: emscripten_exit_with_live_runtime sale de main sin destruir nada, y la
+// página dura lo que dura la aplicación.
+#include <emscripten.h>
+
+#include "app/app.h"
+#include "programas/web/almacen_web.h"
+#include "programas/web/azar_web.h"
+#include "programas/web/bucle_web.h"
+#include "programas/web/lienzo_canvas.h"
+#include "programas/web/navegador_web.h"
+#include "programas/web/notificador_web.h"
+#include "programas/web/reloj_web.h"
+
+#ifdef SALUD_GANCHO_PRUEBA
+#include "programas/web/gancho_prueba.h"
+#endif
+
+int main() {
+    using namespace salud;
+    web::lienzo_canvas lienzo;
+#ifdef SALUD_GANCHO_PRUEBA
+    web::gancho_prueba gancho(lienzo);
+    salud::lienzo& pantalla = gancho.pantalla();
+#else
+    salud::lienzo& pantalla = lienzo;
+#endif
+    web::reloj_web reloj;
+    web::notificador_web avisos;
+    web::navegador_web navegador;
+    web::azar_web azar;
+    web::almacen_web datos;
+    const servicios s{pantalla, reloj, avisos, navegador, azar, datos};
+    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO});
+    web::bucle_web bucle(aplicacion, lienzo, avisos);
+#ifdef SALUD_GANCHO_PRUEBA
+    bucle.tras_fotograma = [&] { gancho.publicar(aplicacion, bucle); };
+#endif
+    bucle.empezar();
+    emscripten_exit_with_live_runtime();
+}
