@@ -14,7 +14,7 @@
 #include "diario/platos.h"
 #include "plantas/catalogo_plantas.h"
 #include "plataforma/numero.h"
-#include "pruebas/arnes.h"
+#include "programas/prueba/arnes.h"
 #include "ui/paleta.h"
 
 namespace salud::prueba {
