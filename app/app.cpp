@@ -184,6 +184,10 @@ bool app::asegurar_visible(const nodo_semantico& n) {
     return true;
 }
 
+void app::desplazar_lista(double cuanto) {
+    if (lista_activa_) lista_activa_->desplazar(*this, cuanto);
+}
+
 void app::mover_foco(int sentido) {
     std::vector<const nodo_semantico*> activos;
     for (const auto& n : vista_sem_.nodos)
@@ -299,7 +303,7 @@ void app::dibujar_anillo(const nodo_semantico& n) {
     lienzo& l = s_.pantalla;
     const rectangulo& c = n.caja;
     // Aro oscuro de 4 con un filete blanco dentro: se ve sobre blanco y sobre las bandas.
-    for (double d : {6.0, 4.0})
+    for (double d : {7.0, 5.5, 4.0})
         l.contorno(c.izquierda - d, c.arriba - d, c.derecha + d, c.abajo + d, 12 + d,
                    paleta::acento_oscuro);
     l.contorno(c.izquierda - 2, c.arriba - 2, c.derecha + 2, c.abajo + 2, 12, paleta::blanco);

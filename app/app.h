@@ -90,6 +90,8 @@ public:
     bool anillo_visible() const { return teclado_usado_ && foco_.valido; }
     // La lista que se desplaza en la pantalla actual (la registra su paso de arrastre).
     void registrar_lista(lista_desplazable* l) { lista_activa_ = l; }
+    // Desplaza esa lista, si la hay, como lo hacen las flechas.
+    void desplazar_lista(double cuanto);
 
     // Escala del texto que la maquetación deja crecer (fichas de plantas, ayuda, ficha
     // del plato): 1, 1.25 o 1.5. Dura lo que dura la sesión; el menú principal no la toca.

@@ -17,6 +17,17 @@
 #include "programas/web/gancho_prueba.h"
 #endif
 
+namespace {
+// La preferencia del sistema al arrancar: sin parpadeos ni deslizamientos tras soltar.
+EM_JS(int, js_movimiento_reducido, (), {
+    try {
+        return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+}  // namespace
+
 int main() {
     using namespace salud;
     web::lienzo_canvas lienzo;
@@ -32,8 +43,10 @@ int main() {
     web::azar_web azar;
     web::almacen_web datos;
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos};
-    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO});
+    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0});
     web::bucle_web bucle(aplicacion, lienzo, avisos);
+    web::espejo reflejo(aplicacion);
+    bucle.reflejo = &reflejo;
 #ifdef SALUD_GANCHO_PRUEBA
     bucle.tras_fotograma = [&] { gancho.publicar(aplicacion, bucle); };
 #endif
