@@ -15,6 +15,7 @@
 #include "app/globales.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
+#include "ui/motor.h"
 #include "ui/semantica.h"
 
 namespace salud {
@@ -22,16 +23,7 @@ namespace salud {
 class base_entradas;
 class lista_desplazable;
 
-// La zona visible tras el ajuste de vista, en unidades lógicas.
-struct vista {
-    double izquierda = 0;
-    double arriba = 0;
-    double ancho = ancho_pantalla;
-    double alto = alto_pantalla;
-    double derecha() const { return izquierda + ancho; }
-};
-
-class app {
+class app final : public motor {
 public:
     using preparacion = std::function<void(app&)>;
 
@@ -45,29 +37,23 @@ public:
 
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
-    void ir_a(std::string_view pantalla);
-    std::string_view pantalla_actual() const { return pantalla_; }
-
-    template <class T, class... A>
-    T& crear(A&&... args) {
-        auto nuevo = std::make_unique<T>(std::forward<A>(args)...);
-        T& ref = *nuevo;
-        controles_.push_back(std::move(nuevo));
-        return ref;
-    }
+    void ir_a(std::string_view pantalla) override;
+    std::string_view pantalla_actual() const override { return pantalla_; }
     // Controles vivos de la pantalla, en orden de creación.
     std::vector<control*> controles() const;
     control* buscar(std::string_view nombre) const;
 
-    void ajustar_vista();
-    const struct vista& vista() const { return vista_; }
+    void ajustar_vista() override;
+    const struct vista& vista() const override { return vista_; }
+    double& offset() override { return g_.offset; }
+    double& banner_height() override { return g_.banner_height; }
 
     globales& g() { return g_; }
     const globales& g() const { return g_; }
     base_entradas& diario() { return *diario_; }
     servicios& sistema() { return s_; }
     const configuracion& ajustes() const { return c_; }
-    const entrada_fotograma& entrada() const { return entrada_; }
+    const entrada_fotograma& entrada() const override { return entrada_; }
     fecha hoy() { return s_.hora.ahora().dia; }
 
     // Descripción accesible de cada fotograma (ui/semantica.h). Sin pedirla no se recoge;
@@ -78,7 +64,9 @@ public:
     // Sube cada vez que la descripción cambia: quien la refleja solo mira esto.
     std::uint64_t version_descripcion() const { return version_descripcion_; }
     // Mientras se dibuja con descripción, el lienzo que la recoge; si no, nullptr.
-    lienzo_descriptor* descriptor() { return dibujando_descripcion_ ? descriptor_.get() : nullptr; }
+    lienzo_descriptor* descriptor() override {
+        return dibujando_descripcion_ ? descriptor_.get() : nullptr;
+    }
 
     // Teclado y lectores de pantalla. Un control se nombra por su control y su índice,
     // como en la descripción (nodo_semantico).
@@ -89,7 +77,8 @@ public:
     const nodo_semantico* foco() const;
     bool anillo_visible() const { return teclado_usado_ && foco_.valido; }
     // La lista que se desplaza en la pantalla actual (la registra su paso de arrastre).
-    void registrar_lista(lista_desplazable* l) { lista_activa_ = l; }
+    void registrar_lista(lista_desplazable* l) override { lista_activa_ = l; }
+    bool movimiento_reducido() const override { return c_.movimiento_reducido; }
     // Desplaza esa lista, si la hay, como lo hacen las flechas.
     void desplazar_lista(double cuanto);
 
@@ -105,6 +94,7 @@ public:
     static const std::vector<std::pair<std::string_view, preparacion>>& registro();
 
 private:
+    void anadir(std::unique_ptr<control> c) override { controles_.push_back(std::move(c)); }
     bool aplicar_cambio();
     void fase_puntero();
     void fase_logica();

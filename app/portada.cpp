@@ -40,7 +40,13 @@ void abrir_farmacias(app& a) {
 void preparar_preportada(app& a) {
     a.crear<dibujo_preportada>();
     a.crear<boton>(
-        "entrar", "spr_boton_grande", 568, 480, [](app& x) { x.ir_a("rm_portada"); }, "Entrar");
+        "entrar", "spr_boton_grande", 568, 480,
+        [](app& x) {
+            // Es el toque que da permiso para avisar: el navegador solo pregunta tras uno.
+            x.sistema().avisos.pedir_permiso();
+            x.ir_a("rm_portada");
+        },
+        "Entrar");
     // El aviso se programa una vez por arranque; nada mira si el sistema lo aceptó.
     const int k = a.sistema().suerte.entero(0, 4);
     const fecha_hora cuando = sumar_horas(a.sistema().hora.ahora(), 1);

@@ -46,14 +46,14 @@ void lista_plantas::dibujar(app& a, lienzo& l) {
 }
 
 controller_obj::controller_obj(app& a)
-    : lista_plantas(a, "controller_obj", miembro_de("rm_menu_abc"), plantas_abc(a.g().des_plantas),
+    : lista_plantas(a, "controller_obj", lista_abc, plantas_abc(a.g().des_plantas),
                     0) {
     a.crear<cabecera_guia>("mascara3", titulo_guia, "por orden alfabético");
     crear_barra_guia(a);
 }
 
 draw_objetos_menu_cat2::draw_objetos_menu_cat2(app& a)
-    : lista_plantas(a, "draw_objetos_menu_cat2", miembro_de("rm_menu_categorias"),
+    : lista_plantas(a, "draw_objetos_menu_cat2", lista_categoria,
                     plantas_de_categoria(a.g().des_plantas, a.g().categoria_mostrar), 1) {
     lista.cambiar_limite_fijo(limite_lista_categoria(a.g().categoria_mostrar));
     const int cat = a.g().categoria_mostrar;

@@ -14,6 +14,20 @@ namespace salud {
 // Límite inferior fijo del desplazamiento de la lista de una categoría.
 double limite_lista_categoria(int categoria);
 
+inline constexpr miembro_lista lista_abc{.inicio = 130,
+                                         .paso = 54,
+                                         .caja = {0, 0, 0, 96},
+                                         .altura_base = -200,
+                                         .regla = regla_limite::contenido,
+                                         .margen_extra = 280};
+// Su límite fijo depende de la categoría (limite_lista_categoria); sin cabecera que tape.
+inline constexpr miembro_lista lista_categoria{.inicio = 110,
+                                               .paso = 54,
+                                               .caja = {0, 0, 0, 96},
+                                               .altura_base = -150,
+                                               .regla = regla_limite::fijo,
+                                               .banner_height = 0};
+
 class lista_plantas : public control {
 public:
     lista_plantas(app& a, std::string nombre, const miembro_lista& m, std::vector<int> filas,

@@ -35,7 +35,7 @@ void boton_dolencia::dibujar(app& a, lienzo& l) {
 }
 
 control_dolencias::control_dolencias(app& a)
-    : control("control_dolencias"), lista_(miembro_de("rm_menu")) {
+    : control("control_dolencias"), lista_(lista_dolencias) {
     profundidad = capa::fondo;
     a.g().offset = 0;
     a.g().banner_height = lista_.miembro().banner_height;

@@ -27,7 +27,7 @@ maquetacion_planta maquetar_planta(lienzo& l, std::string_view descripcion,
 }
 
 draw_objetos_planta::draw_objetos_planta(app& a)
-    : control("draw_objetos_planta"), lista_(miembro_de("rm_planta")) {
+    : control("draw_objetos_planta"), lista_(lista_ficha_planta) {
     profundidad = capa::contenido;
     a.g().offset = 0;
     const auto& g = a.g();

@@ -8,6 +8,10 @@
 
 namespace salud {
 
+// Solo el arrastre de la columna de textos, hasta -500.
+inline constexpr miembro_lista lista_ficha_planta{
+    .caja = {}, .regla = regla_limite::fijo, .limite_fijo = -500};
+
 // Alturas de la columna de textos, sin offset, medidas con el lienzo.
 struct maquetacion_planta {
     double beneficios = 130;

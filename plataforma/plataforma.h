@@ -68,6 +68,9 @@ public:
     // El resultado no se examina: si el sistema no programa el aviso, no pasa nada.
     virtual void programar(const fecha_hora& cuando, std::string_view titulo,
                            std::string_view cuerpo, std::string_view carga) = 0;
+    // Pide permiso para avisar, si el sistema lo pide (el navegador); se llama justo tras
+    // el toque de la persona que entra en la aplicación. Donde no hace falta, no hace nada.
+    virtual void pedir_permiso() {}
 };
 
 class navegador {

@@ -141,6 +141,7 @@ std::size_t lienzo_descriptor::anadir(nodo_semantico n) {
 
 void lienzo_descriptor::abrir_control(const app& a, const control& c) {
     control_de_contenido_ = c.profundidad == capa::contenido;
+    control_actual_ = c.nombre;
     nodo_semantico n;
     n.papel = rol::ninguno;
     if (c.visible) c.describir(a, n);
@@ -162,12 +163,13 @@ void lienzo_descriptor::cerrar_control() {
     omitir_ = 0;
     marcas_.clear();
     control_de_contenido_ = false;
+    control_actual_ = {};
 }
 
-void lienzo_descriptor::abrir_fila(std::string_view controlador, int fila, struct rectangulo caja) {
+void lienzo_descriptor::abrir_fila(int fila, struct rectangulo caja) {
     nodo_semantico n;
     n.papel = rol::fila;
-    n.control = controlador;
+    n.control = control_actual_;
     n.indice = fila;
     n.caja = caja;
     const std::size_t i = anadir(std::move(n));

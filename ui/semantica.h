@@ -60,7 +60,8 @@ public:
     void empezar(std::string_view pantalla);
     void abrir_control(const app& a, const control& c);
     void cerrar_control();
-    void abrir_fila(std::string_view controlador, int fila, struct rectangulo caja);
+    // Una fila del control que se está dibujando (el controlador de la lista).
+    void abrir_fila(int fila, struct rectangulo caja);
     void cerrar_fila();
     // Ordena y entrega la descripción del fotograma.
     const vista_semantica& terminar();
@@ -105,6 +106,7 @@ private:
     std::vector<abierto> abiertos_;
     int omitir_ = 0;
     bool control_de_contenido_ = false;
+    std::string_view control_actual_;
     std::vector<marca> marcas_;
     std::unordered_map<std::string, double> anchos_;
     std::unordered_map<std::string_view, int> nombres_;  // controles dibujados, por nombre

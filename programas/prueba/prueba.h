@@ -65,7 +65,9 @@ public:
                    std::string_view carga) override {
         avisos.push_back({cuando, std::string(titulo), std::string(cuerpo), std::string(carga)});
     }
+    void pedir_permiso() override { ++permisos_pedidos; }
     std::vector<aviso> avisos;
+    int permisos_pedidos = 0;
 };
 
 class navegador_grabador : public navegador {

@@ -28,8 +28,7 @@ EM_BOOL al_cuadro(double ms, void* bucle) { return static_cast<bucle_web*>(bucle
 
 }  // namespace
 
-bucle_web::bucle_web(app& a, lienzo_canvas& lienzo, notificador_web& avisos)
-    : app_(a), lienzo_(lienzo), avisos_(avisos) {
+bucle_web::bucle_web(app& a, lienzo_canvas& lienzo) : app_(a), lienzo_(lienzo) {
     duraciones_.reserve(max_duraciones);
 }
 
@@ -71,7 +70,6 @@ entrada_fotograma bucle_web::recoger_entrada() {
 
 void bucle_web::un_fotograma() {
     const entrada_fotograma e = recoger_entrada();
-    const bool en_arranque = app_.pantalla_actual() == "rm_preportada";
     const double inicio = emscripten_performance_now();
     app_.fotograma(e);
     const double duracion = emscripten_performance_now() - inicio;
@@ -91,8 +89,6 @@ void bucle_web::un_fotograma() {
     }
     if (destapado_ && !en_espera && precarga_pendiente_)
         precarga_pendiente_ = lienzo_.precargar(precargas_por_fotograma);
-    // Solo el botón de entrar saca de la pantalla de arranque: es el toque que pide permiso.
-    if (en_arranque && app_.pantalla_actual() != "rm_preportada") avisos_.pedir_permiso();
     if (reflejo) reflejo->publicar();
     if (tras_fotograma) tras_fotograma();
 }

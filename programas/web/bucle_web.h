@@ -18,7 +18,6 @@
 #include "app/app.h"
 #include "programas/web/espejo.h"
 #include "programas/web/lienzo_canvas.h"
-#include "programas/web/notificador_web.h"
 #include "plataforma/lector_puntero.h"
 
 namespace salud::web {
@@ -27,7 +26,7 @@ class bucle_web {
 public:
     static constexpr double fotogramas_por_segundo = 30;
 
-    bucle_web(app& a, lienzo_canvas& lienzo, notificador_web& avisos);
+    bucle_web(app& a, lienzo_canvas& lienzo);
 
     // Pide el primer cuadro; el bucle sigue hasta que la aplicación termina.
     void empezar();
@@ -60,7 +59,6 @@ private:
 
     app& app_;
     lienzo_canvas& lienzo_;
-    notificador_web& avisos_;
     lector_puntero puntero_;
     double anterior_ms_ = -1;
     double acumulado_ms_ = paso_ms;

@@ -44,7 +44,7 @@ int main() {
     web::almacen_web datos;
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos};
     app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0});
-    web::bucle_web bucle(aplicacion, lienzo, avisos);
+    web::bucle_web bucle(aplicacion, lienzo);
     web::espejo reflejo(aplicacion);
     bucle.reflejo = &reflejo;
 #ifdef SALUD_GANCHO_PRUEBA

@@ -61,6 +61,20 @@ TEST(Arranque, VolverAlMenuNoProgramaOtroAviso) {
     EXPECT_EQ(h.avisos_.avisos.size(), 1u);
 }
 
+TEST(Arranque, ElPermisoDeAvisarSePideAlTocarEntrarYSoloEntonces) {
+    arnes h;
+    h.fotogramas(3);
+    EXPECT_EQ(h.avisos_.permisos_pedidos, 0);  // nunca al cargar
+    h.tocar("entrar");
+    EXPECT_EQ(h.pantalla(), "rm_portada");
+    EXPECT_EQ(h.avisos_.permisos_pedidos, 1);
+    // Volver al menú desde dentro no es entrar otra vez.
+    h.tocar("bot_test_imc");
+    h.atras();
+    h.fotogramas(2);
+    EXPECT_EQ(h.avisos_.permisos_pedidos, 1);
+}
+
 TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     arnes h({{2026, 12, 23}, 9, 0, 0});
     h.tocar("entrar");
