@@ -4,10 +4,36 @@
 #include <iostream>
 
 #include "diario/base_entradas.h"
+#include "ui/banda_aviso.h"
 #include "ui/lista_desplazable.h"
 #include "ui/paleta.h"
 
 namespace salud {
+
+namespace {
+
+// Las pantallas que enseñan lo guardado en el diario. Cuando cambia sin ellas (otra
+// pestaña, otro proceso, un guardado que no llegó), la cabecera vuelve a leer el total
+// y las que guardan algo leído (cuentas, filas, celdas) empiezan de nuevo.
+struct pantalla_del_diario {
+    std::string_view nombre;
+    bool reiniciar;
+};
+constexpr pantalla_del_diario pantallas_del_diario[] = {
+    {"rm_anadir_entrada", true},          {"rm_alerta", true},
+    {"rm_menu_diario", false},            {"rm_menu_diario_categorias", false},
+    {"rm_menu_platos", false},            {"rm_ficha_producto", true},
+    {"rm_mi_menu", true},                 {"rm_quitar_menu", true},
+    {"rm_calendario", true},              {"rm_estadisticas", true},
+};
+
+const pantalla_del_diario* del_diario(std::string_view nombre) {
+    for (const auto& p : pantallas_del_diario)
+        if (p.nombre == nombre) return &p;
+    return nullptr;
+}
+
+}  // namespace
 
 app::app(servicios s, configuracion c)
     : s_(s),
@@ -110,27 +136,29 @@ void app::dibujar_todo() {
     auto orden = controles();
     std::stable_sort(orden.begin(), orden.end(),
                      [](const control* a, const control* b) { return a->profundidad < b->profundidad; });
-    if (!describir_) {
-        for (control* c : orden) {
-            if (c->eliminado) continue;
-            c->dibujar(*this, s_.pantalla);
-            if (hay_peticion_) return;
-        }
-        return;
+    // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real.
+    lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
+    lienzo& l = d ? static_cast<lienzo&>(*d) : s_.pantalla;
+    if (d) {
+        d->empezar(pantalla_);
+        dibujando_descripcion_ = true;
     }
-    lienzo_descriptor& d = *descriptor_;
-    d.empezar(pantalla_);
-    dibujando_descripcion_ = true;
     for (control* c : orden) {
         if (c->eliminado) continue;
-        d.abrir_control(*this, *c);
-        c->dibujar(*this, d);
-        d.cerrar_control();
+        if (d) d->abrir_control(*this, *c);
+        c->dibujar(*this, l);
+        if (d) d->cerrar_control();
         if (hay_peticion_) break;
     }
     dibujando_descripcion_ = false;
     if (hay_peticion_) return;
-    const vista_semantica& v = d.terminar();
+    // Lo que no se ha guardado se ve en todas las pantallas; una advertencia, en las
+    // del diario.
+    const aviso_diario& aviso = diario_->aviso();
+    if (aviso.hay() && (aviso.fallo || del_diario(pantalla_)))
+        dibujar_banda_aviso(l, aviso.titulo, aviso.motivo);
+    if (!d) return;
+    const vista_semantica& v = d->terminar();
     if (v != vista_sem_) {
         vista_sem_ = v;
         ++version_descripcion_;
@@ -309,6 +337,19 @@ void app::dibujar_anillo(const nodo_semantico& n) {
     l.contorno(c.izquierda - 2, c.arriba - 2, c.derecha + 2, c.abajo + 2, 12, paleta::blanco);
 }
 
+void app::vigilar_diario() {
+    const std::uint64_t cambios = diario_->cambios_de_fuera();
+    if (cambios == cambios_vistos_) return;
+    cambios_vistos_ = cambios;
+    const pantalla_del_diario* p = del_diario(pantalla_);
+    if (!p) return;
+    g_.calorias = diario_->leer_calorias_dia(g_.seleccionada());
+    if (p->reiniciar) {
+        ir_a(pantalla_);
+        aplicar_cambio();
+    }
+}
+
 void app::fase_dibujo() {
     dibujar_todo();
     // Una selección hecha al dibujar cambia de pantalla: se dibuja ya la nueva, para que
@@ -320,6 +361,7 @@ void app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
     // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
     aplicar_cambio();
+    vigilar_diario();
     teclado();
     fase_puntero();
     fase_logica();

@@ -100,6 +100,7 @@ private:
     void fase_logica();
     void fase_dibujo();
     void dibujar_todo();
+    void vigilar_diario();
     void teclado();
     void tratar_tecla(tecla t);
     void mover_foco(int sentido);
@@ -139,6 +140,7 @@ private:
     struct vista vista_;
     bool terminado_ = false;
     std::set<std::string> avisadas_;
+    std::uint64_t cambios_vistos_ = 0;
 
     bool describir_ = false;
     bool dibujando_descripcion_ = false;

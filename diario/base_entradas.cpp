@@ -201,7 +201,7 @@ const aviso_diario& base_entradas::aviso() const {
     } else if (!e.se_puede_escribir) {
         e.aviso_mostrado = {std::string(no_leido_titulo), e.motivo_lectura};
     } else if (const std::string a = datos_.advertencia(); !a.empty()) {
-        e.aviso_mostrado = {std::string(advertencia_titulo), a};
+        e.aviso_mostrado = {std::string(advertencia_titulo), a, false};
     } else {
         e.aviso_mostrado = {};
     }

@@ -28,6 +28,7 @@ std::vector<std::string> string_explode(std::string_view texto, char delimitador
 struct aviso_diario {
     std::string titulo;  // "No se ha podido guardar el diario"
     std::string motivo;  // en palabras llanas
+    bool fallo = true;   // false: solo una advertencia (el almacén funciona peor)
     bool hay() const { return !titulo.empty(); }
     friend bool operator==(const aviso_diario&, const aviso_diario&) = default;
 };

@@ -47,7 +47,7 @@ std::string motivo_de_error(int error) {
         case EACCES:
         case EPERM: return "no hay permiso para escribir en la carpeta del diario";
         case EIO: return "el disco ha dado un error al leer o escribir";
-        case EFBIG: return "el archivo es demasiado grande para el disco";
+        case EFBIG: return "el sistema no deja escribir un archivo tan grande";
         case ENOENT:
         case ENOTDIR: return "la carpeta del diario no existe";
         case ENOMEM: return "no hay memoria suficiente";

@@ -19,5 +19,7 @@ inline constexpr color guia_oscuro{37, 107, 62};   // texto verde sobre blanco
 inline constexpr color borde{220, 229, 203};       // borde de paneles y recuadros
 inline constexpr color columna{233, 239, 221};     // fondo de la barra lateral
 inline constexpr color barra_grafica{255, 160, 64};
+inline constexpr color aviso{178, 42, 32};         // banda de «no se ha podido guardar»
+inline constexpr color aviso_oscuro{130, 26, 18};
 
 }  // namespace salud::paleta

@@ -1,7 +1,6 @@
 // El programa de escritorio: una ventana SDL con la app, a 30 fotogramas por segundo,
 // o, con `--exportar FICHERO.csv`, la exportación del diario sin abrir ventana.
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,8 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "diario/exportar.h"
 #include "programas/almacen_archivo.h"
+#include "programas/exportar_archivo.h"
 #include "programas/escritorio/azar_escritorio.h"
 #include "programas/escritorio/entorno_escritorio.h"
 #include "plataforma/lector_puntero.h"
@@ -30,8 +29,8 @@ constexpr int fotogramas_por_segundo = 30;
 constexpr int salida_sin_pantalla = 2;
 
 int uso() {
-    std::cerr << "uso: salud [--exportar FICHERO.csv]\n";
-    return 2;
+    std::cerr << "uso: salud [--exportar FICHERO.csv | --exportar -]\n";
+    return uso_incorrecto;
 }
 
 // Solo lee base.ini: la exportación nunca lo escribe.
@@ -39,19 +38,12 @@ int exportar(const std::string& destino) {
     const auto carpeta = carpeta_datos();
     if (!carpeta) {
         std::cerr << "salud: no hay carpeta de datos donde leer el diario.\n";
-        return 1;
+        return sin_carpeta_datos;
     }
     almacen_archivo almacen(*carpeta);
-    const std::string csv = exportar_csv(almacen.leer().value_or(std::string()));
-    std::ofstream salida(destino, std::ios::binary | std::ios::trunc);
-    salida << csv;
-    salida.close();
-    if (!salida) {
-        std::cerr << "salud: no se pudo escribir " << destino << ".\n";
-        return 1;
-    }
-    std::cout << "Diario exportado a " << std::filesystem::absolute(destino).string() << "\n";
-    return 0;
+    const resultado_exportar r = exportar_diario(almacen, destino, std::cout);
+    if (!r.mensaje.empty()) (r.estado == exportado ? std::cout : std::cerr) << r.mensaje << "\n";
+    return r.estado;
 }
 
 int sin_pantalla() {

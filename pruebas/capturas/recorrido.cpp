@@ -1,5 +1,8 @@
 #include "pruebas/capturas/recorrido.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
 #include "plataforma/numero.h"
@@ -19,6 +22,22 @@ void dia_con_platos(arnes& h) {
     const fecha hoy = h.a().hoy();
     for (const int plato : {236, 66, 183, 106, 66}) h.a().diario().anadir_plato(hoy, plato);
     h.a().diario().anadir_plato(sumar_dias(hoy, -2), 187);
+}
+
+// Un toque que quiere guardar con el disco sin sitio: un límite de tamaño de archivo
+// por debajo del diario hace fallar el write() de esa escritura, y solo de esa.
+void tocar_sin_sitio(arnes& h, std::string_view control) {
+    struct sigaction ignorar {}, previa {};
+    ignorar.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignorar, &previa);
+    rlimit limite{}, original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    limite = original;
+    limite.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limite);
+    h.tocar(control);
+    setrlimit(RLIMIT_FSIZE, &original);
+    sigaction(SIGXFSZ, &previa, nullptr);
 }
 
 void ir_al_diario(arnes& h) {
@@ -117,6 +136,16 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar_en(150, 270);
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
+             h.fotogramas(2);
+         }},
+        {"rm_ficha_producto-sin_guardar",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar_en(150, 270);
+             h.fotograma();
+             h.tocar_en(300, 100 + 74 + 100);
+             h.fotograma();
+             tocar_sin_sitio(h, "bot_anadir_menu");
              h.fotogramas(2);
          }},
         {"rm_mi_menu",
