@@ -17,29 +17,48 @@ namespace {
 constexpr std::string_view clave_menu = "menu";
 constexpr std::string_view clave_calorias = "calorias";
 
-// Un campo del menú es un plato solo si es un índice 0 a 255 escrito en cifras; lo
-// demás (editado a mano) no se usa nunca para mirar el catálogo.
+// Un campo del menú es un plato del catálogo solo si es un índice 0 a 255 escrito en
+// cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
+// nunca para mirar el catálogo.
 std::optional<int> indice_de_campo(std::string_view campo) {
-    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t')) campo.remove_prefix(1);
-    while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.remove_suffix(1);
-    if (campo.empty() || campo.size() > 3) return std::nullopt;
-    int valor = 0;
-    for (const char c : campo) {
-        if (c < '0' || c > '9') return std::nullopt;
-        valor = valor * 10 + (c - '0');
-    }
-    if (!calorias_plato(valor)) return std::nullopt;
-    return valor;
+    const auto e = entrada_de_campo(campo);
+    if (!e || e->tipo != tipo_entrada::catalogo) return std::nullopt;
+    return e->indice;
 }
 
 bool menu_con_platos(std::string_view menu) {
     while (!menu.empty()) {
         const std::size_t coma = menu.find(',');
-        if (indice_de_campo(menu.substr(0, coma))) return true;
+        if (entrada_de_campo(menu.substr(0, coma))) return true;
         if (coma == std::string_view::npos) break;
         menu.remove_prefix(coma + 1);
     }
     return false;
+}
+
+std::optional<double> numero_opcional(const seccion_ini& s, std::string_view clave) {
+    const std::string* v = s.valor(clave);
+    if (!v || v->empty()) return std::nullopt;
+    return leer_numero(*v);
+}
+
+plato_propio leer_plato_propio(const seccion_ini& s, int numero) {
+    plato_propio p;
+    p.numero = numero;
+    if (const std::string* v = s.valor("nombre")) p.nombre = *v;
+    if (const auto v = numero_opcional(s, "calorias")) p.calorias = *v;
+    p.proteinas = numero_opcional(s, "proteinas");
+    p.grasas = numero_opcional(s, "grasas");
+    p.carbohidratos = numero_opcional(s, "carbohidratos");
+    const auto cat = numero_opcional(s, "categoria");
+    p.categoria = cat && *cat >= 0 && *cat <= 8 ? int(*cat) : 8;
+    const std::string* borrado = s.valor("borrado");
+    p.borrado = borrado && *borrado == "1";
+    return p;
+}
+
+std::string texto_opcional(const std::optional<double>& v) {
+    return v ? texto_numero(*v) : std::string();
 }
 
 // Como leer_numero, pero los enteros cortos (lo normal en "calorias") sin strtod: el
@@ -227,6 +246,22 @@ std::vector<int> base_entradas::leer_menu_dia(fecha f) {
     return menu;
 }
 
+std::vector<entrada_menu> base_entradas::leer_entradas_dia(fecha f) {
+    std::vector<entrada_menu> entradas;
+    const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
+    if (!s) return entradas;
+    for (const std::string& campo : string_explode(valor_o(*s, clave_menu, ""), ','))
+        if (auto e = entrada_de_campo(campo)) entradas.push_back(std::move(*e));
+    return entradas;
+}
+
+int base_entradas::contar_entrada(fecha f, std::string_view clave) {
+    int n = 0;
+    for (const entrada_menu& e : leer_entradas_dia(f))
+        if (clave_de_entrada(e) == clave) ++n;
+    return n;
+}
+
 bool base_entradas::dia_con_menu(fecha f) {
     const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
     return s && menu_con_platos(valor_o(*s, clave_menu, ""));
@@ -240,6 +275,24 @@ int base_entradas::contar_plato(fecha f, int plato) {
 double base_entradas::anadir_plato(fecha f, int plato) {
     const auto kcal = calorias_plato(plato);
     if (!kcal) return leer_calorias_dia(f);
+    return anadir_campo(f, std::to_string(plato), *kcal);
+}
+
+double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
+    if (e.tipo == tipo_entrada::catalogo) return anadir_plato(f, e.indice);
+    entrada_menu redondeada = e;
+    redondeada.calorias = leer_numero(texto_numero(e.calorias));
+    if (e.tipo == tipo_entrada::rapida) {
+        // Una rápida no tiene número ni nutrientes: solo calorías y nombre.
+        redondeada = entrada_menu{tipo_entrada::rapida, 0, redondeada.calorias, e.nombre, {}, {}, {}};
+    }
+    const std::string campo = campo_de_entrada(redondeada);
+    // Solo lo que se volverá a leer igual: un campo ilegible sumaría calorías de nada.
+    if (entrada_de_campo(campo) != redondeada) return leer_calorias_dia(f);
+    return anadir_campo(f, campo, redondeada.calorias);
+}
+
+double base_entradas::anadir_campo(fecha f, const std::string& campo, double kcal) {
     const cerrojo bloqueo(datos_);
     if (!bloqueo.tomado) {
         no_guardado(datos_.motivo());
@@ -250,10 +303,10 @@ double base_entradas::anadir_plato(fecha f, int plato) {
     const seccion_ini* s = al_dia().doc.seccion(nombre);
     std::string menu = s ? std::string(valor_o(*s, clave_menu, "")) : std::string();
     const double anterior = s ? leer_numero(valor_o(*s, clave_calorias, "0")) : 0;
-    // Un menú editado a mano puede acabar sin ",": el índice nuevo no debe pegarse al último.
+    // Un menú editado a mano puede acabar sin ",": el campo nuevo no debe pegarse al último.
     if (!menu.empty() && menu.back() != ',') menu += ',';
-    menu += std::to_string(plato) + ",";
-    const std::string total = texto_numero(anterior + *kcal);
+    menu += campo + ",";
+    const std::string total = texto_numero(anterior + kcal);
     // "menu" antes que "calorias": así queda al crear la sección.
     doc.escribir(nombre, clave_menu, menu);
     doc.escribir(nombre, clave_calorias, total);
@@ -262,6 +315,11 @@ double base_entradas::anadir_plato(fecha f, int plato) {
 }
 
 double base_entradas::quitar_plato(fecha f, int plato) {
+    if (!calorias_plato(plato)) return leer_calorias_dia(f);
+    return quitar_entrada(f, std::to_string(plato));
+}
+
+double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     const cerrojo bloqueo(datos_);
     if (!bloqueo.tomado) {
         no_guardado(datos_.motivo());
@@ -273,17 +331,81 @@ double base_entradas::quitar_plato(fecha f, int plato) {
     if (!s) return 0;
     auto campos = string_explode(valor_o(*s, clave_menu, ""), ',');
     const double anterior = leer_numero(valor_o(*s, clave_calorias, "0"));
-    const auto es_el_plato = [&](const std::string& c) { return indice_de_campo(c) == plato; };
-    const auto it = std::find_if(campos.begin(), campos.end(), es_el_plato);
+    std::optional<entrada_menu> quitada;
+    const auto it = std::find_if(campos.begin(), campos.end(), [&](const std::string& c) {
+        quitada = entrada_de_campo(c);
+        return quitada && clave_de_entrada(*quitada) == clave;
+    });
     if (it == campos.end()) return anterior;
     campos.erase(it);
     std::string menu;
     for (const std::string& c : campos) menu += c + ",";
-    const std::string total = texto_numero(anterior - *calorias_plato(plato));
+    const std::string total = texto_numero(anterior - quitada->calorias);
     doc.escribir(nombre, clave_calorias, total);
     doc.escribir(nombre, clave_menu, menu);
     if (!guardar()) return leer_calorias_dia(f);
     return leer_numero(total);
+}
+
+std::vector<plato_propio> base_entradas::platos_propios() {
+    std::vector<plato_propio> propios;
+    const documento_ini& doc = al_dia().doc;
+    for (const seccion_ini& s : doc.secciones()) {
+        const auto n = numero_de_seccion_propia(s.nombre);
+        // La primera sección de cada número es la que vale, como con los días.
+        if (!n || doc.seccion(s.nombre) != &s) continue;
+        propios.push_back(leer_plato_propio(s, *n));
+    }
+    std::sort(propios.begin(), propios.end(),
+              [](const plato_propio& a, const plato_propio& b) { return a.numero < b.numero; });
+    return propios;
+}
+
+void base_entradas::escribir_plato_propio(const plato_propio& p) {
+    documento_ini& doc = estado_->doc;
+    const std::string seccion = seccion_de_plato_propio(p.numero);
+    doc.escribir(seccion, "nombre", limpiar_nombre(p.nombre));
+    doc.escribir(seccion, "calorias", texto_numero(p.calorias));
+    doc.escribir(seccion, "proteinas", texto_opcional(p.proteinas));
+    doc.escribir(seccion, "grasas", texto_opcional(p.grasas));
+    doc.escribir(seccion, "carbohidratos", texto_opcional(p.carbohidratos));
+    doc.escribir(seccion, "categoria", std::to_string(p.categoria));
+    if (p.borrado) doc.escribir(seccion, "borrado", "1");
+}
+
+int base_entradas::crear_plato_propio(plato_propio p) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) {
+        no_guardado(datos_.motivo());
+        return 0;
+    }
+    int mayor = 0;
+    for (const seccion_ini& s : al_dia().doc.secciones())
+        if (const auto n = numero_de_seccion_propia(s.nombre)) mayor = std::max(mayor, *n);
+    p.numero = mayor + 1;
+    p.borrado = false;
+    escribir_plato_propio(p);
+    return guardar() ? p.numero : 0;
+}
+
+bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));
+    if (p.numero < 1 || !s) return false;
+    escribir_plato_propio(p);
+    return guardar();
+}
+
+bool base_entradas::borrar_plato_propio(int numero) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(numero));
+    if (numero < 1 || !s) return false;
+    plato_propio p = leer_plato_propio(*s, numero);
+    p.borrado = true;
+    escribir_plato_propio(p);
+    return guardar();
 }
 
 }  // namespace salud

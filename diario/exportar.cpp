@@ -50,11 +50,6 @@ std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
     return f;
 }
 
-std::string nombre_plato(int indice) {
-    const auto campos = string_explode(registros_platos()[std::size_t(indice)], ',');
-    return campos.size() > 1 ? campos[1] : std::string();
-}
-
 }  // namespace
 
 std::string campo_csv(std::string_view v) {
@@ -79,9 +74,11 @@ std::string exportar_csv(std::string_view contenido_base_ini) {
     for (const fecha& f : fechas) {
         if (!diario.dia_con_menu(f)) continue;
         std::string platos;
-        for (const int p : diario.leer_menu_dia(f)) {
+        for (const entrada_menu& e : diario.leer_entradas_dia(f)) {
             if (!platos.empty()) platos += "; ";
-            platos += nombre_plato(p);
+            platos += nombre_de_entrada(e);
+            // Lo añadido a mano no tiene ficha: sus calorías van con el nombre.
+            if (e.tipo == tipo_entrada::rapida) platos += " (" + texto_numero(e.calorias) + " kcal)";
         }
         char dia[32];
         std::snprintf(dia, sizeof dia, "%04d-%02d-%02d", f.ano, f.mes, f.dia);
