@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, platos, LIMITE, RAIZ, SITIO,
+  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, platos, LIMITE,
+  RAIZ, SITIO,
 } from './comun.mjs';
 
 const numero = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2));
@@ -153,7 +154,7 @@ test('teclado: añadir un plato, leer el calendario y abrir una planta solo con 
     await esperar_pantalla(pagina, 'rm_ficha_producto');
     await captura(pagina, 'anillo_de_foco_ficha');
     await ir(pagina, 'Añadir al menú', 'rm_ficha_producto');
-    const base = await pagina.evaluate(() => localStorage.getItem('salud/base.ini'));
+    const base = await guardado_en_indexeddb(pagina);
     assert.match(base, new RegExp(`^menu=${plato.indice},$`, 'm'));
     assert.ok((await arbol(pagina)).includes('paragraph: "En tu Menú : 1"'));
 
