@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -173,7 +174,15 @@ const base_entradas::estado& base_entradas::al_dia() {
     e.se_puede_escribir = bytes.has_value() || !id.existe;
     e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
     if (!e.se_puede_escribir && e.motivo_lectura.empty()) e.motivo_lectura = "base.ini no se puede leer";
-    e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
+    try {
+        e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
+    } catch (const std::bad_alloc&) {
+        // Un archivo que no cabe en memoria no acaba con el programa: ni se lee ni se pisa.
+        e.doc = documento_ini{};
+        e.se_puede_escribir = false;
+        e.motivo_lectura = "no hay memoria suficiente para leer el diario";
+        return e;
+    }
     if (e.doc.lineas_ilegibles() > 0) e.original_ilegible = std::move(bytes);
     return e;
 }

@@ -41,7 +41,12 @@ int exportar(const std::string& destino) {
         return sin_carpeta_datos;
     }
     almacen_archivo almacen(*carpeta);
-    const resultado_exportar r = exportar_diario(almacen, destino, std::cout);
+    resultado_exportar r;
+    try {
+        r = exportar_diario(almacen, destino, std::cout);
+    } catch (const std::exception& e) {
+        r = {no_se_pudo_escribir, "salud: no se pudo exportar el diario: " + std::string(e.what()) + "."};
+    }
     if (!r.mensaje.empty()) (r.estado == exportado ? std::cout : std::cerr) << r.mensaje << "\n";
     return r.estado;
 }
@@ -193,7 +198,13 @@ int abrir_ventana() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty()) return abrir_ventana();
-    if (args.size() == 2 && args[0] == "--exportar") return exportar(std::string(args[1]));
-    return uso();
+    // Nada de lo que se lea acaba con el programa sin decir por qué.
+    try {
+        if (args.empty()) return abrir_ventana();
+        if (args.size() == 2 && args[0] == "--exportar") return exportar(std::string(args[1]));
+        return uso();
+    } catch (const std::exception& e) {
+        std::cerr << "salud: error inesperado: " << e.what() << "\n";
+        return 1;
+    }
 }
