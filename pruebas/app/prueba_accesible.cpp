@@ -69,22 +69,22 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
         {"rm_ficha_producto",
          "Ficha del plato",
          {"Añadir al menú", "Volver"},
-         {"Merluza a la plancha (ración)", "Calorias :150", "En tu Menú : 1",
-          "Proteinas : 26 gramos"}},
+         {"Merluza a la plancha (ración)", "Calorías: 150 kcal", "En tu menú: 1",
+          "Proteínas: 26 g"}},
         {"rm_mi_menu", "Tu menú del día", {"Volver", "Calendario"}, {dia.c_str()}},
-        {"rm_quitar_menu", "Quitar del menú", {"Quitar del menú"}, {"Calorias :150"}},
+        {"rm_quitar_menu", "Quitar del menú", {"Quitar del menú"}, {"Calorías: 150 kcal"}},
         {"rm_calendario",
          "Diciembre 2026",
-         {"Mes anterior", "Mes siguiente", "23 de Diciembre, Calorias : 150", "Volver"},
+         {"Mes anterior", "Mes siguiente", "23 de Diciembre, Calorías: 150", "Volver"},
          {}},
         {"rm_estadisticas",
          "Estadísticas",
          {"Gráfica", "Mes anterior", "Mes siguiente"},
-         {"Total Calorias : 150"}},
+         {"Total del mes: 150 kcal"}},
         {"rm_test_imc",
          "Calcula tu IMC",
          {"Más altura", "Menos peso", "Ver resultado", "Volver"},
-         {"Especifica tu altura en CM", "160"}},
+         {"Especifica tu altura en cm", "160"}},
         {"rm_imc_resultado", "Tu resultado", {"Volver"}, {"23.44", "Peso normal"}},
         {"rm_test", "Test de hábitos de salud", {"Sí", "No", "Volver"}, {"Pregunta 1 de 7"}},
         {"rm_portada_plantas",
@@ -92,7 +92,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
          {"Carrusel", "Dolencias", "Ayuda", "Control de peso", "Inicio de la guía",
           "Plantas de la A a la Z", "Volver"},
          {}},
-        {"rm_menu", "Guía de plantas medicinales: por orden alfabético", {"Digestión"}, {}},
+        {"rm_menu", "Guía de plantas medicinales: por dolencia", {"Digestión"}, {}},
         {"rm_menu_categorias", "Guía de plantas medicinales: Digestión", {"Volver"}, {}},
         {"rm_planta", "Ajo", {"Volver", "Plantas por dolencia"}, {"(Allium sativum L.)", "Descripción:"}},
         {"rm_guia", "Guía de plantas medicinales: Cómo usar esta guía", {"Volver"}, {}},
@@ -355,7 +355,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     ir("Calendario");
     ASSERT_EQ(h.pantalla(), "rm_calendario");
     h.fotogramas(6);
-    ir("23 de Diciembre, Calorias : 150");
+    ir("23 de Diciembre, Calorías: 150");
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_NE(h.a().descripcion()->buscar("Merluza a la plancha (ración)", rol::fila), nullptr);
 

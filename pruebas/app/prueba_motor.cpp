@@ -121,7 +121,7 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     EXPECT_EQ(g.pregunta_actual, 0);
     EXPECT_EQ(g.respuesta_si, 0);
     ASSERT_TRUE(g.lista_comidas);
-    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media Mañana", "Comida",
+    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media mañana", "Comida",
                                                      "Merienda", "Cena"}));
     ASSERT_TRUE(g.lista_categorias);
     EXPECT_EQ(g.lista_categorias->size(), 9u);

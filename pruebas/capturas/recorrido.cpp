@@ -276,6 +276,23 @@ const std::vector<paso_recorrido>& recorrido() {
              h.arrastrar(300, 560, 300, 8);
              h.fotogramas(2);
          }},
+        {"rm_planta-final",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 74;  // sauzgatillo: la columna más larga
+             h.g().listado_plan = 0;
+             h.a().ir_a("rm_planta");
+             h.fotograma();
+             for (int i = 0; i < 4; ++i) h.arrastrar(300, 600, 100, 5);
+             h.fotogramas(30);
+         }},
+        {"rm_planta-categoria_5",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 5;  // arándano rojo: aparato urinario, el amarillo
+             h.a().ir_a("rm_planta");
+             h.fotogramas(2);
+         }},
         {"rm_planta-corta",
          [](arnes& h) {
              ir_a_guia(h);
@@ -338,6 +355,14 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar("bot_test_imc");
              for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
              for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
+             h.tocar("bot_ver_resultado");
+             h.fotogramas(2);
+         }},
+        {"rm_imc_resultado-limite",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.tocar("bot_test_imc");
+             for (int i = 0; i < 4; ++i) h.tocar("peso_mas");  // 160 cm y 64 kg: justo 25
              h.tocar("bot_ver_resultado");
              h.fotogramas(2);
          }},

@@ -99,8 +99,8 @@ test('espejo: cada pantalla tiene su título, sus botones y sus textos clave en 
     await esperar_pantalla(pagina, 'rm_ficha_producto');
     await esperar_fotogramas(pagina, 3);
     const ficha = await arbol(pagina);
-    for (const linea of [`paragraph: ${plato.nombre}`, `paragraph: Calorias :${numero(plato.calorias)}`,
-      'paragraph: "En tu Menú : 0"', 'button "Añadir al menú"'])
+    for (const linea of [`paragraph: ${plato.nombre}`, `paragraph: "Calorías: ${numero(plato.calorias)} kcal"`,
+      'paragraph: "En tu menú: 0"', 'button "Añadir al menú"'])
       assert.ok(ficha.includes(linea), `ficha: falta ${linea} en\n${ficha}`);
     assert.deepEqual(e.consola, []);
   } finally {
@@ -156,13 +156,13 @@ test('teclado: añadir un plato, leer el calendario y abrir una planta solo con 
     await ir(pagina, 'Añadir al menú', 'rm_ficha_producto');
     const base = await guardado_en_indexeddb(pagina);
     assert.match(base, new RegExp(`^menu=${plato.indice},$`, 'm'));
-    assert.ok((await arbol(pagina)).includes('paragraph: "En tu Menú : 1"'));
+    assert.ok((await arbol(pagina)).includes('paragraph: "En tu menú: 1"'));
 
     await ir(pagina, 'Calendario', 'rm_calendario');
     await esperar_fotogramas(pagina, 8);
     const dia = await pagina.evaluate(() => new Date().getDate());
     const calendario = await arbol(pagina);
-    assert.match(calendario, new RegExp(`button "${dia} de \\p{L}+, Calorias : ${numero(plato.calorias)}"`, 'u'),
+    assert.match(calendario, new RegExp(`button "${dia} de \\p{L}+, Calorías: ${numero(plato.calorias)}"`, 'u'),
       calendario);
     await tabular_hasta(pagina, 'Mes siguiente');
     await captura(pagina, 'anillo_de_foco_calendario');
