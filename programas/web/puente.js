@@ -794,6 +794,7 @@ Module['salud'] = (function () {
     almacen,
     avisos,
     a_cliente,
+    a_logico,
     abrir(direccion) {
       try { window.open(direccion, '_blank', 'noopener'); } catch (e) { /* nada que decir */ }
     },

@@ -36,7 +36,8 @@ TEST(Arranque, ProgramaUnAvisoPorArranqueUnaHoraDespues) {
         salud::prueba::navegador_grabador web;
         azar_fijo suerte(c.k);
         salud::prueba::almacen_memoria datos;
-        const salud::servicios s{lienzo, reloj, avisos, web, suerte, datos};
+        salud::prueba::copias_memoria copias;
+        const salud::servicios s{lienzo, reloj, avisos, web, suerte, datos, copias};
         {
             salud::app primera(s, {});
             ASSERT_EQ(avisos.avisos.size(), 1u);
