@@ -49,7 +49,8 @@ public:
     // Paso de arrastre, en la lógica de cada fotograma, con sus límites.
     void arrastrar(motor& a);
     // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila).
-    // Devuelve la fila elegida o -1; la acción de la elección es de la pantalla.
+    // Devuelve la fila elegida o -1 (también si ya se pidió otra pantalla en el fotograma);
+    // la acción de la elección es de la pantalla.
     int pasada(motor& a, std::size_t filas,
                const std::function<void(std::size_t, double)>& dibujar_fila);
 
