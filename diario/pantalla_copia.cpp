@@ -85,7 +85,10 @@ std::string nota_de_fecha(fecha f) {
 void preparar_copia(app& a) { a.crear<controlador_copia>(a); }
 
 controlador_copia::controlador_copia(app& a)
-    : control("controlador_copia"), copias_(a.sistema().copias) {
+    : control("controlador_copia"),
+      copias_(a.sistema().copias),
+      g_(a.g()),
+      preparacion_(++a.g().copia_preparaciones) {
     using namespace disposicion_copia;
     profundidad = capa::fondo;
     const std::string bytes = a.sistema().datos.leer().value_or(std::string());
@@ -138,7 +141,11 @@ controlador_copia::controlador_copia(app& a)
     crear_marco_copia(a, "rm_anadir_entrada");
 }
 
-controlador_copia::~controlador_copia() { copias_.olvidar_gestos(); }
+// Los controles de una pantalla se destruyen al final del fotograma en que se sale de ella:
+// si en ese fotograma la pantalla de copias se volvió a preparar, sus gestos se quedan.
+controlador_copia::~controlador_copia() {
+    if (g_.copia_preparaciones == preparacion_) copias_.olvidar_gestos();
+}
 
 void controlador_copia::atender(app& a, const novedad_copia& n) {
     using clase = novedad_copia::clase;

@@ -177,6 +177,33 @@ TEST(PantallaCopia, DeshacerDevuelveElDiarioDeAntesATodasLasPantallas) {
     EXPECT_GT(h.g().calorias, 0);
 }
 
+TEST(PantallaCopia, LosGestosDelNavegadorSoloValenEnLaPantallaDeCopias) {
+    arnes h;
+    anadir(h, {2026, 12, 23}, 66);
+    std::filesystem::create_directories(h.carpeta_copias());
+    prueba_diario::escribir_archivo(h.carpeta_copias() / "diario-salud-2026-11-02.ini",
+                                    "[2026-11-2]\nmenu=5,\ncalorias=90\n");
+    ir_a_copias(h);
+    h.fotograma();
+    using salud::gesto_copia;
+    EXPECT_EQ(h.copias().gestos, (std::vector{gesto_copia::guardar, gesto_copia::recuperar}));
+    h.tocar("bot_recuperar_copia");
+    h.fotograma();
+    EXPECT_TRUE(h.copias().gestos.empty());
+    h.tocar("fila_copia");
+    h.tocar("bot_confirmar_copia");
+    h.fotograma();
+    EXPECT_EQ(h.copias().gestos.size(), 2u);
+    // Deshacer vuelve a empezar la pantalla: la que se va no borra los de la nueva.
+    h.tocar("bot_deshacer_copia");
+    h.fotogramas(2);
+    EXPECT_EQ(h.pantalla(), "rm_copia");
+    EXPECT_EQ(h.copias().gestos.size(), 2u);
+    h.tocar("volver_copia");
+    h.fotograma();
+    EXPECT_TRUE(h.copias().gestos.empty());
+}
+
 TEST(PantallaCopia, CancelarNoCambiaNada) {
     arnes h;
     anadir(h, {2026, 12, 23}, 66);
