@@ -39,7 +39,8 @@ void avisar(app& a, std::string mensaje, bool fallo) {
 
 std::vector<std::string> lineas_resumen(const resumen_diario& r) {
     if (r.dias == 0 || !r.primera || !r.ultima) return {"Ningún día con platos"};
-    return {cuenta(r.dias, "día con platos", "días con platos"), cuenta(r.platos, "plato", "platos"),
+    return {cuenta(r.dias, "día con platos", "días con platos"),
+            cuenta(r.platos, "plato", "platos"),
             "desde el " + texto_fecha(*r.primera), "hasta el " + texto_fecha(*r.ultima)};
 }
 
@@ -94,7 +95,10 @@ controlador_copia::controlador_copia(app& a)
     const std::string bytes = a.sistema().datos.leer().value_or(std::string());
     resumen = resumir_diario(bytes);
     ultima = fecha_de_nota(copias_.nota("ultima"));
-    const auto archivos = archivos_de_copia(bytes, a.hoy());
+    // Los archivos solo hacen falta antes del toque donde el toque los lanza (navegador).
+    const bool con_gestos = !copias_.tiene_carpeta();
+    const auto archivos = con_gestos ? archivos_de_copia(bytes, a.hoy())
+                                     : std::vector<archivo_copia>(2);
     crear_boton_con_gesto(
         a, copias_, gesto_copia::guardar, "bot_guardar_copia", "Guardar una copia", guardar_y,
         true,
