@@ -30,7 +30,11 @@ class icono_alerta : public control {
 // El recordatorio de copia: tocarlo lleva a la pantalla de copias; su "×" lo cierra.
 class recordatorio_copia : public control {
   public:
-    recordatorio_copia() : control("recordatorio_copia") {}
+    recordatorio_copia() : control("recordatorio_copia") {
+        papel = rol::boton;
+        etiqueta_accesible =
+            "Hace más de un mes que no guardas una copia del diario: guardar una copia";
+    }
     rectangulo zona() const override {
         using namespace disposicion_centro;
         return {recordatorio_x1, recordatorio_y1, recordatorio_x2 - cerrar_ancho, recordatorio_y2};
@@ -57,7 +61,10 @@ class recordatorio_copia : public control {
 class cerrar_recordatorio : public control {
   public:
     explicit cerrar_recordatorio(recordatorio_copia& r)
-        : control("cerrar_recordatorio_copia"), recordatorio_(r) {}
+        : control("cerrar_recordatorio_copia"), recordatorio_(r) {
+        papel = rol::boton;
+        etiqueta_accesible = "Cerrar el recordatorio de copia";
+    }
     rectangulo zona() const override {
         using namespace disposicion_centro;
         return {recordatorio_x2 - cerrar_ancho, recordatorio_y1, recordatorio_x2, recordatorio_y2};
