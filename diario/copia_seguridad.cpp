@@ -6,6 +6,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/entrada_menu.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 
 namespace salud {
