@@ -18,6 +18,79 @@ std::filesystem::path carpeta_nueva() {
 }
 }  // namespace
 
+const std::vector<ruta>& rutas() {
+    // Cada ruta repite entera la de su pantalla madre: así se lee de un vistazo.
+    static const std::vector<ruta> r = [] {
+        const paso_ruta entrar{"entrar", "", "rm_portada"};
+        const paso_ruta diario{"bot_gestionar_calorias", "", "rm_anadir_entrada"};
+        const paso_ruta menu_diario{"bot_anadir_entrada", "", "rm_menu_diario"};
+        const paso_ruta desayuno{"let_1", "", "rm_menu_diario_categorias"};
+        const paso_ruta pescado{"", "Pescado y marisco", "rm_menu_platos"};
+        const paso_ruta merluza{"", "Merluza a la plancha (ración)", "rm_ficha_producto"};
+        const paso_ruta anadir{"bot_anadir_menu", "", "rm_ficha_producto"};
+        const paso_ruta cesta{"bot_cesta", "", "rm_mi_menu"};
+        const paso_ruta copias{"bot_copia_seguridad", "", "rm_copia"};
+        const paso_ruta guardar{"bot_guardar_copia", "", "rm_copia"};
+        const paso_ruta recuperar{"bot_recuperar_copia", "", "rm_copia_lista"};
+        const paso_ruta imc{"bot_test_imc", "", "rm_test_imc"};
+        const paso_ruta guia{"bot_guia_plantas", "", "rm_portada_plantas"};
+        const paso_ruta abc{"bot_plantas_abc", "", "rm_menu_abc"};
+        return std::vector<ruta>{
+            {"rm_preportada", {}},
+            {"rm_portada", {entrar}},
+            {"rm_anadir_entrada", {entrar, diario}},
+            {"rm_alerta", {entrar, diario, {"alerta", "", "rm_alerta"}}},
+            {"rm_menu_diario", {entrar, diario, menu_diario}},
+            {"rm_menu_diario_categorias", {entrar, diario, menu_diario, desayuno}},
+            {"rm_menu_platos", {entrar, diario, menu_diario, desayuno, pescado}},
+            {"rm_ficha_producto", {entrar, diario, menu_diario, desayuno, pescado, merluza}},
+            {"rm_mi_menu", {entrar, diario, cesta}},
+            {"rm_quitar_menu",
+             {entrar, diario, menu_diario, desayuno, pescado, merluza, anadir, cesta,
+              {"", "Merluza a la plancha (ración)", "rm_quitar_menu"}}},
+            {"rm_calendario", {entrar, diario, {"bot_ver_entrada", "", "rm_calendario"}}},
+            {"rm_estadisticas", {entrar, diario, {"bot_estadisticas", "", "rm_estadisticas"}}},
+            {"rm_test_imc", {entrar, imc}},
+            {"rm_imc_resultado", {entrar, imc, {"bot_ver_resultado", "", "rm_imc_resultado"}}},
+            {"rm_test", {entrar, {"cabecera_test", "", "rm_test"}}},
+            {"rm_portada_plantas", {entrar, guia}},
+            {"rm_menu_abc", {entrar, guia, abc}},
+            {"rm_menu", {entrar, guia, {"bot_plantas_categoria", "", "rm_menu"}}},
+            {"rm_menu_categorias", {entrar, guia, {"bot_peso", "", "rm_menu_categorias"}}},
+            {"rm_planta", {entrar, guia, abc, {"", "Ajo", "rm_planta"}}},
+            {"rm_guia", {entrar, guia, {"cabecera_portada", "", "rm_guia"}}},
+            {"rm_menu2", {entrar, guia, {"boton_abc", "", "rm_menu2"}}},
+            {"rm_copia", {entrar, diario, copias}},
+            {"rm_copia_lista", {entrar, diario, copias, guardar, recuperar}},
+            {"rm_copia_confirmar",
+             // Una copia sin ningún día no es un diario que recuperar: antes, un plato.
+             {entrar, diario, menu_diario, desayuno, pescado, merluza, anadir,
+              {"bot_home", "", "rm_portada"}, diario, copias, guardar, recuperar,
+              {"fila_copia", "", "rm_copia_confirmar"}}},
+        };
+    }();
+    return r;
+}
+
+std::string rutas_json() {
+    const auto cadena = [](std::string_view t) { return "\"" + std::string(t) + "\""; };
+    std::string j = "{\n";
+    for (std::size_t i = 0; i < rutas().size(); ++i) {
+        const ruta& r = rutas()[i];
+        j += "  " + cadena(r.pantalla) + ": [";
+        for (std::size_t k = 0; k < r.pasos.size(); ++k) {
+            const paso_ruta& p = r.pasos[k];
+            j += k ? ",\n    " : "\n    ";
+            j += p.control.empty() ? "{\"texto\": " + cadena(p.texto)
+                                   : "{\"control\": " + cadena(p.control);
+            j += ", \"llega\": " + cadena(p.llega) + "}";
+        }
+        j += r.pasos.empty() ? "]" : "\n  ]";
+        j += i + 1 < rutas().size() ? ",\n" : "\n";
+    }
+    return j + "}\n";
+}
+
 arnes::arnes(fecha_hora ahora, configuracion c, std::unique_ptr<almacen> datos, lienzo* pantalla)
     : reloj_(ahora), carpeta_(carpeta_nueva()) {
     EXPECT_FALSE(carpeta_.empty()) << "no se pudo crear la carpeta temporal";
@@ -97,6 +170,36 @@ void arnes::atras() {
     e.puntero.y = ultimo_.y;
     e.tecla_atras = true;
     paso(e);
+}
+
+void arnes::tocar_texto(std::string_view texto) {
+    const trazo* t = trazo_de_texto(texto);
+    ASSERT_NE(t, nullptr) << "no se dibuja «" << texto << "» en " << pantalla();
+    // Un poco dentro de su esquina de anclaje, que es lo que se sabe de un texto.
+    const double dx = t->ah == alineacion_h::izquierda ? 6 : t->ah == alineacion_h::derecha ? -6 : 0;
+    tocar_en(t->x + dx, t->y + (t->av == alineacion_v::arriba ? 12 : 0));
+}
+
+void arnes::llegar(std::string_view destino) {
+    const auto r = std::find_if(rutas().begin(), rutas().end(),
+                                [&](const ruta& x) { return x.pantalla == destino; });
+    ASSERT_NE(r, rutas().end()) << "no hay ruta a " << destino;
+    // Se sigue desde la última vez que la ruta pasa por la pantalla actual.
+    std::optional<std::size_t> desde;
+    for (std::size_t i = 0; i <= r->pasos.size(); ++i) {
+        const std::string_view en = i == 0 ? std::string_view("rm_preportada") : r->pasos[i - 1].llega;
+        if (en == pantalla()) desde = i;
+    }
+    ASSERT_TRUE(desde) << "la ruta a " << destino << " no pasa por " << pantalla();
+    for (std::size_t i = *desde; i < r->pasos.size(); ++i) {
+        const paso_ruta& p = r->pasos[i];
+        if (p.control.empty()) {
+            tocar_texto(p.texto);
+        } else {
+            tocar(p.control);
+        }
+        ASSERT_EQ(pantalla(), p.llega) << "en la ruta a " << destino;
+    }
 }
 
 void arnes::teclas(std::initializer_list<tecla> t) {

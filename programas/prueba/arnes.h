@@ -32,6 +32,26 @@ public:
     std::vector<gesto_copia> gestos;
 };
 
+// Un paso de una ruta: tocar un control por su nombre o, en las listas, una fila por su
+// texto; `llega` es la pantalla a la que lleva.
+struct paso_ruta {
+    std::string_view control;
+    std::string_view texto;
+    std::string_view llega;
+};
+
+// La ruta de una persona hasta una pantalla registrada, desde la pantalla de arranque y
+// con un diario vacío. La comparten las pruebas y el recorrido de capturas; las pruebas
+// del navegador leen la misma tabla de pruebas/navegador/rutas.json.
+struct ruta {
+    std::string_view pantalla;
+    std::vector<paso_ruta> pasos;
+};
+
+const std::vector<ruta>& rutas();
+// La tabla en JSON, tal como la guarda pruebas/navegador/rutas.json.
+std::string rutas_json();
+
 class arnes {
 public:
     // Sin almacén propio, base.ini vive en una carpeta temporal nueva que se borra al final.
@@ -52,6 +72,11 @@ public:
     // Arrastre vertical de y0 a y1 en `pasos` fotogramas, soltando al final.
     void arrastrar(double x, double y0, double y1, int pasos);
     void atras();
+    // Toca el centro de un texto dibujado en el último fotograma; falla si no se dibuja.
+    void tocar_texto(std::string_view texto);
+    // Sigue la ruta de la tabla hasta `pantalla` desde la pantalla actual, que ha de estar
+    // en el camino (la de arranque lo está siempre); falla la prueba si no llega.
+    void llegar(std::string_view pantalla);
     // Un fotograma con estas teclas pulsadas, con el puntero quieto.
     void teclas(std::initializer_list<tecla> t);
     // Enciende la descripción accesible y dibuja un fotograma para tenerla.

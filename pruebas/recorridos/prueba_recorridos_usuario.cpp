@@ -2,10 +2,13 @@
 // botones de volver y de la barra de cada pantalla, la tecla atrás, tocar todo lo que
 // tiene nombre, toques rápidos, arrastres que acaban en botones, un menú del día muy
 // largo, meses lejanos y un base.ini editado a mano o roto.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string>
@@ -189,6 +192,46 @@ bool numero_roto(std::string_view t) {
         i = fin + 1;
     }
     return false;
+}
+
+TEST(rutas, cada_pantalla_registrada_tiene_ruta_y_la_ruta_llega_tocando_sus_controles) {
+    std::set<std::string_view> con_ruta;
+    for (const ruta& r : rutas()) {
+        SCOPED_TRACE(r.pantalla);
+        arnes h;
+        h.fotograma();
+        h.llegar(r.pantalla);
+        EXPECT_EQ(h.pantalla(), r.pantalla);
+        h.fotograma();
+        EXPECT_EQ(h.pantalla(), r.pantalla);
+        EXPECT_TRUE(con_ruta.insert(r.pantalla).second) << "ruta repetida";
+    }
+    for (const auto& [nombre, preparar] : app::registro())
+        EXPECT_TRUE(con_ruta.contains(nombre)) << nombre << " sin ruta";
+}
+
+TEST(rutas, se_siguen_desde_una_pantalla_del_camino_y_fallan_fuera_de_el) {
+    arnes h;
+    h.llegar("rm_portada");
+    h.a().diario().anadir_plato(h.a().hoy(), merluza);
+    h.llegar("rm_mi_menu");
+    h.fotograma();
+    EXPECT_TRUE(h.dibujo_texto("Merluza a la plancha (ración)"));
+    EXPECT_FATAL_FAILURE(
+        {
+            arnes otra;
+            otra.llegar("rm_test");
+            otra.llegar("rm_menu_abc");
+        },
+        "no pasa por rm_test");
+}
+
+// Las pruebas del navegador siguen las mismas rutas: su tabla es esta misma, en JSON.
+TEST(rutas, el_navegador_lee_la_misma_tabla) {
+    std::ifstream f(SALUD_RUTAS_JSON, std::ios::binary);
+    ASSERT_TRUE(f) << SALUD_RUTAS_JSON;
+    const std::string guardada((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(guardada, rutas_json()) << "escribe la salida de rutas_json() en " << SALUD_RUTAS_JSON;
 }
 
 TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portada) {
