@@ -10,7 +10,9 @@ namespace salud {
 app::app(servicios s, configuracion c)
     : s_(s),
       c_(std::move(c)),
-      diario_(std::make_unique<base_entradas>(s.datos, [this] { return hoy(); })) {
+      diario_(std::make_unique<base_entradas>(s.datos, [this] { return hoy(); })),
+      dibujo_(s.pantalla),
+      mostrado_(s.pantalla) {
     ir_a("rm_preportada");
     aplicar_cambio();
     peticion_en_fotograma_ = false;
@@ -100,13 +102,13 @@ void app::fase_logica() {
 }
 
 void app::dibujar_todo() {
-    s_.pantalla.comenzar_fotograma();
+    dibujo_.comenzar_fotograma();
     auto orden = controles();
     std::stable_sort(orden.begin(), orden.end(),
                      [](const control* a, const control* b) { return a->profundidad < b->profundidad; });
     for (control* c : orden) {
         if (c->eliminado) continue;
-        c->dibujar(*this, s_.pantalla);
+        c->dibujar(*this, dibujo_);
         if (hay_peticion_) return;
     }
 }
@@ -118,7 +120,20 @@ void app::fase_dibujo() {
     if (aplicar_cambio()) dibujar_todo();
 }
 
-void app::fotograma(const entrada_fotograma& e) {
+bool app::presentar() {
+    if (tapada_ || (!forzar_dibujo_ && dibujo_ == mostrado_)) return false;
+    dibujo_.repetir(s_.pantalla);
+    std::swap(dibujo_, mostrado_);
+    forzar_dibujo_ = false;
+    return true;
+}
+
+void app::tapar(bool tapada) {
+    if (tapada_ && !tapada) forzar_dibujo_ = true;
+    tapada_ = tapada;
+}
+
+bool app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
     // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
     aplicar_cambio();
@@ -132,6 +147,7 @@ void app::fotograma(const entrada_fotograma& e) {
     x_anterior_ = e.puntero.x;
     y_anterior_ = e.puntero.y;
     peticion_en_fotograma_ = false;
+    return presentar();
 }
 
 }  // namespace salud

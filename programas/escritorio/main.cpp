@@ -80,16 +80,35 @@ struct sesion_sdl {
     }
 };
 
-// Los sucesos entre dos fotogramas: el puntero, la tecla atrás y el cierre.
+// Los sucesos entre dos fotogramas: el puntero, la tecla atrás, el cierre y lo que obliga a
+// dibujar otra vez aunque nada cambie (la ventana cambió de tamaño o volvió a verse).
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
+    bool redibujar = false;
 
     void tratar(const SDL_Event& ev) {
         switch (ev.type) {
             case SDL_QUIT:
                 cerrar = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redibujar = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                redibujar = true;
                 break;
             case SDL_MOUSEMOTION:
                 puntero.mover(ev.motion.x, ev.motion.y);
@@ -144,7 +163,9 @@ int abrir_ventana() {
     almacen_archivo almacen(*carpeta);
     app a(servicios{lienzo, reloj, avisos, web, azar, almacen}, configuracion_escritorio());
 
-    // La lógica va a ritmo fijo, sea cual sea el refresco de la pantalla.
+    // La lógica va a ritmo fijo, sea cual sea el refresco de la pantalla. Entre fotogramas
+    // el programa duerme hasta el siguiente o hasta un suceso; un fotograma que se ve igual
+    // que el anterior no se dibuja ni se presenta.
     const Uint64 frecuencia = SDL_GetPerformanceFrequency();
     const Uint64 periodo = frecuencia / fotogramas_por_segundo;
     Uint64 siguiente = SDL_GetPerformanceCounter();
@@ -161,8 +182,8 @@ int abrir_ventana() {
         entrada_fotograma e;
         e.puntero = s.puntero.siguiente();
         e.tecla_atras = std::exchange(s.atras, false);
-        a.fotograma(e);
-        SDL_RenderPresent(render.get());
+        if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
+        if (a.fotograma(e)) SDL_RenderPresent(render.get());
         siguiente += periodo;
         // Tras un parón (ventana arrastrada, equipo suspendido) no se recupera a ráfagas.
         if (SDL_GetPerformanceCounter() > siguiente + 4 * periodo)

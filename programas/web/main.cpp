@@ -33,7 +33,7 @@ int main() {
     web::almacen_web datos;
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos};
     app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO});
-    web::bucle_web bucle(aplicacion, lienzo, avisos);
+    web::bucle_web bucle(aplicacion, avisos);
 #ifdef SALUD_GANCHO_PRUEBA
     bucle.tras_fotograma = [&] { gancho.publicar(aplicacion, bucle); };
 #endif
