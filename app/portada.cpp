@@ -29,8 +29,7 @@ class dibujo_preportada : public control {
 };
 
 void abrir_farmacias(app& a) {
-    if (const auto direccion = direccion_farmacias(a.ajustes().farmacias))
-        a.sistema().web.abrir(*direccion);
+    if (const auto direccion = destino_farmacias(a.ajustes())) a.sistema().web.abrir(*direccion);
 }
 
 }  // namespace

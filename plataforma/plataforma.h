@@ -118,9 +118,13 @@ struct servicios {
     almacen& datos;
 };
 
+// Qué mapas tiene a mano el sistema, para buscar farmacias cuando no hay buscador propio.
+enum class sistema_mapas { web, android, ios };
+
 struct configuracion {
     // Esquema y host del buscador de farmacias, p. ej. "https://farmacias.example".
     std::string farmacias;
+    sistema_mapas mapas = sistema_mapas::web;
 };
 
 }  // namespace salud

@@ -27,6 +27,8 @@ EM_JS(void, js_salir, (), { Module.salud.salir(); });
 // 1: hay que dibujar aunque nada cambie (ventana nueva, imagen o fuente recién llegada);
 // 2: el aviso de girar tapa el lienzo.
 EM_JS(int, js_estado_vista, (), { return Module.salud.estado_vista(); });
+EM_JS(void, js_atrapar_atras, (int si), { Module.salud.atrapar_atras(si); });
+EM_JS(void, js_pedir_horizontal, (), { Module.salud.pedir_horizontal(); });
 
 EM_BOOL al_cuadro(double ms, void* bucle) {
     static_cast<bucle_web*>(bucle)->cuadro(ms);
@@ -102,8 +104,17 @@ void bucle_web::un_fotograma() {
         primer_fotograma_ms_ = emscripten_performance_now();
         js_destapar();
     }
+    // En el menú principal el gesto atrás sale de la página; en las demás, es la tecla atrás.
+    const bool atrapar = app_.pantalla_actual() != "rm_portada";
+    if (atrapar != atrapando_atras_) {
+        atrapando_atras_ = atrapar;
+        js_atrapar_atras(atrapar ? 1 : 0);
+    }
     // Solo el botón de entrar saca de la pantalla de arranque: es el toque que pide permiso.
-    if (en_arranque && app_.pantalla_actual() != "rm_preportada") avisos_.pedir_permiso();
+    if (en_arranque && app_.pantalla_actual() != "rm_preportada") {
+        js_pedir_horizontal();
+        avisos_.pedir_permiso();
+    }
     if (tras_fotograma) tras_fotograma();
 }
 

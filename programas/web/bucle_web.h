@@ -57,7 +57,7 @@ private:
     static constexpr std::size_t max_duraciones = 600;
 
     // Fotogramas seguidos sin dibujar tras los que el bucle deja los cuadros de la página.
-    static constexpr int quietos_para_dormir = 3;
+    static constexpr int quietos_para_dormir = 1;
 
     entrada_fotograma recoger_entrada();
     void un_fotograma();
@@ -79,6 +79,7 @@ private:
     bool destapado_ = false;
     bool imagenes_pendientes_ = true;
     bool acabado_ = false;
+    bool atrapando_atras_ = true;  // puente.js empieza con su entrada en el historial
 };
 
 }  // namespace salud::web

@@ -17,6 +17,18 @@
 #include "programas/web/gancho_prueba.h"
 #endif
 
+namespace {
+EM_JS(int, js_mapas, (), { return Module.salud.mapas(); });
+
+salud::sistema_mapas mapas_del_navegador() {
+    switch (js_mapas()) {
+        case 1: return salud::sistema_mapas::android;
+        case 2: return salud::sistema_mapas::ios;
+        default: return salud::sistema_mapas::web;
+    }
+}
+}  // namespace
+
 int main() {
     using namespace salud;
     web::lienzo_canvas lienzo;
@@ -32,7 +44,7 @@ int main() {
     web::azar_web azar;
     web::almacen_web datos;
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos};
-    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO});
+    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, mapas_del_navegador()});
     web::bucle_web bucle(aplicacion, avisos);
 #ifdef SALUD_GANCHO_PRUEBA
     bucle.tras_fotograma = [&] { gancho.publicar(aplicacion, bucle); };

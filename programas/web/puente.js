@@ -293,15 +293,34 @@ Module['salud'] = (function () {
     poner(5, 0, 0);
   });
 
-  // El gesto atrás del teléfono: una entrada propia en el historial cuyo popstate es la
-  // tecla atrás. Se vuelve a poner cada vez, salvo cuando la aplicación ha terminado.
+  // El gesto atrás del teléfono: en las pantallas donde la tecla atrás no saca de la
+  // aplicación, una entrada propia en el historial cuyo popstate es la tecla atrás, y que
+  // se vuelve a poner cada vez. En el menú principal esa entrada se quita: un solo gesto
+  // atrás sale de la página, la abriera quien la abriera (si es la primera de la pestaña,
+  // el sistema cierra la pestaña o vuelve a la aplicación anterior).
   let terminada = false;
   const ESTADO = { salud: true };
-  if (!(history.state && history.state.salud)) history.pushState(ESTADO, '');
+  let quiere_entrada = true;
+  let quitando = false;  // un history.back() propio aún sin su popstate
+  const en_entrada = () => !!(history.state && history.state.salud);
+  function ajustar_entrada() {
+    if (terminada || quitando) return;
+    if (quiere_entrada && !en_entrada()) {
+      history.pushState(ESTADO, '');
+    } else if (!quiere_entrada && en_entrada()) {
+      quitando = true;
+      history.back();
+    }
+  }
+  ajustar_entrada();
   window.addEventListener('popstate', () => {
     if (terminada) return;
-    poner(5, 0, 0);
-    history.pushState(ESTADO, '');
+    if (quitando) {
+      quitando = false;
+    } else if (quiere_entrada) {
+      poner(5, 0, 0);
+    }
+    ajustar_entrada();
   });
   window.addEventListener('pageshow', (ev) => {
     if (ev.persisted && terminada) location.reload();
@@ -415,8 +434,8 @@ Module['salud'] = (function () {
     const despedida = document.getElementById('despedida');
     if (despedida) despedida.hidden = false;
     lienzo.hidden = true;
-    // Desde la entrada propia hay que retroceder dos pasos; tras el gesto, uno.
-    if (history.state && history.state.salud) history.go(-2);
+    // Desde la entrada propia hay que retroceder dos pasos; sin ella, uno.
+    if (en_entrada()) history.go(-2);
     else history.back();
   }
 
@@ -433,7 +452,16 @@ Module['salud'] = (function () {
     avisos,
     a_cliente,
     abrir(direccion) {
-      try { window.open(direccion, '_blank', 'noopener'); } catch (e) { /* nada que decir */ }
+      const destino = direccion.startsWith('geo:') ? '_self' : '_blank';
+      try { window.open(direccion, destino, 'noopener'); } catch (e) { /* nada que decir */ }
+    },
+    // Los mapas del sistema: 1 Android, 2 iOS (también el iPad que se presenta como Mac),
+    // 0 los demás.
+    mapas() {
+      const ua = navigator.userAgent || '';
+      if (/Android/i.test(ua)) return 1;
+      if (/iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)) return 2;
+      return 0;
     },
     imagenes_pendientes: () => pendientes,
     espera_agotada: () => performance.now() - inicio > ESPERA_MAXIMA_MS,
@@ -443,5 +471,30 @@ Module['salud'] = (function () {
       if (carga) carga.hidden = true;
     },
     salir,
+    // Al tocar «Entrar» (un gesto del usuario), en un teléfono: pantalla completa y
+    // horizontal fijo, para que también se vea con el giro bloqueado. Si el navegador no
+    // deja, o se sale luego de la pantalla completa, la aplicación sigue igual (en vertical,
+    // con el aviso de girar). Tabletas y escritorio la ven bien en cualquier sentido.
+    pedir_horizontal() {
+      try {
+        const lado = Math.min(screen.width, screen.height);
+        if (!window.matchMedia('(pointer: coarse)').matches || lado >= 682) return;
+        const fijar = () => {
+          const o = screen.orientation;
+          if (o && o.lock) Promise.resolve(o.lock('landscape')).catch(() => {});
+        };
+        const raiz = document.documentElement;
+        if (document.fullscreenElement || !document.fullscreenEnabled || !raiz.requestFullscreen) {
+          fijar();
+          return;
+        }
+        Promise.resolve(raiz.requestFullscreen({ navigationUI: 'hide' })).then(fijar, fijar);
+      } catch (e) { /* sin pantalla completa */ }
+    },
+    // El programa dice si la pantalla actual quiere quedarse con el gesto atrás.
+    atrapar_atras(si) {
+      quiere_entrada = !!si;
+      ajustar_entrada();
+    },
   };
 })();

@@ -104,7 +104,7 @@ async function medir_navegador(centros) {
       for (const p of PANTALLAS) {
         if (freno > 1 && p.pantalla !== 'rm_portada') continue;
         for (const b of p.camino.slice(-1)) await tocar_en(b);
-        // Que acabe la precarga de imágenes del arranque.
+        // Que la página acabe de preparar las imágenes de la pantalla.
         await dormir(4000 * freno);
         filas.push([`${p.nombre}, CPU ×${freno}`, await ocupado(cdp, SEGUNDOS)]);
       }
