@@ -4,8 +4,34 @@
 #include <iostream>
 
 #include "diario/base_entradas.h"
+#include "ui/banda_aviso.h"
 
 namespace salud {
+
+namespace {
+
+// Las pantallas que enseñan lo guardado en el diario. Cuando cambia sin ellas (otra
+// pestaña, otro proceso, un guardado que no llegó), la cabecera vuelve a leer el total
+// y las que guardan algo leído (cuentas, filas, celdas) empiezan de nuevo.
+struct pantalla_del_diario {
+    std::string_view nombre;
+    bool reiniciar;
+};
+constexpr pantalla_del_diario pantallas_del_diario[] = {
+    {"rm_anadir_entrada", true},          {"rm_alerta", true},
+    {"rm_menu_diario", false},            {"rm_menu_diario_categorias", false},
+    {"rm_menu_platos", false},            {"rm_ficha_producto", true},
+    {"rm_mi_menu", true},                 {"rm_quitar_menu", true},
+    {"rm_calendario", true},              {"rm_estadisticas", true},
+};
+
+const pantalla_del_diario* del_diario(std::string_view nombre) {
+    for (const auto& p : pantallas_del_diario)
+        if (p.nombre == nombre) return &p;
+    return nullptr;
+}
+
+}  // namespace
 
 app::app(servicios s, configuracion c)
     : s_(s),
@@ -111,6 +137,24 @@ void app::dibujar_todo() {
         c->dibujar(*this, dibujo_);
         if (hay_peticion_) return;
     }
+    // Lo que no se ha guardado se ve en todas las pantallas; una advertencia, en las
+    // del diario.
+    const aviso_diario& aviso = diario_->aviso();
+    if (aviso.hay() && (aviso.fallo || del_diario(pantalla_)))
+        dibujar_banda_aviso(s_.pantalla, aviso.titulo, aviso.motivo);
+}
+
+void app::vigilar_diario() {
+    const std::uint64_t cambios = diario_->cambios_de_fuera();
+    if (cambios == cambios_vistos_) return;
+    cambios_vistos_ = cambios;
+    const pantalla_del_diario* p = del_diario(pantalla_);
+    if (!p) return;
+    g_.calorias = diario_->leer_calorias_dia(g_.seleccionada());
+    if (p->reiniciar) {
+        ir_a(pantalla_);
+        aplicar_cambio();
+    }
 }
 
 void app::fase_dibujo() {
@@ -137,6 +181,7 @@ bool app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
     // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
     aplicar_cambio();
+    vigilar_diario();
     fase_puntero();
     fase_logica();
     fase_dibujo();

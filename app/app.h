@@ -3,6 +3,7 @@
 // lógica, dibujo) y los cambios de pantalla. No sabe nada de ningún backend.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,21 +16,13 @@
 #include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
+#include "ui/motor.h"
 
 namespace salud {
 
 class base_entradas;
 
-// La zona visible tras el ajuste de vista, en unidades lógicas.
-struct vista {
-    double izquierda = 0;
-    double arriba = 0;
-    double ancho = ancho_pantalla;
-    double alto = alto_pantalla;
-    double derecha() const { return izquierda + ancho; }
-};
-
-class app {
+class app final : public motor {
 public:
     using preparacion = std::function<void(app&)>;
 
@@ -50,29 +43,23 @@ public:
 
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
-    void ir_a(std::string_view pantalla);
-    std::string_view pantalla_actual() const { return pantalla_; }
-
-    template <class T, class... A>
-    T& crear(A&&... args) {
-        auto nuevo = std::make_unique<T>(std::forward<A>(args)...);
-        T& ref = *nuevo;
-        controles_.push_back(std::move(nuevo));
-        return ref;
-    }
+    void ir_a(std::string_view pantalla) override;
+    std::string_view pantalla_actual() const override { return pantalla_; }
     // Controles vivos de la pantalla, en orden de creación.
     std::vector<control*> controles() const;
     control* buscar(std::string_view nombre) const;
 
-    void ajustar_vista();
-    const struct vista& vista() const { return vista_; }
+    void ajustar_vista() override;
+    const struct vista& vista() const override { return vista_; }
+    double& offset() override { return g_.offset; }
+    double& banner_height() override { return g_.banner_height; }
 
     globales& g() { return g_; }
     const globales& g() const { return g_; }
     base_entradas& diario() { return *diario_; }
     servicios& sistema() { return s_; }
     const configuracion& ajustes() const { return c_; }
-    const entrada_fotograma& entrada() const { return entrada_; }
+    const entrada_fotograma& entrada() const override { return entrada_; }
     fecha hoy() { return s_.hora.ahora().dia; }
 
     void terminar() { terminado_ = true; }
@@ -82,12 +69,14 @@ public:
     static const std::vector<std::pair<std::string_view, preparacion>>& registro();
 
 private:
+    void anadir(std::unique_ptr<control> c) override { controles_.push_back(std::move(c)); }
     bool aplicar_cambio();
     void fase_puntero();
     void fase_logica();
     void fase_dibujo();
     void dibujar_todo();
     bool presentar();
+    void vigilar_diario();
 
     servicios s_;
     configuracion c_;
@@ -110,6 +99,7 @@ private:
     lista_dibujo mostrado_;
     bool forzar_dibujo_ = true;
     bool tapada_ = false;
+    std::uint64_t cambios_vistos_ = 0;
 };
 
 }  // namespace salud

@@ -34,7 +34,7 @@ void iniciar_estado(globales& g, fecha hoy) {
     g.categoria_selecionada = 0;
     g.plato_seleccionado = 0;
     g.lista_comidas = std::make_shared<const lista_textos>(
-        lista_textos{"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"});
+        lista_textos{"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"});
     g.lista_categorias = std::make_shared<const lista_textos>(
         lista_textos{"Aceite y derivados", "Pescado y marisco", "Cereales y derivados",
                      "Frutas y verduras", "Productos lácteos", "Bebidas", "Otros",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -17,29 +18,48 @@ namespace {
 constexpr std::string_view clave_menu = "menu";
 constexpr std::string_view clave_calorias = "calorias";
 
-// Un campo del menú es un plato solo si es un índice 0 a 255 escrito en cifras; lo
-// demás (editado a mano) no se usa nunca para mirar el catálogo.
+// Un campo del menú es un plato del catálogo solo si es un índice 0 a 255 escrito en
+// cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
+// nunca para mirar el catálogo.
 std::optional<int> indice_de_campo(std::string_view campo) {
-    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t')) campo.remove_prefix(1);
-    while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.remove_suffix(1);
-    if (campo.empty() || campo.size() > 3) return std::nullopt;
-    int valor = 0;
-    for (const char c : campo) {
-        if (c < '0' || c > '9') return std::nullopt;
-        valor = valor * 10 + (c - '0');
-    }
-    if (!calorias_plato(valor)) return std::nullopt;
-    return valor;
+    const auto e = entrada_de_campo(campo);
+    if (!e || e->tipo != tipo_entrada::catalogo) return std::nullopt;
+    return e->indice;
 }
 
 bool menu_con_platos(std::string_view menu) {
     while (!menu.empty()) {
         const std::size_t coma = menu.find(',');
-        if (indice_de_campo(menu.substr(0, coma))) return true;
+        if (entrada_de_campo(menu.substr(0, coma))) return true;
         if (coma == std::string_view::npos) break;
         menu.remove_prefix(coma + 1);
     }
     return false;
+}
+
+std::optional<double> numero_opcional(const seccion_ini& s, std::string_view clave) {
+    const std::string* v = s.valor(clave);
+    if (!v || v->empty()) return std::nullopt;
+    return leer_numero(*v);
+}
+
+plato_propio leer_plato_propio(const seccion_ini& s, int numero) {
+    plato_propio p;
+    p.numero = numero;
+    if (const std::string* v = s.valor("nombre")) p.nombre = *v;
+    if (const auto v = numero_opcional(s, "calorias")) p.calorias = *v;
+    p.proteinas = numero_opcional(s, "proteinas");
+    p.grasas = numero_opcional(s, "grasas");
+    p.carbohidratos = numero_opcional(s, "carbohidratos");
+    const auto cat = numero_opcional(s, "categoria");
+    p.categoria = cat && *cat >= 0 && *cat <= 8 ? int(*cat) : 8;
+    const std::string* borrado = s.valor("borrado");
+    p.borrado = borrado && *borrado == "1";
+    return p;
+}
+
+std::string texto_opcional(const std::optional<double>& v) {
+    return v ? texto_numero(*v) : std::string();
 }
 
 // Como leer_numero, pero los enteros cortos (lo normal en "calorias") sin strtod: el
@@ -66,6 +86,10 @@ std::string sufijo_corrupto(const std::function<fecha()>& hoy) {
     return texto;
 }
 
+constexpr std::string_view no_guardado_titulo = "No se ha podido guardar el diario";
+constexpr std::string_view no_leido_titulo = "No se ha podido leer el diario";
+constexpr std::string_view advertencia_titulo = "El diario puede perderse";
+
 }  // namespace
 
 struct base_entradas::estado {
@@ -73,10 +97,30 @@ struct base_entradas::estado {
     documento_ini doc;
     identidad_archivo identidad;
     bool vigente = false;  // doc refleja el archivo con esa identidad
+    bool cargado = false;
+    std::uint64_t cambios_de_fuera = 0;
     // Un archivo que existe pero no se deja leer no se pisa nunca.
     bool se_puede_escribir = true;
+    std::string motivo_lectura;
     // Bytes de un archivo con líneas ilegibles: se apartan antes de escribir encima.
     std::optional<std::string> original_ilegible;
+    // Los últimos bytes apartados: el mismo estado no se aparta dos veces.
+    std::optional<std::string> ultima_copia;
+    bool guardado = true;
+    aviso_diario aviso_guardado;
+    aviso_diario aviso_mostrado;
+};
+
+// Bloquea el almacén mientras dura una operación que escribe.
+struct base_entradas::cerrojo {
+    explicit cerrojo(almacen& a) : datos(a), tomado(a.bloquear()) {}
+    ~cerrojo() {
+        if (tomado) datos.desbloquear();
+    }
+    cerrojo(const cerrojo&) = delete;
+    cerrojo& operator=(const cerrojo&) = delete;
+    almacen& datos;
+    const bool tomado;
 };
 
 std::string ini_fecha(fecha f) {
@@ -88,6 +132,32 @@ std::string ini_fecha(fecha f) {
     *p++ = '-';
     p = std::to_chars(p, p + 12, f.dia).ptr;
     return std::string(texto, p);
+}
+
+std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
+    const auto partes = string_explode(nombre, '-');
+    if (partes.size() != 3) return std::nullopt;
+    int v[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& p = partes[std::size_t(i)];
+        const auto [fin, error] = std::from_chars(p.data(), p.data() + p.size(), v[i]);
+        if (p.empty() || error != std::errc{} || fin != p.data() + p.size()) return std::nullopt;
+    }
+    if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
+    const fecha f{v[0], v[1], v[2]};
+    if (ini_fecha(f) != nombre) return std::nullopt;
+    return f;
+}
+
+bool pertenece_al_diario(std::string_view seccion, std::string_view clave) {
+    if (fecha_de_seccion(seccion))
+        return clave.empty() || clave == clave_menu || clave == clave_calorias;
+    if (numero_de_seccion_propia(seccion)) {
+        for (const std::string_view c : {"", "nombre", "calorias", "proteinas", "grasas",
+                                         "carbohidratos", "categoria", "borrado"})
+            if (clave == c) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> string_explode(std::string_view texto, char delimitador) {
@@ -114,28 +184,87 @@ base_entradas::~base_entradas() = default;
 
 const base_entradas::estado& base_entradas::al_dia() {
     estado& e = *estado_;
+    if (auto tardio = datos_.fallo_tardio()) {
+        e.guardado = false;
+        e.aviso_guardado = {std::string(no_guardado_titulo), std::move(*tardio)};
+        e.vigente = false;
+    }
     const identidad_archivo id = datos_.identidad();
     if (e.vigente && id == e.identidad) return e;
     std::optional<std::string> bytes = datos_.leer();
+    if (e.cargado) ++e.cambios_de_fuera;
+    e.cargado = true;
     e.identidad = id;
     e.vigente = true;
     e.original_ilegible.reset();
     e.se_puede_escribir = bytes.has_value() || !id.existe;
-    e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
+    e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
+    if (!e.se_puede_escribir && e.motivo_lectura.empty()) e.motivo_lectura = "base.ini no se puede leer";
+    try {
+        e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
+    } catch (const std::bad_alloc&) {
+        // Un archivo que no cabe en memoria no acaba con el programa: ni se lee ni se pisa.
+        e.doc = documento_ini{};
+        e.se_puede_escribir = false;
+        e.motivo_lectura = "no hay memoria suficiente para leer el diario";
+        return e;
+    }
     if (e.doc.lineas_ilegibles() > 0) e.original_ilegible = std::move(bytes);
     return e;
+}
+
+bool base_entradas::no_guardado(std::string motivo) {
+    estado& e = *estado_;
+    e.guardado = false;
+    e.vigente = false;
+    e.aviso_guardado = {std::string(no_guardado_titulo), std::move(motivo)};
+    return false;
 }
 
 bool base_entradas::guardar() {
     estado& e = *estado_;
     e.vigente = false;
-    if (!e.se_puede_escribir) return false;
-    if (e.original_ilegible) datos_.apartar_copia(sufijo_corrupto(e.hoy), *e.original_ilegible);
-    if (!datos_.escribir(e.doc.texto())) return false;
+    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
+    // Nada ilegible se pierde sin una copia guardada antes.
+    if (e.original_ilegible && e.original_ilegible != e.ultima_copia) {
+        if (!datos_.apartar_copia(sufijo_corrupto(e.hoy), *e.original_ilegible)) {
+            const std::string m = datos_.motivo();
+            return no_guardado("no se ha podido apartar una copia de las líneas que no se entienden" +
+                               (m.empty() ? std::string() : " (" + m + ")"));
+        }
+        e.ultima_copia = e.original_ilegible;
+    }
+    if (!datos_.escribir(e.doc.texto())) {
+        const std::string m = datos_.motivo();
+        return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
+    }
     e.original_ilegible.reset();
     e.identidad = datos_.identidad();
     e.vigente = true;
+    e.guardado = true;
+    e.aviso_guardado = {};
     return true;
+}
+
+bool base_entradas::guardado() const { return estado_->guardado; }
+
+const aviso_diario& base_entradas::aviso() const {
+    estado& e = *estado_;
+    if (e.aviso_guardado.hay()) {
+        e.aviso_mostrado = e.aviso_guardado;
+    } else if (!e.se_puede_escribir) {
+        e.aviso_mostrado = {std::string(no_leido_titulo), e.motivo_lectura};
+    } else if (const std::string a = datos_.advertencia(); !a.empty()) {
+        e.aviso_mostrado = {std::string(advertencia_titulo), a, false};
+    } else {
+        e.aviso_mostrado = {};
+    }
+    return e.aviso_mostrado;
+}
+
+std::uint64_t base_entradas::cambios_de_fuera() {
+    al_dia();
+    return estado_->cambios_de_fuera;
 }
 
 double base_entradas::leer_calorias_dia(fecha f) {
@@ -152,6 +281,22 @@ std::vector<int> base_entradas::leer_menu_dia(fecha f) {
     return menu;
 }
 
+std::vector<entrada_menu> base_entradas::leer_entradas_dia(fecha f) {
+    std::vector<entrada_menu> entradas;
+    const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
+    if (!s) return entradas;
+    for (const std::string& campo : string_explode(valor_o(*s, clave_menu, ""), ','))
+        if (auto e = entrada_de_campo(campo)) entradas.push_back(std::move(*e));
+    return entradas;
+}
+
+int base_entradas::contar_entrada(fecha f, std::string_view clave) {
+    int n = 0;
+    for (const entrada_menu& e : leer_entradas_dia(f))
+        if (clave_de_entrada(e) == clave) ++n;
+    return n;
+}
+
 bool base_entradas::dia_con_menu(fecha f) {
     const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
     return s && menu_con_platos(valor_o(*s, clave_menu, ""));
@@ -165,15 +310,38 @@ int base_entradas::contar_plato(fecha f, int plato) {
 double base_entradas::anadir_plato(fecha f, int plato) {
     const auto kcal = calorias_plato(plato);
     if (!kcal) return leer_calorias_dia(f);
+    return anadir_campo(f, std::to_string(plato), *kcal);
+}
+
+double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
+    if (e.tipo == tipo_entrada::catalogo) return anadir_plato(f, e.indice);
+    entrada_menu redondeada = e;
+    redondeada.calorias = leer_numero(texto_numero(e.calorias));
+    if (e.tipo == tipo_entrada::rapida) {
+        // Una rápida no tiene número ni nutrientes: solo calorías y nombre.
+        redondeada = entrada_menu{tipo_entrada::rapida, 0, redondeada.calorias, e.nombre, {}, {}, {}};
+    }
+    const std::string campo = campo_de_entrada(redondeada);
+    // Solo lo que se volverá a leer igual: un campo ilegible sumaría calorías de nada.
+    if (entrada_de_campo(campo) != redondeada) return leer_calorias_dia(f);
+    return anadir_campo(f, campo, redondeada.calorias);
+}
+
+double base_entradas::anadir_campo(fecha f, const std::string& campo, double kcal) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(f);
+    }
     const std::string nombre = ini_fecha(f);
     documento_ini& doc = estado_->doc;
     const seccion_ini* s = al_dia().doc.seccion(nombre);
     std::string menu = s ? std::string(valor_o(*s, clave_menu, "")) : std::string();
     const double anterior = s ? leer_numero(valor_o(*s, clave_calorias, "0")) : 0;
-    // Un menú editado a mano puede acabar sin ",": el índice nuevo no debe pegarse al último.
+    // Un menú editado a mano puede acabar sin ",": el campo nuevo no debe pegarse al último.
     if (!menu.empty() && menu.back() != ',') menu += ',';
-    menu += std::to_string(plato) + ",";
-    const std::string total = texto_numero(anterior + *kcal);
+    menu += campo + ",";
+    const std::string total = texto_numero(anterior + kcal);
     // "menu" antes que "calorias": así queda al crear la sección.
     doc.escribir(nombre, clave_menu, menu);
     doc.escribir(nombre, clave_calorias, total);
@@ -182,23 +350,97 @@ double base_entradas::anadir_plato(fecha f, int plato) {
 }
 
 double base_entradas::quitar_plato(fecha f, int plato) {
+    if (!calorias_plato(plato)) return leer_calorias_dia(f);
+    return quitar_entrada(f, std::to_string(plato));
+}
+
+double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(f);
+    }
     const std::string nombre = ini_fecha(f);
     documento_ini& doc = estado_->doc;
     const seccion_ini* s = al_dia().doc.seccion(nombre);
     if (!s) return 0;
     auto campos = string_explode(valor_o(*s, clave_menu, ""), ',');
     const double anterior = leer_numero(valor_o(*s, clave_calorias, "0"));
-    const auto es_el_plato = [&](const std::string& c) { return indice_de_campo(c) == plato; };
-    const auto it = std::find_if(campos.begin(), campos.end(), es_el_plato);
+    std::optional<entrada_menu> quitada;
+    const auto it = std::find_if(campos.begin(), campos.end(), [&](const std::string& c) {
+        quitada = entrada_de_campo(c);
+        return quitada && clave_de_entrada(*quitada) == clave;
+    });
     if (it == campos.end()) return anterior;
     campos.erase(it);
     std::string menu;
     for (const std::string& c : campos) menu += c + ",";
-    const std::string total = texto_numero(anterior - *calorias_plato(plato));
+    const std::string total = texto_numero(anterior - quitada->calorias);
     doc.escribir(nombre, clave_calorias, total);
     doc.escribir(nombre, clave_menu, menu);
     if (!guardar()) return leer_calorias_dia(f);
     return leer_numero(total);
+}
+
+std::vector<plato_propio> base_entradas::platos_propios() {
+    std::vector<plato_propio> propios;
+    const documento_ini& doc = al_dia().doc;
+    for (const seccion_ini& s : doc.secciones()) {
+        const auto n = numero_de_seccion_propia(s.nombre);
+        // La primera sección de cada número es la que vale, como con los días.
+        if (!n || doc.seccion(s.nombre) != &s) continue;
+        propios.push_back(leer_plato_propio(s, *n));
+    }
+    std::sort(propios.begin(), propios.end(),
+              [](const plato_propio& a, const plato_propio& b) { return a.numero < b.numero; });
+    return propios;
+}
+
+void base_entradas::escribir_plato_propio(const plato_propio& p) {
+    documento_ini& doc = estado_->doc;
+    const std::string seccion = seccion_de_plato_propio(p.numero);
+    doc.escribir(seccion, "nombre", limpiar_nombre(p.nombre));
+    doc.escribir(seccion, "calorias", texto_numero(p.calorias));
+    doc.escribir(seccion, "proteinas", texto_opcional(p.proteinas));
+    doc.escribir(seccion, "grasas", texto_opcional(p.grasas));
+    doc.escribir(seccion, "carbohidratos", texto_opcional(p.carbohidratos));
+    doc.escribir(seccion, "categoria", std::to_string(p.categoria));
+    if (p.borrado) doc.escribir(seccion, "borrado", "1");
+}
+
+int base_entradas::crear_plato_propio(plato_propio p) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) {
+        no_guardado(datos_.motivo());
+        return 0;
+    }
+    int mayor = 0;
+    for (const seccion_ini& s : al_dia().doc.secciones())
+        if (const auto n = numero_de_seccion_propia(s.nombre)) mayor = std::max(mayor, *n);
+    p.numero = mayor + 1;
+    p.borrado = false;
+    escribir_plato_propio(p);
+    return guardar() ? p.numero : 0;
+}
+
+bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));
+    if (p.numero < 1 || !s) return false;
+    escribir_plato_propio(p);
+    return guardar();
+}
+
+bool base_entradas::borrar_plato_propio(int numero) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(numero));
+    if (numero < 1 || !s) return false;
+    plato_propio p = leer_plato_propio(*s, numero);
+    p.borrado = true;
+    escribir_plato_propio(p);
+    return guardar();
 }
 
 }  // namespace salud

@@ -1,15 +1,23 @@
 // El diario de calorías: posee base.ini y nada más. Una sección por fecha (ini_fecha)
-// con las claves "menu" (índices de plato seguidos de ",") y "calorias" (el total).
+// con las claves "menu" (las entradas del día, cada una seguida de ",") y "calorias" (el
+// total), y una sección por plato propio. Las formas de cada entrada, en
+// diario/entrada_menu.h.
 // Cada operación deja el archivo guardado antes de volver; el archivo es la única verdad:
-// lo leído se guarda en memoria y se vuelve a leer en cuanto cambia su identidad.
+// lo leído se guarda en memoria y se vuelve a leer en cuanto cambia su identidad. Las
+// que escriben lo hacen con el almacén bloqueado, tras volver a mirar esa identidad, así
+// que otro proceso no pierde sus cambios. Lo que no llega a guardarse (o no se puede
+// leer) queda en aviso(), para que la pantalla lo diga; nunca se da por guardado.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "diario/entrada_menu.h"
 #include "plataforma/fecha.h"
 #include "plataforma/plataforma.h"
 
@@ -19,6 +27,21 @@ namespace salud {
 std::string ini_fecha(fecha f);
 // Parte un texto por un delimitador; un campo final vacío no cuenta.
 std::vector<std::string> string_explode(std::string_view texto, char delimitador);
+// La fecha de un nombre de sección, solo si es exactamente lo que ini_fecha escribe.
+std::optional<fecha> fecha_de_seccion(std::string_view nombre);
+// La forma del diario, en un solo sitio: true si la sección (con clave "", la sección
+// sola) es de las que el diario escribe. Quien añada secciones o claves al diario las
+// añade aquí; la recuperación de copias rechaza lo que no esté.
+bool pertenece_al_diario(std::string_view seccion, std::string_view clave);
+
+// Lo que el usuario debe saber del diario; vacío si todo va bien.
+struct aviso_diario {
+    std::string titulo;  // "No se ha podido guardar el diario"
+    std::string motivo;  // en palabras llanas
+    bool fallo = true;   // false: solo una advertencia (el almacén funciona peor)
+    bool hay() const { return !titulo.empty(); }
+    friend bool operator==(const aviso_diario&, const aviso_diario&) = default;
+};
 
 class base_entradas {
 public:
@@ -35,12 +58,44 @@ public:
     double anadir_plato(fecha f, int plato);
     double quitar_plato(fecha f, int plato);
 
+    // Todas las entradas que se entienden del menú del día, en su orden: platos del
+    // catálogo, propios y calorías añadidas. leer_menu_dia da solo las del catálogo.
+    std::vector<entrada_menu> leer_entradas_dia(fecha f);
+    // Cuántas entradas del día tienen esa clave (clave_de_entrada).
+    int contar_entrada(fecha f, std::string_view clave);
+    // Añade una entrada propia o rápida con sus calorías; da el total nuevo.
+    double anadir_entrada(fecha f, const entrada_menu& e);
+    // Quita la primera entrada con esa clave y resta sus calorías; da el total nuevo.
+    double quitar_entrada(fecha f, std::string_view clave);
+
+    // Los platos propios, borrados incluidos, por número.
+    std::vector<plato_propio> platos_propios();
+    // Guarda uno nuevo con el número siguiente al mayor que haya habido; da el número,
+    // o 0 si no se pudo guardar.
+    int crear_plato_propio(plato_propio p);
+    // Cambia uno que existe (por p.numero); false si no está o no se pudo guardar.
+    bool cambiar_plato_propio(const plato_propio& p);
+    // Lo marca como borrado: los días que lo tienen lo siguen teniendo.
+    bool borrar_plato_propio(int numero);
+
+    // true si la última operación que escribe llegó al almacén.
+    bool guardado() const;
+    const aviso_diario& aviso() const;
+    // Sube cada vez que el diario tiene que releer lo guardado porque cambió sin él
+    // (otro proceso u otra pestaña, un guardado que no llegó); la primera lectura no
+    // cuenta. Mira antes si ha cambiado.
+    std::uint64_t cambios_de_fuera();
+
 private:
     struct estado;
     // Relee el archivo si su identidad cambió desde la última vez.
     const estado& al_dia();
     // Guarda lo que hay en memoria; si no llega al disco, la próxima operación relee.
     bool guardar();
+    double anadir_campo(fecha f, const std::string& campo, double kcal);
+    void escribir_plato_propio(const plato_propio& p);
+    bool no_guardado(std::string motivo);
+    struct cerrojo;
 
     almacen& datos_;
     std::unique_ptr<estado> estado_;

@@ -1,59 +1,18 @@
 #include "diario/exportar.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "diario/almacen_bytes.h"
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 
 namespace salud {
-
-namespace {
-
-// Almacén de solo lectura sobre unos bytes: el diario lee de él como de base.ini, y
-// así cada día da lo mismo que en la aplicación.
-class almacen_solo_lectura : public almacen {
-public:
-    explicit almacen_solo_lectura(std::string_view bytes) : bytes_(bytes) {}
-    identidad_archivo identidad() override { return {true, bytes_.size(), 0, 0, 1}; }
-    std::optional<std::string> leer() override { return std::string(bytes_); }
-    bool escribir(std::string_view) override { return false; }
-    bool apartar_copia(std::string_view, std::string_view) override { return false; }
-
-private:
-    std::string_view bytes_;
-};
-
-std::optional<int> entero(std::string_view s) {
-    int v = 0;
-    const auto [fin, error] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (error != std::errc{} || fin != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
-}
-
-// La fecha de un nombre de sección, solo si es exactamente lo que ini_fecha escribe.
-std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
-    const auto partes = string_explode(nombre, '-');
-    if (partes.size() != 3) return std::nullopt;
-    const auto a = entero(partes[0]), m = entero(partes[1]), d = entero(partes[2]);
-    if (!a || !m || !d || !es_fecha_valida(*a, *m, *d)) return std::nullopt;
-    const fecha f{*a, *m, *d};
-    if (ini_fecha(f) != nombre) return std::nullopt;
-    return f;
-}
-
-std::string nombre_plato(int indice) {
-    const auto campos = string_explode(registros_platos()[std::size_t(indice)], ',');
-    return campos.size() > 1 ? campos[1] : std::string();
-}
-
-}  // namespace
 
 std::string campo_csv(std::string_view v) {
     if (v.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(v);
@@ -77,9 +36,11 @@ std::string exportar_csv(std::string_view contenido_base_ini) {
     for (const fecha& f : fechas) {
         if (!diario.dia_con_menu(f)) continue;
         std::string platos;
-        for (const int p : diario.leer_menu_dia(f)) {
+        for (const entrada_menu& e : diario.leer_entradas_dia(f)) {
             if (!platos.empty()) platos += "; ";
-            platos += nombre_plato(p);
+            platos += nombre_de_entrada(e);
+            // Lo añadido a mano no tiene ficha: sus calorías van con el nombre.
+            if (e.tipo == tipo_entrada::rapida) platos += " (" + texto_numero(e.calorias) + " kcal)";
         }
         char dia[32];
         std::snprintf(dia, sizeof dia, "%04d-%02d-%02d", f.ano, f.mes, f.dia);

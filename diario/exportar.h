@@ -8,8 +8,10 @@
 
 namespace salud {
 
-// Cabecera "fecha,platos,calorias" y una fila por día cuyo menú tiene platos. Sin
-// diario (""), solo la cabecera.
+// Cabecera "fecha,platos,calorias" y una fila por día cuyo menú tiene entradas: los
+// nombres de los platos del catálogo y de los propios, y las calorías añadidas a mano con
+// su nombre (o "Calorías añadidas") y sus kcal entre paréntesis. Sin diario (""), solo la
+// cabecera.
 std::string exportar_csv(std::string_view contenido_base_ini);
 // Un campo como lo pide RFC 4180: entre comillas si lleva coma, comillas o salto de línea.
 std::string campo_csv(std::string_view valor);

@@ -37,7 +37,8 @@ control_producto::control_producto(app& a) : control("control_producto") {
                    [this](app& x) {
                        const fecha dia = x.g().seleccionada();
                        x.g().calorias = x.diario().anadir_plato(dia, x.g().plato_seleccionado);
-                       ++ya_lo_tengo;
+                       // La cuenta sube solo si el plato llegó a guardarse.
+                       if (x.diario().guardado()) ++ya_lo_tengo;
                    },
                    "Añadir al menú");
     const auto& des = a.g().des_platos;

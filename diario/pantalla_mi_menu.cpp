@@ -16,7 +16,7 @@ namespace salud {
 void preparar_mi_menu(app& a) { a.crear<control_mi_menu>(a); }
 
 control_mi_menu::control_mi_menu(app& a)
-    : control("control_mi_menu"), lista(miembro_de("rm_mi_menu")) {
+    : control("control_mi_menu"), lista(lista_mi_menu) {
     profundidad = capa::fondo;
     lista.preparar(a);
     platos(a.g());

@@ -17,6 +17,12 @@ inline constexpr double icono_y = 86;  // a la altura del nombre
 inline constexpr double nombre_x = 130;
 }  // namespace disposicion_mi_menu
 
+inline constexpr miembro_lista lista_mi_menu{.inicio = 100,
+                                             .paso = 74,
+                                             .caja = {60, 20, 70, 126},
+                                             .altura_base = 300,
+                                             .regla = regla_limite::contenido};
+
 class control_mi_menu : public control {
 public:
     explicit control_mi_menu(app& a);

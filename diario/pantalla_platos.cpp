@@ -26,7 +26,7 @@ double altura_base_platos(int categoria) {
 void preparar_menu_platos(app& a) { a.crear<controlador_menu_platos>(a); }
 
 controlador_menu_platos::controlador_menu_platos(app& a)
-    : control("controlador_menu_platos"), lista(miembro_de("rm_menu_platos")) {
+    : control("controlador_menu_platos"), lista(lista_platos) {
     profundidad = capa::fondo;
     lista.preparar(a);
     platos(a.g());

@@ -14,6 +14,9 @@ namespace salud {
 // La altura base del contenido de cada categoría: height = base + 54 por plato.
 double altura_base_platos(int categoria);
 
+inline constexpr miembro_lista lista_platos{
+    .inicio = 100, .paso = 74, .caja = {20, 20, 70, 126}, .regla = regla_limite::contenido};
+
 // El nombre y su subrayado caen dentro de la caja de toque de la fila (de 70 a 126 bajo
 // su parte de arriba): tocar el nombre lo elige.
 namespace disposicion_filas {

@@ -25,6 +25,8 @@ control_quitar::control_quitar(app& a) : control("control_quitar") {
                            const fecha dia = x.g().seleccionada();
                            x.g().calorias =
                                x.diario().quitar_plato(dia, x.g().plato_seleccionado);
+                           // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
+                           if (!x.diario().guardado()) return;
                        }
                        --ya_lo_tengo;
                        x.ir_a(ya_lo_tengo <= 0 ? "rm_mi_menu" : "rm_quitar_menu");

@@ -25,13 +25,43 @@ std::string texto_numero(double valor) {
     return s;
 }
 
+namespace {
+
+bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+
+// Solo cifras con signo, una coma o un punto decimal y un exponente: ni hexadecimal, ni
+// inf, ni nan, que strtod aceptaría.
+bool forma_decimal(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    std::size_t cifras = 0;
+    while (i < t.size() && es_cifra(t[i])) ++i, ++cifras;
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+        ++i;
+        while (i < t.size() && es_cifra(t[i])) ++i, ++cifras;
+    }
+    if (cifras == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        std::size_t exponente = 0;
+        while (i < t.size() && es_cifra(t[i])) ++i, ++exponente;
+        if (exponente == 0) return false;
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
 double leer_numero(std::string_view texto) {
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
-    if (texto.empty()) return 0;
+    if (!forma_decimal(texto)) return 0;
     // strtod y no from_chars: la libc++ de Emscripten no trae from_chars de coma flotante.
-    const std::string copia(texto);
+    // La coma decimal de quien escribe en castellano es el punto de strtod.
+    std::string copia(texto);
+    for (char& c : copia)
+        if (c == ',') c = '.';
     char* fin = nullptr;
     const double valor = std::strtod(copia.c_str(), &fin);
     if (fin != copia.c_str() + copia.size() || !std::isfinite(valor)) return 0;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/fecha.h"
 
@@ -57,6 +58,9 @@ public:
     // El resultado no se examina: si el sistema no programa el aviso, no pasa nada.
     virtual void programar(const fecha_hora& cuando, std::string_view titulo,
                            std::string_view cuerpo, std::string_view carga) = 0;
+    // Pide permiso para avisar, si el sistema lo pide (el navegador); se llama justo tras
+    // el toque de la persona que entra en la aplicación. Donde no hace falta, no hace nada.
+    virtual void pedir_permiso() {}
 };
 
 class navegador {
@@ -83,16 +87,81 @@ struct identidad_archivo {
 };
 
 // Los bytes de base.ini. escribir() sustituye el archivo entero de forma atómica y
-// duradera: al volver, o está el nuevo contenido o sigue el antiguo.
+// duradera: al volver, o está el nuevo contenido o sigue el antiguo. Lo que falla lo
+// explica motivo(), en palabras para el usuario.
 class almacen {
 public:
     virtual ~almacen() = default;
     virtual identidad_archivo identidad() = 0;
-    // nullopt: no existe o no se puede leer.
+    // nullopt: no existe o no se puede leer; identidad().existe distingue los dos casos.
     virtual std::optional<std::string> leer() = 0;
     virtual bool escribir(std::string_view bytes) = 0;
-    // Guarda una copia aparte (base.ini.<sufijo>) si aún no existe.
-    virtual bool apartar_copia(std::string_view sufijo, std::string_view bytes) = 0;
+    // Guarda una copia aparte nueva: base.ini.<sufijo>, o <sufijo>-2, -3… si ese nombre
+    // ya está, sin pisar nunca otra. El sufijo usado; nullopt si no ha quedado guardada.
+    virtual std::optional<std::string> apartar_copia(std::string_view sufijo,
+                                                     std::string_view bytes) = 0;
+    // Entre bloquear() y desbloquear() ningún otro proceso escribe en este almacén:
+    // leer, cambiar y escribir no pisa el cambio de otro. false: no se pudo bloquear.
+    virtual bool bloquear() { return true; }
+    virtual void desbloquear() {}
+    // Por qué falló la última lectura o escritura que falló ("el disco está lleno").
+    virtual std::string motivo() const { return {}; }
+    // Un guardado que escribir() dio por bueno y que luego no llegó (el navegador
+    // confirma más tarde): su motivo, una sola vez. El contenido ya es el anterior.
+    virtual std::optional<std::string> fallo_tardio() { return std::nullopt; }
+    // Una advertencia que dura mientras el almacén funcione peor de lo normal.
+    virtual std::string advertencia() const { return {}; }
+};
+
+// Un archivo que sale de la aplicación o que llega a ella.
+struct archivo_copia {
+    std::string nombre;
+    std::string bytes;
+};
+
+// Cómo acabó una petición a copias_diario.
+struct novedad_copia {
+    enum class clase { guardada, no_guardada, elegida, no_elegida };
+    clase que = clase::guardada;
+    std::string texto;      // guardada: dónde; no_guardada, no_elegida: por qué, en palabras llanas
+    archivo_copia archivo;  // elegida: el archivo
+};
+
+// Una copia encontrada en la carpeta de copias.
+struct copia_hallada {
+    std::string nombre;
+    std::string ruta;
+};
+
+// Los botones cuya acción el navegador solo permite dentro del mismo toque.
+enum class gesto_copia { guardar, guardar_tabla, recuperar };
+
+// Copias del diario fuera de la aplicación, en manos del usuario: una carpeta en el
+// escritorio; compartir o descargar, y el selector de archivos, en el navegador. Lo que
+// acaba más tarde llega por novedad(). Guarda además, fuera de base.ini, notas pequeñas
+// (la fecha de la última copia). No interpreta los bytes.
+class copias_diario {
+public:
+    virtual ~copias_diario() = default;
+    // La zona de un botón y lo que guardaría: el navegador lo hace en el propio toque.
+    virtual void preparar_gesto(gesto_copia, double /*x1*/, double /*y1*/, double /*x2*/,
+                                double /*y2*/, const std::vector<archivo_copia>&) {}
+    // La pantalla que los preparó se va: ningún toque los lanza ya.
+    virtual void olvidar_gestos() {}
+    // Guarda los archivos; acaba en una novedad guardada o no_guardada.
+    virtual void guardar(const std::vector<archivo_copia>& archivos) = 0;
+    // Abre el selector de archivos (navegador); acaba en una novedad elegida o no_elegida.
+    virtual void elegir() {}
+    // true si las copias están en una carpeta que se puede recorrer (escritorio).
+    virtual bool tiene_carpeta() const { return false; }
+    virtual std::string carpeta() const { return {}; }
+    // Las copias de la carpeta, la más nueva primero.
+    virtual std::vector<copia_hallada> buscar() { return {}; }
+    // Lee una copia hallada: elegida, o no_elegida con el motivo.
+    virtual novedad_copia leer(const copia_hallada& c) = 0;
+    virtual std::optional<novedad_copia> novedad() = 0;
+    virtual std::optional<std::string> nota(std::string_view clave) = 0;
+    virtual bool anotar(std::string_view clave, std::string_view valor) = 0;
 };
 
 // Entrada de un fotograma: el puntero único (ratón o dedo) y la tecla atrás.
@@ -116,6 +185,7 @@ struct servicios {
     navegador& web;
     azar& suerte;
     almacen& datos;
+    copias_diario& copias;
 };
 
 // Qué mapas tiene a mano el sistema, para buscar farmacias cuando no hay buscador propio.

@@ -1,6 +1,5 @@
 #include "ui/boton.h"
 
-#include "app/app.h"
 #include "ui/fuentes.h"
 
 namespace salud {
@@ -37,7 +36,7 @@ void boton::dibujar(app& a, lienzo& l) {
             fuente(fuente_etiqueta).tinta);
 }
 
-void crear_columna_botones(app& a, std::string_view sprite, double x, double y, double paso,
+void crear_columna_botones(motor& a, std::string_view sprite, double x, double y, double paso,
                            std::initializer_list<fila_boton> filas) {
     for (const auto& f : filas) {
         a.crear<boton>(f.nombre, std::string(sprite), x, y, f.accion, f.etiqueta);
@@ -54,9 +53,10 @@ boton_volver::boton_volver(std::string nombre, accion_t a)
     profundidad = capa::barra;
 }
 
-boton_volver& crear_volver(app& a, std::string nombre, std::string destino) {
+// Las acciones reciben la app; el motor que las crea es la misma, y vive más que ellas.
+boton_volver& crear_volver(motor& a, std::string nombre, std::string destino) {
     return a.crear<boton_volver>(std::move(nombre),
-                                 [destino = std::move(destino)](app& x) { x.ir_a(destino); });
+                                 [&a, destino = std::move(destino)](app&) { a.ir_a(destino); });
 }
 
 std::string_view destino_volver(std::string_view pantalla) {
@@ -65,10 +65,10 @@ std::string_view destino_volver(std::string_view pantalla) {
     return {};
 }
 
-boton_volver& crear_volver_contextual(app& a) {
-    return a.crear<boton_volver>("volver", [](app& x) {
-        const auto destino = destino_volver(x.pantalla_actual());
-        if (!destino.empty()) x.ir_a(destino);
+boton_volver& crear_volver_contextual(motor& a) {
+    return a.crear<boton_volver>("volver", [&a](app&) {
+        const auto destino = destino_volver(a.pantalla_actual());
+        if (!destino.empty()) a.ir_a(destino);
     });
 }
 

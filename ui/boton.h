@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "ui/control.h"
+#include "ui/motor.h"
 
 namespace salud {
 
@@ -43,7 +44,7 @@ struct fila_boton {
     const char* etiqueta;
     boton::accion_t accion;
 };
-void crear_columna_botones(app& a, std::string_view sprite, double x, double y, double paso,
+void crear_columna_botones(motor& a, std::string_view sprite, double x, double y, double paso,
                            std::initializer_list<fila_boton> filas);
 
 // Huecos de la barra lateral (a la derecha, cinco de arriba abajo): centro de cada hueco.
@@ -58,9 +59,9 @@ class boton_volver : public boton {
 };
 
 // Volver a una pantalla fija.
-boton_volver& crear_volver(app& a, std::string nombre, std::string destino);
+boton_volver& crear_volver(motor& a, std::string nombre, std::string destino);
 // `volver`: su destino depende de la pantalla en que está; en otras no hace nada.
-boton_volver& crear_volver_contextual(app& a);
+boton_volver& crear_volver_contextual(motor& a);
 std::string_view destino_volver(std::string_view pantalla);
 
 }  // namespace salud

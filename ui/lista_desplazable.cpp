@@ -3,39 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
-
 namespace salud {
 
-const miembro_lista& miembro_de(std::string_view pantalla) {
-    for (const auto& m : miembros_lista)
-        if (m.pantalla == pantalla) return m;
-    return miembros_lista[0];
-}
+namespace {
 
-bool in_rectangle(const app& a, double izquierda, double arriba, double derecha, double abajo) {
-    const auto& p = a.entrada().puntero;
+// Prueba estricta del puntero: un punto en un borde queda fuera.
+bool in_rectangle(const estado_puntero& p, double izquierda, double arriba, double derecha,
+                  double abajo) {
     return p.x > izquierda && p.x < derecha && p.y > arriba && p.y < abajo;
 }
 
-void lista_desplazable::preparar(app& a) {
-    if (m_.ajuste_en_preparacion) a.ajustar_vista();
-    a.g().offset = 0;
-    a.g().banner_height = m_.banner_height;
+}  // namespace
+
+void lista_desplazable::preparar(motor& a) {
+    a.ajustar_vista();
+    a.offset() = 0;
+    a.banner_height() = m_.banner_height;
     mouse_yprevious = a.entrada().puntero.y;
 }
 
-void lista_desplazable::arrastrar(app& a) {
+void lista_desplazable::arrastrar(motor& a) {
     a.ajustar_vista();
     const auto& p = a.entrada().puntero;
-    auto& offset = a.g().offset;
+    auto& offset = a.offset();
     if (p.pulsado) mouse_yprevious = p.y;
     if (p.mantenido) dragy = p.y - mouse_yprevious;
     offset += dragy;
     mouse_yprevious = p.y;
     if (offset > 0) offset = 0;
     if (m_.regla == regla_limite::contenido) {
-        const double visible = a.vista().alto - a.g().banner_height;
+        const double visible = a.vista().alto - a.banner_height();
         if (height > visible)
             offset = std::max(offset, visible - height - m_.margen_extra);
         else
@@ -55,15 +52,15 @@ void lista_desplazable::alcanzar_ultima_fila(std::size_t filas) {
     base_ = std::max(base_, necesaria);
 }
 
-int lista_desplazable::pasada(app& a, std::size_t filas,
+int lista_desplazable::pasada(motor& a, std::size_t filas,
                               const std::function<void(std::size_t, double)>& dibujar_fila) {
     const auto& v = a.vista();
     const auto& p = a.entrada().puntero;
-    double y = v.arriba + m_.inicio + a.g().offset;
+    double y = v.arriba + m_.inicio + a.offset();
     height = base_;
     selected_item = -1;
     for (std::size_t i = 0; i < filas; ++i) {
-        if (in_rectangle(a, v.izquierda + m_.caja.desde_izquierda, y + m_.caja.arriba,
+        if (in_rectangle(p, v.izquierda + m_.caja.desde_izquierda, y + m_.caja.arriba,
                          v.derecha() + m_.caja.desde_derecha, y + m_.caja.abajo)) {
             if (p.pulsado) pressed = p.y;
             if (p.soltado) released = p.y;

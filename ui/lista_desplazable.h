@@ -8,17 +8,15 @@
 //   suelta      -                  dragy conserva el último movimiento: sigue deslizando
 //   siguientes  -                  offset += dragy hasta que un límite lo sujeta
 //
-// Los números de cada pantalla que la usa están en una tabla (miembros_lista).
+// Los números de cada lista (miembro_lista) están junto a su pantalla.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <functional>
-#include <string_view>
+
+#include "ui/motor.h"
 
 namespace salud {
-
-class app;
 
 enum class regla_limite { contenido, fijo };
 
@@ -32,8 +30,6 @@ struct caja_fila {
 };
 
 struct miembro_lista {
-    std::string_view pantalla;
-    std::string_view controlador;
     double inicio = 0;     // primera fila bajo la parte de arriba de la vista, más offset
     double paso = 0;       // separación entre filas
     caja_fila caja;
@@ -42,38 +38,19 @@ struct miembro_lista {
     double margen_extra = 0;   // regla de contenido
     double limite_fijo = 0;    // regla fija
     double banner_height = 72;
-    bool ajuste_en_preparacion = true;
 };
-
-inline constexpr std::array<miembro_lista, 6> miembros_lista{{
-    {"rm_menu_platos", "controlador_menu_platos", 100, 74, {20, 20, 70, 126}, 0,
-     regla_limite::contenido, 0, 0, 72, true},
-    {"rm_mi_menu", "control_mi_menu", 100, 74, {60, 20, 70, 126}, 300, regla_limite::contenido,
-     0, 0, 72, true},
-    {"rm_menu_abc", "controller_obj", 130, 54, {0, 0, 0, 96}, -200, regla_limite::contenido,
-     280, 0, 72, true},
-    {"rm_menu_categorias", "draw_objetos_menu_cat2", 110, 54, {0, 0, 0, 96}, -150,
-     regla_limite::fijo, 0, 0, 0, true},
-    {"rm_menu", "control_dolencias", 0, 0, {}, 0, regla_limite::fijo, 0, -300, 72, false},
-    {"rm_planta", "draw_objetos_planta", 0, 0, {}, 0, regla_limite::fijo, 0, -500, 72, false},
-}};
-
-const miembro_lista& miembro_de(std::string_view pantalla);
-
-// Prueba estricta del puntero: un punto en un borde queda fuera.
-bool in_rectangle(const app& a, double izquierda, double arriba, double derecha, double abajo);
 
 class lista_desplazable {
 public:
     explicit lista_desplazable(const miembro_lista& m) : m_(m) {}
 
     // En la preparación de la pantalla: ajuste de vista, offset 0, banner_height.
-    void preparar(app& a);
+    void preparar(motor& a);
     // Paso de arrastre, en la lógica de cada fotograma, con sus límites.
-    void arrastrar(app& a);
+    void arrastrar(motor& a);
     // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila).
     // Devuelve la fila elegida o -1; la acción de la elección es de la pantalla.
-    int pasada(app& a, std::size_t filas,
+    int pasada(motor& a, std::size_t filas,
                const std::function<void(std::size_t, double)>& dibujar_fila);
 
     const miembro_lista& miembro() const { return m_; }

@@ -1,5 +1,7 @@
 #include "programas/prueba/prueba.h"
 
+#include <algorithm>
+
 #include "ui/fuentes.h"
 
 namespace salud::prueba {
@@ -62,16 +64,29 @@ identidad_archivo almacen_memoria::identidad() {
 }
 
 bool almacen_memoria::escribir(std::string_view bytes) {
+    if (!bloqueado) ++escrituras_sin_cerrojo;
     if (falla_escritura) return false;
     contenido = std::string(bytes);
     ++generacion;
     return true;
 }
 
-bool almacen_memoria::apartar_copia(std::string_view sufijo, std::string_view bytes) {
-    for (const auto& [s, b] : copias)
-        if (s == sufijo) return false;
-    copias.emplace_back(std::string(sufijo), std::string(bytes));
+std::optional<std::string> almacen_memoria::apartar_copia(std::string_view sufijo,
+                                                          std::string_view bytes) {
+    if (falla_copia) return std::nullopt;
+    for (int n = 1;; ++n) {
+        const std::string nombre = std::string(sufijo) + (n == 1 ? "" : "-" + std::to_string(n));
+        const bool libre = std::none_of(copias.begin(), copias.end(),
+                                        [&](const auto& c) { return c.first == nombre; });
+        if (!libre) continue;
+        copias.emplace_back(nombre, std::string(bytes));
+        return nombre;
+    }
+}
+
+bool almacen_memoria::bloquear() {
+    if (falla_cerrojo) return false;
+    bloqueado = true;
     return true;
 }
 

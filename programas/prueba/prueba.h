@@ -69,7 +69,9 @@ public:
                    std::string_view carga) override {
         avisos.push_back({cuando, std::string(titulo), std::string(cuerpo), std::string(carga)});
     }
+    void pedir_permiso() override { ++permisos_pedidos; }
     std::vector<aviso> avisos;
+    int permisos_pedidos = 0;
 };
 
 class navegador_grabador : public navegador {
@@ -89,18 +91,61 @@ private:
     std::mt19937 motor_;
 };
 
-// Almacén en memoria, con identidad que cambia en cada escritura.
+// Almacén en memoria, con identidad que cambia en cada escritura. Sus fallos se
+// piden a mano: escrituras, copias aparte o el cerrojo, con el motivo que se quiera.
 class almacen_memoria : public almacen {
 public:
     identidad_archivo identidad() override;
     std::optional<std::string> leer() override { return contenido; }
     bool escribir(std::string_view bytes) override;
-    bool apartar_copia(std::string_view sufijo, std::string_view bytes) override;
+    std::optional<std::string> apartar_copia(std::string_view sufijo,
+                                             std::string_view bytes) override;
+    bool bloquear() override;
+    void desbloquear() override { bloqueado = false; }
+    std::string motivo() const override { return motivo_fallo; }
 
     std::optional<std::string> contenido;
     std::vector<std::pair<std::string, std::string>> copias;
     bool falla_escritura = false;
+    bool falla_copia = false;
+    bool falla_cerrojo = false;
+    std::string motivo_fallo = "el disco está lleno";
     std::uint64_t generacion = 0;
+    bool bloqueado = false;
+    int escrituras_sin_cerrojo = 0;
+};
+
+// Copias en memoria: guarda lo que se le da, sin carpeta ni selector.
+class copias_memoria : public copias_diario {
+public:
+    void guardar(const std::vector<archivo_copia>& archivos) override {
+        guardadas.insert(guardadas.end(), archivos.begin(), archivos.end());
+        novedades.push_back({novedad_copia::clase::guardada, "memoria", {}});
+    }
+    novedad_copia leer(const copia_hallada&) override {
+        return {novedad_copia::clase::no_elegida, "sin carpeta", {}};
+    }
+    std::optional<novedad_copia> novedad() override {
+        if (novedades.empty()) return std::nullopt;
+        novedad_copia n = novedades.front();
+        novedades.erase(novedades.begin());
+        return n;
+    }
+    std::optional<std::string> nota(std::string_view clave) override {
+        for (const auto& [k, v] : notas)
+            if (k == clave) return v;
+        return std::nullopt;
+    }
+    bool anotar(std::string_view clave, std::string_view valor) override {
+        for (auto& [k, v] : notas)
+            if (k == clave) return (v = valor, true);
+        notas.emplace_back(clave, valor);
+        return true;
+    }
+
+    std::vector<archivo_copia> guardadas;
+    std::vector<novedad_copia> novedades;
+    std::vector<std::pair<std::string, std::string>> notas;
 };
 
 }  // namespace salud::prueba

@@ -40,7 +40,7 @@ void al_plazo(void* bucle) {
 
 }  // namespace
 
-bucle_web::bucle_web(app& a, notificador_web& avisos) : app_(a), avisos_(avisos) {
+bucle_web::bucle_web(app& a) : app_(a) {
     duraciones_.reserve(max_duraciones);
 }
 
@@ -110,10 +110,10 @@ void bucle_web::un_fotograma() {
         atrapando_atras_ = atrapar;
         js_atrapar_atras(atrapar ? 1 : 0);
     }
-    // Solo el botón de entrar saca de la pantalla de arranque: es el toque que pide permiso.
+    // Solo el botón de entrar saca de la pantalla de arranque: es el gesto del usuario que
+    // deja pedir pantalla completa.
     if (en_arranque && app_.pantalla_actual() != "rm_preportada") {
         js_pedir_horizontal();
-        avisos_.pedir_permiso();
     }
     if (tras_fotograma) tras_fotograma();
 }

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "programas/web/notificador_web.h"
 #include "plataforma/lector_puntero.h"
 
 namespace salud::web {
@@ -28,7 +27,7 @@ class bucle_web {
 public:
     static constexpr double fotogramas_por_segundo = 30;
 
-    bucle_web(app& a, notificador_web& avisos);
+    explicit bucle_web(app& a);
 
     // Pide el primer cuadro; el bucle sigue hasta que la aplicación termina.
     void empezar();
@@ -64,7 +63,6 @@ private:
     void pedir_siguiente();
 
     app& app_;
-    notificador_web& avisos_;
     lector_puntero puntero_;
     double anterior_ms_ = -1;
     double acumulado_ms_ = paso_ms;

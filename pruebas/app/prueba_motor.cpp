@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/portada.h"
+#include "app/pantalla_preportada.h"
 #include "programas/prueba/arnes.h"
 
 using salud::fecha_hora;
@@ -38,7 +38,8 @@ TEST(Arranque, ProgramaUnAvisoPorArranqueUnaHoraDespues) {
         salud::prueba::navegador_grabador web;
         azar_fijo suerte(c.k);
         salud::prueba::almacen_memoria datos;
-        const salud::servicios s{lienzo, reloj, avisos, web, suerte, datos};
+        salud::prueba::copias_memoria copias;
+        const salud::servicios s{lienzo, reloj, avisos, web, suerte, datos, copias};
         {
             salud::app primera(s, {});
             ASSERT_EQ(avisos.avisos.size(), 1u);
@@ -61,6 +62,20 @@ TEST(Arranque, VolverAlMenuNoProgramaOtroAviso) {
     h.fotogramas(2);
     EXPECT_EQ(h.pantalla(), "rm_portada");
     EXPECT_EQ(h.avisos_.avisos.size(), 1u);
+}
+
+TEST(Arranque, ElPermisoDeAvisarSePideAlTocarEntrarYSoloEntonces) {
+    arnes h;
+    h.fotogramas(3);
+    EXPECT_EQ(h.avisos_.permisos_pedidos, 0);  // nunca al cargar
+    h.tocar("entrar");
+    EXPECT_EQ(h.pantalla(), "rm_portada");
+    EXPECT_EQ(h.avisos_.permisos_pedidos, 1);
+    // Volver al menú desde dentro no es entrar otra vez.
+    h.tocar("bot_test_imc");
+    h.atras();
+    h.fotogramas(2);
+    EXPECT_EQ(h.avisos_.permisos_pedidos, 1);
 }
 
 TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
@@ -109,7 +124,7 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     EXPECT_EQ(g.pregunta_actual, 0);
     EXPECT_EQ(g.respuesta_si, 0);
     ASSERT_TRUE(g.lista_comidas);
-    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media Mañana", "Comida",
+    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media mañana", "Comida",
                                                      "Merienda", "Cena"}));
     ASSERT_TRUE(g.lista_categorias);
     EXPECT_EQ(g.lista_categorias->size(), 9u);

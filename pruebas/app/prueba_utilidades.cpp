@@ -40,6 +40,9 @@ TEST(TextoNumero, LoQueNoEsNumeroValeCero) {
     const std::pair<const char*, double> casos[] = {
         {"123", 123}, {" 45 ", 45}, {"-7", -7}, {"2.5", 2.5}, {"abc", 0},
         {"", 0},      {"12abc", 0}, {"inf", 0}, {"nan", 0},
+        {"1200,5", 1200.5}, {"+4", 4}, {".5", 0.5}, {"5.", 5}, {"1e+308", 1e308},
+        {"0x1A", 0},  {"-inf", 0},  {"NAN", 0}, {"1e400", 0}, {",", 0}, {"1,2,3", 0},
+        {"1 000", 0}, {"1e", 0},
     };
     for (const auto& [t, v] : casos) EXPECT_EQ(leer_numero(t), v) << t;
 }
@@ -85,4 +88,37 @@ TEST(Texto, PartirPorAnchura) {
     EXPECT_EQ(alto_partido(l, f, "uno dos tres", 70, 30), 60);
     // Los acentos cuentan como un carácter.
     EXPECT_EQ(partir_lineas(l, f, "piña ñu", 70), (std::vector<std::string>{"piña ñu"}));
+}
+
+// Las mismas líneas que el partido voraz, lo más parejas posible.
+TEST(Texto, PartirEquilibrado) {
+    prueba::lienzo_grabador l;
+    const std::string f = "fnt_descripcion";  // 10 de ancho por carácter
+    struct caso {
+        const char* texto;
+        double ancho;
+        std::vector<std::string> voraz;
+        std::vector<std::string> equilibrado;
+    };
+    const caso casos[] = {
+        {"Cumple 4 ítems del test de salud", 270,
+         {"Cumple 4 ítems del test de", "salud"},
+         {"Cumple 4 ítems", "del test de salud"}},
+        {"uno dos tres cuatro cinco seis", 200,
+         {"uno dos tres cuatro", "cinco seis"},
+         {"uno dos tres", "cuatro cinco seis"}},
+        {"una sola línea", 300, {"una sola línea"}, {"una sola línea"}},
+        {"", 100, {}, {}},
+        {"a larguisima b", 50, {"a", "larguisima", "b"}, {"a", "larguisima", "b"}},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(partir_lineas(l, f, c.texto, c.ancho), c.voraz) << c.texto;
+        const auto e = partir_equilibrado(l, f, c.texto, c.ancho);
+        EXPECT_EQ(e, c.equilibrado) << c.texto;
+        for (const auto& linea : e) {
+            if (linea.find(' ') != std::string::npos) {
+                EXPECT_LE(l.medir(f, linea), c.ancho);
+            }
+        }
+    }
 }

@@ -272,6 +272,36 @@ TEST_P(Diario, UnCambioHechoPorFueraSeVeEnLaOperacionSiguiente) {
     EXPECT_EQ(diario.leer_calorias_dia(siete_marzo), 0);
 }
 
+TEST_P(Diario, CadaEstadoIlegibleDistintoTieneSuCopiaSinPisarLaAnterior) {
+    const std::string primero = "[2026-3-7]\nmenu=5,\ncalorias=" + k(5) + "\nbasura uno\n";
+    const std::string segundo = "[2026-3-7]\nmenu=9,\ncalorias=" + k(9) + "\nbasura dos\n";
+    b->poner_por_fuera(primero);
+    diario.anadir_plato(siete_marzo, 12);
+    b->poner_por_fuera(segundo);
+    diario.anadir_plato(siete_marzo, 12);
+    diario.anadir_plato(siete_marzo, 12);
+    auto copias = b->copias();
+    std::sort(copias.begin(), copias.end());
+    EXPECT_EQ(copias, (std::vector<std::pair<std::string, std::string>>{
+                          {"corrupto-20261223", primero}, {"corrupto-20261223-2", segundo}}));
+    EXPECT_TRUE(diario.guardado());
+}
+
+TEST_P(Diario, LaComaDecimalSeLeeYLoQueNoEsDecimalVaCero) {
+    const std::pair<std::string, double> casos[] = {
+        {"1200,5", 1200.5}, {"1200.5", 1200.5}, {" 80,25 ", 80.25}, {"-3,5", -3.5},
+        {"0x10", 0},        {"inf", 0},         {"nan", 0},         {"1,2,3", 0},
+        {"1e3", 1000},
+    };
+    for (const auto& [valor, leido] : casos) {
+        SCOPED_TRACE(valor);
+        b->poner_por_fuera("[2026-3-7]\nmenu=5,\ncalorias=" + valor + "\n");
+        EXPECT_EQ(diario.leer_calorias_dia(siete_marzo), leido);
+        EXPECT_EQ(diario.anadir_plato(siete_marzo, 9), leido + kcal[9]);
+        EXPECT_EQ(b->bytes(), "[2026-3-7]\nmenu=5,9,\ncalorias=" + texto_numero(leido + kcal[9]) + "\n");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Almacenes, Diario,
                          ::testing::Values(fabrica([] { return std::make_unique<banco_memoria>(); }),
                                            fabrica([] { return std::make_unique<banco_archivo>(); })),
@@ -303,6 +333,42 @@ TEST(DiarioFallos, UnaEscrituraQueFallaNoPierdeNadaNiFingeHaberse) {
     EXPECT_EQ(m.contenido, guardado);
     m.falla_escritura = false;
     EXPECT_EQ(diario.quitar_plato(siete_marzo, 5), 0);
+}
+
+TEST(DiarioFallos, LoQueNoSeGuardaSeAvisaHastaQueSeGuardaYSiempreConCerrojo) {
+    salud::prueba::almacen_memoria m;
+    base_entradas diario(m);
+    EXPECT_FALSE(diario.aviso().hay());
+    diario.anadir_plato(siete_marzo, 5);
+    EXPECT_TRUE(diario.guardado());
+    const struct {
+        const char* nombre;
+        bool salud::prueba::almacen_memoria::*fallo;
+        std::string motivo;
+    } casos[] = {
+        {"escritura", &salud::prueba::almacen_memoria::falla_escritura, "el disco está lleno"},
+        {"cerrojo", &salud::prueba::almacen_memoria::falla_cerrojo, "el disco está lleno"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m.*c.fallo = true;
+        const auto guardado = m.contenido;
+        diario.anadir_plato(siete_marzo, 9);
+        EXPECT_FALSE(diario.guardado());
+        EXPECT_EQ(diario.aviso(), (salud::aviso_diario{"No se ha podido guardar el diario", c.motivo}));
+        diario.quitar_plato(siete_marzo, 5);
+        EXPECT_FALSE(diario.guardado());
+        EXPECT_EQ(m.contenido, guardado);
+        EXPECT_EQ(diario.leer_menu_dia(siete_marzo), std::vector<int>{5});
+        EXPECT_TRUE(diario.aviso().hay()) << "leer no borra el aviso";
+        m.*c.fallo = false;
+        diario.anadir_plato(siete_marzo, 9);
+        EXPECT_TRUE(diario.guardado());
+        EXPECT_FALSE(diario.aviso().hay());
+        diario.quitar_plato(siete_marzo, 9);
+    }
+    EXPECT_EQ(m.escrituras_sin_cerrojo, 0);
+    EXPECT_FALSE(m.bloqueado) << "el cerrojo se suelta al acabar";
 }
 
 TEST(DiarioFallos, UnDiscoLlenoEnMitadDeLaEscrituraDejaElArchivoAnterior) {
@@ -344,7 +410,9 @@ public:
         ++escrituras;
         return true;
     }
-    bool apartar_copia(std::string_view, std::string_view) override { return false; }
+    std::optional<std::string> apartar_copia(std::string_view, std::string_view) override {
+        return std::nullopt;
+    }
     int escrituras = 0;
 };
 
@@ -353,7 +421,10 @@ TEST(DiarioFallos, UnArchivoQueNoSeDejaLeerSeLeeVacioYNoSePisa) {
     base_entradas diario(a);
     EXPECT_EQ(diario.leer_calorias_dia(siete_marzo), 0);
     EXPECT_FALSE(diario.dia_con_menu(siete_marzo));
+    EXPECT_EQ(diario.aviso().titulo, "No se ha podido leer el diario");
     EXPECT_EQ(diario.anadir_plato(siete_marzo, 5), 0);
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_EQ(diario.aviso().titulo, "No se ha podido guardar el diario");
     EXPECT_EQ(a.escrituras, 0);
 }
 

@@ -71,3 +71,20 @@ TEST(Exportar, LeeLosValoresComoElDiario) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Exportar, NombraLosPlatosPropiosYLasCaloriasAnadidas) {
+    const std::string diario =
+        "[plato-propio-1]\nnombre=Tortilla, de la casa\ncalorias=350\ncategoria=8\n"
+        "[2026-3-7]\nmenu=5,p1:350::::Tortilla%2C de la casa,r:250:Menú del bar,r:80.50:,\n"
+        "calorias=" + salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 350 + 250 + 80.5) + "\n"
+        "[2026-3-8]\nmenu=r:100:,\ncalorias=100\n";
+    EXPECT_EQ(salud::exportar_csv(diario),
+              cabecera + "2026-03-07,\"" + nombre(5) +
+                  "; Tortilla, de la casa; Menú del bar (250 kcal); Calorías añadidas (80.50 kcal)\"," +
+                  salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 680.5) + "\r\n" +
+                  "2026-03-08,Calorías añadidas (100 kcal),100\r\n");
+}
+
+}  // namespace

@@ -88,11 +88,11 @@ TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_EQ(h.g().plato_seleccionado, 184);  // el tercero de 182 a 235
     h.fotograma();
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 0"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
     h.tocar("bot_anadir_menu");
     h.tocar("bot_anadir_menu");
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 2"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     const std::string doble = std::to_string(int(2 * kcal[184]));
     const trazo* total = texto_en_fuente(h, "fnt_naranja_big");
     ASSERT_NE(total, nullptr);
@@ -121,9 +121,93 @@ TEST(camino_del_diario, lo_anadido_sigue_en_el_menu_del_dia_tras_cerrar_el_progr
     EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, std::to_string(int(kcal[106])));
 }
 
+// La ficha del tercer plato de pescado (184), sobre un almacén en memoria.
+salud::prueba::almacen_memoria* a_ficha_184(std::unique_ptr<arnes>& h) {
+    auto datos = std::make_unique<salud::prueba::almacen_memoria>();
+    auto* m = datos.get();
+    h = std::make_unique<arnes>(salud::fecha_hora{{2026, 12, 23}, 10, 0, 0}, salud::configuracion{},
+                                std::move(datos));
+    a_platos(*h, "Pescado y marisco");
+    h->tocar_en(300, y_fila(2));
+    h->fotograma();
+    return m;
+}
+
+bool banda_de_aviso(const arnes& h) {
+    return std::any_of(h.dibujado().begin(), h.dibujado().end(), [](const trazo& t) {
+        return t.tipo == tipo_trazo::rectangulo && t.c == salud::paleta::aviso;
+    });
+}
+
+TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_guardo) {
+    std::unique_ptr<arnes> h;
+    auto* m = a_ficha_184(h);
+    ASSERT_EQ(h->pantalla(), "rm_ficha_producto");
+    h->tocar("bot_anadir_menu");
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
+    EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
+    EXPECT_FALSE(banda_de_aviso(*h));
+    const auto guardado = m->contenido;
+
+    m->falla_escritura = true;
+    m->motivo_fallo = "la carpeta del diario es de solo lectura";
+    h->tocar("bot_anadir_menu");
+    h->tocar("bot_anadir_menu");
+    h->fotograma();
+    EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1")) << "la cuenta no sube";
+    EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
+    EXPECT_TRUE(h->dibujo_texto("La carpeta del diario es de solo lectura."));
+    EXPECT_TRUE(banda_de_aviso(*h));
+    EXPECT_EQ(texto_en_fuente(*h, "fnt_naranja_big")->texto, std::to_string(int(kcal[184])));
+    EXPECT_EQ(m->contenido, guardado);
+
+    // Quitar tampoco finge: la tarjeta se queda con su cuenta.
+    h->tocar("bot_cesta");
+    ASSERT_EQ(h->pantalla(), "rm_mi_menu");
+    h->fotograma();
+    tocar_texto(*h, nombres_de_datos()[184]);
+    ASSERT_EQ(h->pantalla(), "rm_quitar_menu");
+    h->tocar("bot_quitar_menu");
+    h->fotograma();
+    EXPECT_EQ(h->pantalla(), "rm_quitar_menu");
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
+    EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
+    EXPECT_EQ(m->contenido, guardado);
+
+    // Fuera del diario, el fallo se sigue viendo; cuando se guarda, la banda se va.
+    h->tocar("bot_home");
+    h->fotograma();
+    EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario")) << h->pantalla();
+    m->falla_escritura = false;
+    h->tocar("bot_gestionar_calorias");
+    h->tocar("bot_cesta");
+    h->fotograma();
+    tocar_texto(*h, nombres_de_datos()[184]);
+    h->tocar("bot_quitar_menu");
+    h->fotograma();
+    EXPECT_EQ(h->pantalla(), "rm_mi_menu");
+    EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
+    EXPECT_FALSE(banda_de_aviso(*h));
+}
+
+TEST(camino_del_diario, un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguiente) {
+    std::unique_ptr<arnes> h;
+    auto* m = a_ficha_184(h);
+    h->tocar("bot_anadir_menu");
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
+    // Otro proceso (u otra pestaña) deja el plato tres veces.
+    m->contenido = "[2026-12-23]\nmenu=184,184,184,\ncalorias=" + std::to_string(int(3 * kcal[184])) + "\n";
+    ++m->generacion;
+    h->fotograma();
+    EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 3"));
+    EXPECT_EQ(texto_en_fuente(*h, "fnt_naranja_big")->texto, std::to_string(int(3 * kcal[184])));
+}
+
 TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
     std::vector<std::string> categorias_vistas;
-    for (const char* comida : {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"}) {
+    for (const char* comida : {"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"}) {
         SCOPED_TRACE(comida);
         arnes h;
         a_categorias(h, comida);
@@ -147,7 +231,7 @@ TEST(comidas, filas_78_apart_con_el_texto_40_por_encima_del_subrayado) {
     std::vector<const trazo*> rayas;
     for (const auto& t : h.dibujado())
         if (t.tipo == tipo_trazo::imagen && t.nombre == "spr_underline") rayas.push_back(&t);
-    const char* const comidas[] = {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"};
+    const char* const comidas[] = {"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"};
     ASSERT_EQ(rayas.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const trazo* t = h.trazo_de_texto(comidas[i]);
@@ -458,6 +542,10 @@ TEST(barra_lateral, el_calendario_se_marca_solo_mientras_esta_pulsado_y_enseña_
 
 TEST(cabecera, total_y_fecha_desde_globales_sin_leer_el_archivo) {
     arnes h;
+    // El archivo dice otra cosa de ese día: la cabecera no lo mira. (Escrito antes de
+    // empezar: un cambio hecho por fuera con la pantalla abierta sí pone el total
+    // guardado, ver un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguiente.)
+    h.datos().escribir("[2025-3-7]\nmenu=5,\ncalorias=150\n");
     h.tocar("entrar");
     h.g().dia = 7;
     h.g().mes = 3;
@@ -465,8 +553,6 @@ TEST(cabecera, total_y_fecha_desde_globales_sin_leer_el_archivo) {
     h.g().calorias = 1234;
     h.a().ir_a("rm_menu_diario");
     h.fotograma();
-    // El archivo dice otra cosa de ese día: la cabecera no lo mira.
-    h.datos().escribir("[2025-3-7]\nmenu=5,\ncalorias=150\n");
     h.fotograma();
     const trazo* total = texto_en_fuente(h, "fnt_naranja_big");
     ASSERT_NE(total, nullptr);

@@ -1,6 +1,7 @@
 // Objetivo de libFuzzer del códec INI y del diario. La entrada es un base.ini precedido
 // de unas operaciones: el primer byte dice cuántas, y cada una ocupa tres bytes (qué,
-// día, plato). Se comprueban los invariantes: lo escrito se vuelve a leer igual, nada
+// día, plato); las hay con platos del catálogo, con platos propios y con calorías
+// añadidas a mano. Se comprueban los invariantes: lo escrito se vuelve a leer igual, nada
 // fuera del día tocado cambia, el total sigue a los platos añadidos y quitados, y lo que
 // el diario tiene en memoria es lo que hay guardado.
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
@@ -69,9 +71,33 @@ void igual_que_recien_abierto(base_entradas& vivo, salud::almacen& datos, fecha 
     exigir(vivo.leer_menu_dia(f) == nuevo.leer_menu_dia(f), "menú en memoria = guardado");
     exigir(vivo.leer_calorias_dia(f) == nuevo.leer_calorias_dia(f), "total en memoria = guardado");
     exigir(vivo.contar_plato(f, plato) == nuevo.contar_plato(f, plato), "cuenta en memoria = guardada");
+    exigir(vivo.leer_entradas_dia(f) == nuevo.leer_entradas_dia(f), "entradas en memoria = guardadas");
+    exigir(vivo.platos_propios() == nuevo.platos_propios(), "platos propios en memoria = guardados");
     const auto menu = vivo.leer_menu_dia(f);
-    exigir(vivo.dia_con_menu(f) == !menu.empty(), "dia_con_menu = hay platos");
+    const auto entradas = vivo.leer_entradas_dia(f);
+    exigir(vivo.dia_con_menu(f) == !entradas.empty(), "dia_con_menu = hay entradas");
     for (int p : menu) exigir(p >= 0 && p < 256, "solo índices de plato");
+    std::vector<int> del_catalogo;
+    for (const auto& e : entradas) {
+        if (e.tipo == salud::tipo_entrada::catalogo) del_catalogo.push_back(e.indice);
+        exigir(salud::entrada_de_campo(salud::campo_de_entrada(e)) == e, "cada entrada se relee igual");
+    }
+    exigir(del_catalogo == menu, "leer_menu_dia = las entradas del catálogo");
+}
+
+// Una entrada propia o rápida hecha con dos bytes.
+salud::entrada_menu entrada_de_bytes(std::uint8_t a, std::uint8_t b) {
+    salud::entrada_menu e;
+    e.tipo = a & 1 ? salud::tipo_entrada::propio : salud::tipo_entrada::rapida;
+    e.indice = 1 + (a >> 1) % 4;
+    e.calorias = b * 7.25;
+    static const char* const nombres[] = {"", "Tortilla", "a,b:c%", "12", "ñ\n\"x\""};
+    e.nombre = nombres[b % 5];
+    if (e.tipo == salud::tipo_entrada::propio) {
+        if (e.nombre.empty()) e.nombre = "x";
+        e.proteinas = b & 8 ? "1.50" : "";
+    }
+    return e;
 }
 
 }  // namespace
@@ -88,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     base_entradas diario(m, [] { return fecha{2026, 12, 23}; });
     bool cambiado_por_fuera = false;
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t que = ops[3 * i] % 6;
+        const std::uint8_t que = ops[3 * i] % 9;
         const std::uint8_t b_dia = ops[3 * i + 1];
         const std::uint8_t b_plato = ops[3 * i + 2];
         // Pocos días, para que las operaciones caigan en las mismas secciones.
@@ -130,6 +156,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             cambiado_por_fuera = true;
         } else if (que == 4) {
             m.falla_escritura = !m.falla_escritura;
+        } else if (que == 5 || que == 6) {
+            const auto e = entrada_de_bytes(b_dia, b_plato);
+            const std::string clave = salud::clave_de_entrada(e);
+            const int antes_clave = diario.contar_entrada(f, clave);
+            const bool anade = que == 5;
+            const double r = anade ? diario.anadir_entrada(f, e) : diario.quitar_entrada(f, clave);
+            exigir(r == diario.leer_calorias_dia(f), "la entrada da el total guardado");
+            const bool escrito = !m.falla_escritura && (anade || antes_clave > 0);
+            if (escrito) {
+                exigir(diario.contar_entrada(f, clave) == antes_clave + (anade ? 1 : -1),
+                       "la cuenta de la entrada sigue");
+                if (anade)
+                    exigir(r == salud::leer_numero(salud::texto_numero(total_antes + e.calorias)),
+                           "añadir suma sus calorías");
+                solo_cambia_el_dia(antes.value_or(""), *m.contenido, dia);
+            } else {
+                exigir(m.contenido == antes && r == total_antes, "sin escribir no cambia nada");
+            }
+        } else if (que == 7) {
+            int mayor = 0;
+            for (const auto& p : diario.platos_propios()) mayor = std::max(mayor, p.numero);
+            salud::plato_propio p;
+            p.nombre = entrada_de_bytes(1, b_plato).nombre;
+            p.calorias = b_plato;
+            const int n = diario.crear_plato_propio(p);
+            if (!m.falla_escritura) exigir(n == mayor + 1, "el número nuevo sigue al mayor");
+            if (n > 0) exigir(!diario.borrar_plato_propio(n) == m.falla_escritura, "se borra");
         }
         igual_que_recien_abierto(diario, m, f, plato);
     }

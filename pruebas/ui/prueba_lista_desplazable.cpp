@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "diario/pantalla_platos.h"
+#include "plantas/pantalla_menu_abc.h"
+#include "plantas/pantalla_planta.h"
 #include "programas/prueba/arnes.h"
 #include "ui/lista_desplazable.h"
 
@@ -34,23 +37,23 @@ public:
 struct escena {
     arnes h;
     lista_de_prueba* l = nullptr;
-    explicit escena(std::string_view pantalla, std::size_t filas = 40) {
+    explicit escena(const salud::miembro_lista& m, std::size_t filas = 40) {
         h.tocar("entrar");
         // Sin botones del menú en medio: la lista sola sobre la pantalla.
         for (auto* c : h.a().controles()) c->eliminado = true;
-        l = &h.a().crear<lista_de_prueba>(h.a(), salud::miembro_de(pantalla), filas);
+        l = &h.a().crear<lista_de_prueba>(h.a(), m, filas);
     }
 };
 
 TEST(ListaDesplazable, ElPrimerFotogramaNoSeMueveConLaReglaDeContenido) {
-    escena e("rm_menu_platos");
+    escena e(salud::lista_platos);
     e.h.pulsar(500, 400);
     e.h.mover(500, 300);  // primer paso: height aún es 0
     EXPECT_EQ(e.l->offsets.front(), 0);
 }
 
 TEST(ListaDesplazable, UnLanzamientoSigueAVelocidadConstanteHastaElLimite) {
-    escena e("rm_menu_abc", 77);  // height 3958: límite 640 - 72 - 3958 - 280 = -3670
+    escena e(salud::lista_abc, 77);  // height 3958: límite 640 - 72 - 3958 - 280 = -3670
     e.h.fotograma();
     e.h.pulsar(500, 500);
     e.h.mover(500, 470);
@@ -66,7 +69,7 @@ TEST(ListaDesplazable, UnLanzamientoSigueAVelocidadConstanteHastaElLimite) {
     e.h.fotogramas(200);
     EXPECT_EQ(e.h.g().offset, 640 - 4310);
     // Una pulsación para el deslizamiento en su mismo fotograma.
-    escena f("rm_menu_abc", 77);
+    escena f(salud::lista_abc, 77);
     f.h.fotograma();
     f.h.pulsar(500, 500);
     f.h.mover(500, 470);
@@ -81,7 +84,7 @@ TEST(ListaDesplazable, UnLanzamientoSigueAVelocidadConstanteHastaElLimite) {
 }
 
 TEST(ListaDesplazable, LaReglaFijaSujetaEnSuLimiteYArribaEnCero) {
-    escena e("rm_planta", 0);
+    escena e(salud::lista_ficha_planta, 0);
     e.h.fotograma();
     e.h.arrastrar(500, 600, 0, 6);
     e.h.fotogramas(40);
@@ -92,7 +95,7 @@ TEST(ListaDesplazable, LaReglaFijaSujetaEnSuLimiteYArribaEnCero) {
 }
 
 TEST(ListaDesplazable, UnaListaCortaNuncaSeMueve) {
-    escena e("rm_menu_platos", 3);  // height 54*3 no pasa de 640 - 72
+    escena e(salud::lista_platos, 3);  // height 54*3 no pasa de 640 - 72
     e.h.fotograma();
     e.h.arrastrar(500, 500, 100, 8);
     e.h.fotogramas(5);
@@ -117,7 +120,7 @@ TEST(ListaDesplazable, PruebaDeToque) {
         {"fila 1", 260, 255, 1},
     };
     for (const auto& c : casos) {
-        escena e("rm_menu_platos", 10);
+        escena e(salud::lista_platos, 10);
         e.h.fotograma();
         e.h.pulsar(300, c.pulsa);
         e.h.mover(300, c.suelta);  // la lista es corta: no se desplaza
@@ -133,7 +136,7 @@ TEST(ListaDesplazable, EnLasListasDePlantasLaFilaDeAbajoGanaDondeSeSolapan) {
     // Inicio 130, paso 54, cajas de 96: a 60 bajo la fila 0 está también la fila 1.
     const std::pair<double, int> casos[] = {{130 + 60, 1}, {130 + 30, 0}, {130 + 54, 0}};
     for (const auto& [y, elegida] : casos) {
-        escena e("rm_menu_abc", 77);
+        escena e(salud::lista_abc, 77);
         e.h.fotograma();
         e.h.tocar_en(300, y);
         EXPECT_EQ(e.l->elegidas, std::vector<int>{elegida}) << y;
@@ -141,7 +144,7 @@ TEST(ListaDesplazable, EnLasListasDePlantasLaFilaDeAbajoGanaDondeSeSolapan) {
 }
 
 TEST(ListaDesplazable, UnaPulsacionFueraDejaValerLaAnteriorDentro) {
-    escena e("rm_menu_platos", 10);
+    escena e(salud::lista_platos, 10);
     e.h.fotograma();
     // Pulsar en la fila 0 y soltar lejos: nada.
     e.h.pulsar(300, 200);
@@ -153,7 +156,7 @@ TEST(ListaDesplazable, UnaPulsacionFueraDejaValerLaAnteriorDentro) {
     e.h.soltar(300, 205);
     EXPECT_EQ(e.l->elegidas, std::vector<int>{0});
     // Sin pulsación anterior cercana, la misma suelta no elige.
-    escena f("rm_menu_platos", 10);
+    escena f(salud::lista_platos, 10);
     f.h.fotograma();
     f.h.pulsar(300, 20);
     f.h.soltar(300, 205);

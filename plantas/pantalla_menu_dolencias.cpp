@@ -1,4 +1,4 @@
-#include "plantas/menu_dolencias.h"
+#include "plantas/pantalla_menu_dolencias.h"
 
 #include <string>
 
@@ -34,7 +34,7 @@ void boton_dolencia::dibujar(app& a, lienzo& l) {
 }
 
 control_dolencias::control_dolencias(app& a)
-    : control("control_dolencias"), lista_(miembro_de("rm_menu")) {
+    : control("control_dolencias"), lista_(lista_dolencias) {
     profundidad = capa::fondo;
     a.g().offset = 0;
     a.g().banner_height = lista_.miembro().banner_height;
@@ -45,7 +45,7 @@ control_dolencias::control_dolencias(app& a)
         base += 50;
     }
     crear_volver(a, "volver_abc", "rm_portada_plantas");
-    a.crear<cabecera_guia>("mascara3", titulo_guia, "por orden alfabético");
+    a.crear<cabecera_guia>("mascara3", titulo_guia, "por dolencia");
     crear_barra_guia(a);
 }
 

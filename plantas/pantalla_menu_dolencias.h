@@ -8,6 +8,10 @@
 
 namespace salud {
 
+// Solo el arrastre: los botones se tocan por sí mismos, la lista no elige filas.
+inline constexpr miembro_lista lista_dolencias{
+    .caja = {}, .regla = regla_limite::fijo, .limite_fijo = -300};
+
 class boton_dolencia : public control {
 public:
     boton_dolencia(int categoria, double altura_base);

@@ -1,0 +1,224 @@
+#include "diario/entrada_menu.h"
+
+#include <charconv>
+#include <vector>
+
+#include "diario/base_entradas.h"
+#include "diario/platos.h"
+#include "plataforma/numero.h"
+
+namespace salud {
+
+namespace {
+
+constexpr char separador = ':';
+
+bool es_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+std::string codificar(std::string_view texto) {
+    static constexpr char cifras[] = "0123456789ABCDEF";
+    std::string s;
+    for (const char ch : texto) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '%' || c == ',' || c == separador || es_control(c)) {
+            s += '%';
+            s += cifras[c >> 4];
+            s += cifras[c & 15];
+        } else {
+            s += ch;
+        }
+    }
+    return s;
+}
+
+int valor_hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::string> decodificar(std::string_view texto) {
+    std::string s;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '%') {
+            s += texto[i];
+            continue;
+        }
+        if (i + 2 >= texto.size()) return std::nullopt;
+        const int a = valor_hex(texto[i + 1]), b = valor_hex(texto[i + 2]);
+        if (a < 0 || b < 0) return std::nullopt;
+        s += char(a * 16 + b);
+        i += 2;
+    }
+    return s;
+}
+
+// Un número sin signo en cifras con, a lo sumo, un punto decimal: lo que escribe
+// texto_numero. Otra cosa no es un campo nuestro.
+std::optional<double> numero_estricto(std::string_view t) {
+    if (t.empty() || t.size() > 12) return std::nullopt;
+    int puntos = 0;
+    for (const char c : t) {
+        if (c == '.') ++puntos;
+        else if (c < '0' || c > '9') return std::nullopt;
+    }
+    if (puntos > 1 || t.front() == '.' || t.back() == '.') return std::nullopt;
+    return leer_numero(t);
+}
+
+bool numero_o_vacio(std::string_view t) { return t.empty() || numero_estricto(t).has_value(); }
+
+std::optional<int> entero_estricto(std::string_view t) {
+    if (t.empty() || t.size() > 6) return std::nullopt;
+    int v = 0;
+    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (error != std::errc{} || fin != t.data() + t.size() || t.front() == '0') return std::nullopt;
+    return v;
+}
+
+// Parte por ":" en, como mucho, `n` trozos: el último se queda el resto.
+std::vector<std::string_view> partir(std::string_view t, std::size_t n) {
+    std::vector<std::string_view> trozos;
+    while (trozos.size() + 1 < n) {
+        const std::size_t p = t.find(separador);
+        if (p == std::string_view::npos) break;
+        trozos.push_back(t.substr(0, p));
+        t.remove_prefix(p + 1);
+    }
+    trozos.push_back(t);
+    return trozos;
+}
+
+std::string texto_opcional(const std::optional<double>& v) {
+    return v ? texto_numero(*v) : std::string();
+}
+
+}  // namespace
+
+std::string campo_de_entrada(const entrada_menu& e) {
+    const std::string kcal = texto_numero(e.calorias);
+    switch (e.tipo) {
+        case tipo_entrada::catalogo:
+            return std::to_string(e.indice);
+        case tipo_entrada::propio:
+            return "p" + std::to_string(e.indice) + separador + kcal + separador + e.proteinas +
+                   separador + e.grasas + separador + e.carbohidratos + separador +
+                   codificar(e.nombre);
+        case tipo_entrada::rapida:
+            return std::string("r") + separador + kcal + separador + codificar(e.nombre);
+    }
+    return {};
+}
+
+std::optional<entrada_menu> entrada_de_campo(std::string_view campo) {
+    entrada_menu e;
+    if (campo.empty()) return std::nullopt;
+    if (campo.front() == 'p') {
+        const auto t = partir(campo.substr(1), 6);
+        if (t.size() != 6) return std::nullopt;
+        const auto numero = entero_estricto(t[0]);
+        const auto kcal = numero_estricto(t[1]);
+        auto nombre = decodificar(t[5]);
+        if (!numero || !kcal || !nombre || nombre->empty()) return std::nullopt;
+        if (!numero_o_vacio(t[2]) || !numero_o_vacio(t[3]) || !numero_o_vacio(t[4]))
+            return std::nullopt;
+        e.tipo = tipo_entrada::propio;
+        e.indice = *numero;
+        e.calorias = *kcal;
+        e.proteinas = t[2];
+        e.grasas = t[3];
+        e.carbohidratos = t[4];
+        e.nombre = std::move(*nombre);
+        return e;
+    }
+    if (campo.front() == 'r') {
+        const auto t = partir(campo.substr(1), 3);
+        if (t.size() != 3 || !t[0].empty()) return std::nullopt;
+        const auto kcal = numero_estricto(t[1]);
+        auto nombre = decodificar(t[2]);
+        if (!kcal || !nombre) return std::nullopt;
+        e.tipo = tipo_entrada::rapida;
+        e.calorias = *kcal;
+        e.nombre = std::move(*nombre);
+        return e;
+    }
+    // Como siempre: un índice del catálogo en cifras, con blancos alrededor si acaso.
+    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t')) campo.remove_prefix(1);
+    while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.remove_suffix(1);
+    if (campo.empty() || campo.size() > 3) return std::nullopt;
+    int valor = 0;
+    for (const char c : campo) {
+        if (c < '0' || c > '9') return std::nullopt;
+        valor = valor * 10 + (c - '0');
+    }
+    const auto kcal = calorias_plato(valor);
+    if (!kcal) return std::nullopt;
+    e.indice = valor;
+    e.calorias = *kcal;
+    return e;
+}
+
+std::string clave_de_entrada(const entrada_menu& e) {
+    switch (e.tipo) {
+        case tipo_entrada::catalogo: return std::to_string(e.indice);
+        case tipo_entrada::propio: return clave_de_plato_propio(e.indice);
+        case tipo_entrada::rapida: return campo_de_entrada(e);
+    }
+    return {};
+}
+
+std::string clave_de_plato_propio(int numero) { return "p" + std::to_string(numero); }
+
+std::string nombre_de_entrada(const entrada_menu& e) {
+    if (e.tipo == tipo_entrada::catalogo) {
+        const auto& r = registros_platos();
+        if (e.indice < 0 || std::size_t(e.indice) >= r.size()) return {};
+        const auto campos = string_explode(r[std::size_t(e.indice)], ',');
+        return campos.size() > 1 ? campos[1] : std::string();
+    }
+    if (e.tipo == tipo_entrada::rapida && e.nombre.empty()) return "Calorías añadidas";
+    return e.nombre;
+}
+
+std::string seccion_de_plato_propio(int numero) {
+    return std::string(prefijo_seccion_propia) + std::to_string(numero);
+}
+
+std::optional<int> numero_de_seccion_propia(std::string_view seccion) {
+    if (!seccion.starts_with(prefijo_seccion_propia)) return std::nullopt;
+    const auto n = entero_estricto(seccion.substr(prefijo_seccion_propia.size()));
+    if (!n || *n < 1) return std::nullopt;
+    return n;
+}
+
+entrada_menu entrada_de_plato_propio(const plato_propio& p) {
+    entrada_menu e;
+    e.tipo = tipo_entrada::propio;
+    e.indice = p.numero;
+    e.calorias = p.calorias;
+    e.nombre = p.nombre;
+    e.proteinas = texto_opcional(p.proteinas);
+    e.grasas = texto_opcional(p.grasas);
+    e.carbohidratos = texto_opcional(p.carbohidratos);
+    return e;
+}
+
+std::string limpiar_nombre(std::string_view texto) {
+    std::string s;
+    for (const char c : texto)
+        if (!es_control(static_cast<unsigned char>(c))) s += c;
+    const auto primero = s.find_first_not_of(' ');
+    if (primero == std::string::npos) return {};
+    const auto ultimo = s.find_last_not_of(' ');
+    return s.substr(primero, ultimo - primero + 1);
+}
+
+std::size_t largo_utf8(std::string_view texto) {
+    std::size_t n = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace salud

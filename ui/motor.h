@@ -1,0 +1,52 @@
+// Lo que los controles de ui/ usan del motor que los aloja, sin conocerlo: la entrada
+// del fotograma, la zona visible, el desplazamiento de la lista de la pantalla, ir a otra
+// pantalla y añadir controles a la actual. La app (app/app.h) lo implementa; así ui/ no
+// incluye nada de app/. No guarda estado ni dibuja.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "plataforma/plataforma.h"
+#include "ui/control.h"
+
+namespace salud {
+
+// La zona visible tras el ajuste de vista, en unidades lógicas.
+struct vista {
+    double izquierda = 0;
+    double arriba = 0;
+    double ancho = ancho_pantalla;
+    double alto = alto_pantalla;
+    double derecha() const { return izquierda + ancho; }
+};
+
+class motor {
+public:
+    // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
+    // pantalla actual la reinicia.
+    virtual void ir_a(std::string_view pantalla) = 0;
+    virtual std::string_view pantalla_actual() const = 0;
+    virtual const entrada_fotograma& entrada() const = 0;
+    virtual void ajustar_vista() = 0;
+    virtual const struct vista& vista() const = 0;
+    // Desplazamiento vertical de la lista de la pantalla y alto de la cabecera que la tapa.
+    virtual double& offset() = 0;
+    virtual double& banner_height() = 0;
+
+    // Crea un control en la pantalla actual; vive hasta que se cambia de pantalla.
+    template <class T, class... A>
+    T& crear(A&&... args) {
+        auto nuevo = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *nuevo;
+        anadir(std::move(nuevo));
+        return ref;
+    }
+
+protected:
+    ~motor() = default;
+    virtual void anadir(std::unique_ptr<control> c) = 0;
+};
+
+}  // namespace salud
