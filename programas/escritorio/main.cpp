@@ -4,6 +4,7 @@
 // ahora en la carpeta de datos).
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -130,12 +131,31 @@ struct sesion_sdl {
     }
 };
 
-// Los sucesos entre dos fotogramas: el puntero, la tecla atrás, el cierre y lo que obliga a
-// dibujar otra vez aunque nada cambie (la ventana cambió de tamaño o volvió a verse).
+// Las teclas que maneja la aplicación; las demás no llegan.
+std::optional<tecla> tecla_de(const SDL_Keysym& k) {
+    const bool mayusculas = (k.mod & KMOD_SHIFT) != 0;
+    switch (k.sym) {
+        case SDLK_TAB: return mayusculas ? tecla::tabulador_atras : tecla::tabulador;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return tecla::intro;
+        case SDLK_SPACE: return tecla::espacio;
+        case SDLK_UP: return tecla::arriba;
+        case SDLK_DOWN: return tecla::abajo;
+        case SDLK_LEFT: return tecla::izquierda;
+        case SDLK_RIGHT: return tecla::derecha;
+        case SDLK_ESCAPE: return tecla::escape;
+        case SDLK_BACKSPACE: return tecla::borrar;
+        default: return std::nullopt;
+    }
+}
+
+// Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el cierre y lo
+// que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o volvió a verse).
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
+    std::vector<tecla> teclas;
     bool redibujar = false;
 
     void tratar(const SDL_Event& ev) {
@@ -174,6 +194,11 @@ struct sucesos {
                     (ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK ||
                      ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                     atras = true;
+                // Las flechas se repiten al mantenerlas: así se recorre una lista larga.
+                if (const auto t = tecla_de(ev.key.keysym);
+                    t && (!ev.key.repeat || *t == tecla::arriba || *t == tecla::abajo) &&
+                    teclas.size() < 16)
+                    teclas.push_back(*t);
                 break;
             default:
                 break;
@@ -233,6 +258,7 @@ int abrir_ventana() {
         entrada_fotograma e;
         e.puntero = s.puntero.siguiente();
         e.tecla_atras = std::exchange(s.atras, false);
+        e.teclas = std::exchange(s.teclas, {});
         if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
         if (a.fotograma(e)) SDL_RenderPresent(render.get());
         siguiente += periodo;

@@ -99,6 +99,31 @@ void arnes::atras() {
     paso(e);
 }
 
+void arnes::teclas(std::initializer_list<tecla> t) {
+    entrada_fotograma e;
+    e.puntero.x = ultimo_.x;
+    e.puntero.y = ultimo_.y;
+    e.teclas = t;
+    paso(e);
+}
+
+const vista_semantica& arnes::describir() {
+    app_->pedir_descripcion(true);
+    fotograma();
+    return *app_->descripcion();
+}
+
+void arnes::tabular_hasta(std::string_view etiqueta) {
+    // Cada tabulador se atiende al empezar el fotograma; a lo sumo una vuelta entera.
+    const auto* d = app_->descripcion();
+    const std::size_t vuelta = d ? d->nodos.size() + 2 : 200;
+    for (std::size_t i = 0; i < vuelta; ++i) {
+        teclas({tecla::tabulador});
+        if (const nodo_semantico* f = app_->foco(); f && f->etiqueta == etiqueta) return;
+    }
+    ADD_FAILURE() << "el tabulador no llega a «" << etiqueta << "» en " << pantalla();
+}
+
 std::vector<std::string> arnes::textos() const {
     std::vector<std::string> t;
     for (const auto& tr : lienzo_.trazos)

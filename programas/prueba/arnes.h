@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,12 @@ public:
     // Arrastre vertical de y0 a y1 en `pasos` fotogramas, soltando al final.
     void arrastrar(double x, double y0, double y1, int pasos);
     void atras();
+    // Un fotograma con estas teclas pulsadas, con el puntero quieto.
+    void teclas(std::initializer_list<tecla> t);
+    // Enciende la descripción accesible y dibuja un fotograma para tenerla.
+    const vista_semantica& describir();
+    // Tabula hasta el control con esa etiqueta; falla la prueba si no llega.
+    void tabular_hasta(std::string_view etiqueta);
 
     std::string_view pantalla() const { return app_->pantalla_actual(); }
     control* control_llamado(std::string_view nombre) const { return app_->buscar(nombre); }

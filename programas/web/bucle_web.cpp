@@ -11,7 +11,9 @@ namespace salud::web {
 namespace {
 
 // Sucesos que puente.js ha guardado desde el último cuadro: 0 ninguno, 1 bajar, 2 subir,
-// 3 mover, 4 cancelar, 5 atrás; xy recibe la posición en unidades lógicas.
+// 3 mover, 4 cancelar, 5 atrás (xy: la posición en unidades lógicas); 6 tecla (x: su
+// número en `tecla`); 7 activar y 8 enfocar un elemento del espejo (x: versión, y: su
+// índice); 9 desplazar la lista reflejada (x: el desplazamiento pedido).
 EM_JS(int, js_tomar_suceso, (double* xy), {
     const s = Module.salud.puntero.tomar();
     if (!s) return 0;
@@ -65,10 +67,25 @@ entrada_fotograma bucle_web::recoger_entrada() {
             case 3: puntero_.mover(xy[0], xy[1]); break;
             case 4: puntero_.cancelar(); break;
             case 5: atras_pendiente_ = true; break;
+            case 6:
+                if (xy[0] >= 0 && xy[0] <= double(tecla::borrar) && teclas_.size() < 16)
+                    teclas_.push_back(static_cast<tecla>(int(xy[0])));
+                break;
+            case 7:
+                if (reflejo) reflejo->activar(xy[0], xy[1]);
+                break;
+            case 8:
+                if (reflejo) reflejo->enfocar(xy[0], xy[1]);
+                break;
+            case 9:
+                if (reflejo) reflejo->desplazar_a(xy[0]);
+                break;
             default: break;
         }
     }
     entrada_fotograma e;
+    e.teclas = std::move(teclas_);
+    teclas_.clear();
     e.puntero = puntero_.siguiente();
     e.tecla_atras = atras_pendiente_;
     atras_pendiente_ = false;
@@ -115,6 +132,7 @@ void bucle_web::un_fotograma() {
     if (en_arranque && app_.pantalla_actual() != "rm_preportada") {
         js_pedir_horizontal();
     }
+    if (reflejo) reflejo->publicar();
     if (tras_fotograma) tras_fotograma();
 }
 

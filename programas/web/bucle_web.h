@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "programas/web/espejo.h"
 #include "plataforma/lector_puntero.h"
 
 namespace salud::web {
@@ -48,6 +49,8 @@ public:
 
     // Se llama tras cada fotograma, fuera de la medida (lo usa el gancho de pruebas).
     std::function<void()> tras_fotograma;
+    // El espejo accesible de la página, si lo hay: recibe sus sucesos y se publica.
+    espejo* reflejo = nullptr;
 
 private:
     static constexpr double paso_ms = 1000 / fotogramas_por_segundo;
@@ -67,6 +70,7 @@ private:
     double anterior_ms_ = -1;
     double acumulado_ms_ = paso_ms;
     bool atras_pendiente_ = false;
+    std::vector<tecla> teclas_;
     std::vector<double> duraciones_;
     std::size_t siguiente_duracion_ = 0;
     double ultima_duracion_ = 0;

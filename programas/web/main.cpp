@@ -28,6 +28,15 @@ salud::sistema_mapas mapas_del_navegador() {
         default: return salud::sistema_mapas::web;
     }
 }
+
+// La preferencia del sistema al arrancar: sin parpadeos ni deslizamientos tras soltar.
+EM_JS(int, js_movimiento_reducido, (), {
+    try {
+        return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
 }  // namespace
 
 int main() {
@@ -46,8 +55,11 @@ int main() {
     web::almacen_web datos;
     web::copias_web copias;
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos, copias};
-    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, mapas_del_navegador()});
+    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0,
+                                    mapas_del_navegador()});
     web::bucle_web bucle(aplicacion);
+    web::espejo reflejo(aplicacion);
+    bucle.reflejo = &reflejo;
 #ifdef SALUD_GANCHO_PRUEBA
     bucle.tras_fotograma = [&] { gancho.publicar(aplicacion, bucle); };
 #endif

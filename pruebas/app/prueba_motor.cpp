@@ -236,7 +236,7 @@ TEST(Farmacias, SinBuscadorAbreLosMapasDelSistemaYConBuscadorElBuscador) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.ajuste) + " " + std::to_string(int(c.mapas)));
-        arnes h({{2026, 12, 23}, 10, 0, 0}, {c.ajuste, c.mapas});
+        arnes h({{2026, 12, 23}, 10, 0, 0}, {.farmacias = c.ajuste, .mapas = c.mapas});
         h.tocar("entrar");
         h.tocar("bot_farmacias");
         ASSERT_EQ(h.web_.abiertas.size(), 1u);
