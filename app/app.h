@@ -98,7 +98,7 @@ public:
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
 
-    // Registro de pantallas: nombre rm_ y su preparación (vacía: aún no existe).
+    // Registro de pantallas: nombre rm_ y su preparación, que crea su controlador.
     static const std::vector<std::pair<std::string_view, preparacion>>& registro();
 
 private:

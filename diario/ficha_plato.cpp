@@ -1,6 +1,6 @@
 #include "diario/ficha_plato.h"
 
-#include "diario/base_entradas.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 
 namespace salud {
