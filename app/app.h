@@ -47,6 +47,7 @@ public:
     // pantalla actual la reinicia.
     void ir_a(std::string_view pantalla) override;
     std::string_view pantalla_actual() const override { return pantalla_; }
+    bool cambio_pedido() const override { return peticion_en_fotograma_; }
     // Controles vivos de la pantalla, en orden de creación.
     std::vector<control*> controles() const;
     control* buscar(std::string_view nombre) const;
