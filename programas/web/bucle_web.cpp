@@ -6,17 +6,17 @@
 
 #include <algorithm>
 
+#include "programas/web/contrato.h"
+
 namespace salud::web {
 
 namespace {
 
-// Sucesos que puente.js ha guardado desde el último cuadro: 0 ninguno, 1 bajar, 2 subir,
-// 3 mover, 4 cancelar, 5 atrás (xy: la posición en unidades lógicas); 6 tecla (x: su
-// número en `tecla`); 7 activar y 8 enfocar un elemento del espejo (x: versión, y: su
-// índice); 9 desplazar la lista reflejada (x: el desplazamiento pedido).
+// Sucesos que puente.js ha guardado desde el último cuadro, con sus códigos y lo que
+// llevan en xy según contrato.h; suceso_ninguno cuando no queda ninguno.
 EM_JS(int, js_tomar_suceso, (double* xy), {
     const s = Module.salud.puntero.tomar();
-    if (!s) return 0;
+    if (!s) return Module.salud.contrato.suceso_ninguno;
     HEAPF64[xy >> 3] = s.x;
     HEAPF64[(xy >> 3) + 1] = s.y;
     return s.tipo;
@@ -60,24 +60,25 @@ void bucle_web::pedir_siguiente() {
 
 entrada_fotograma bucle_web::recoger_entrada() {
     double xy[2] = {0, 0};
-    for (int tipo = js_tomar_suceso(xy); tipo != 0; tipo = js_tomar_suceso(xy)) {
+    for (int tipo = js_tomar_suceso(xy); tipo != contrato::suceso_ninguno;
+         tipo = js_tomar_suceso(xy)) {
         switch (tipo) {
-            case 1: puntero_.bajar(xy[0], xy[1]); break;
-            case 2: puntero_.subir(xy[0], xy[1]); break;
-            case 3: puntero_.mover(xy[0], xy[1]); break;
-            case 4: puntero_.cancelar(); break;
-            case 5: atras_pendiente_ = true; break;
-            case 6:
+            case contrato::suceso_bajar: puntero_.bajar(xy[0], xy[1]); break;
+            case contrato::suceso_subir: puntero_.subir(xy[0], xy[1]); break;
+            case contrato::suceso_mover: puntero_.mover(xy[0], xy[1]); break;
+            case contrato::suceso_cancelar: puntero_.cancelar(); break;
+            case contrato::suceso_atras: atras_pendiente_ = true; break;
+            case contrato::suceso_tecla:
                 if (xy[0] >= 0 && xy[0] <= double(tecla::borrar) && teclas_.size() < 16)
                     teclas_.push_back(static_cast<tecla>(int(xy[0])));
                 break;
-            case 7:
+            case contrato::suceso_activar:
                 if (reflejo) reflejo->activar(xy[0], xy[1]);
                 break;
-            case 8:
+            case contrato::suceso_enfocar:
                 if (reflejo) reflejo->enfocar(xy[0], xy[1]);
                 break;
-            case 9:
+            case contrato::suceso_desplazar:
                 if (reflejo) reflejo->desplazar_a(xy[0]);
                 break;
             default: break;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "programas/arte/arte.h"
+#include "programas/web/contrato.h"  // el orden de las alineaciones, que van como int
 #include "ui/fuentes.h"
 #include "ui/manifiesto.h"
 #include "ui/paleta.h"

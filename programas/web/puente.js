@@ -4,8 +4,40 @@
 // aquí no hay nada de la lógica de la aplicación.
 Module['salud'] = (function () {
   'use strict';
-  const ANCHO = 1136;
-  const ALTO = 640;
+  // El contrato con el programa: los mismos nombres y valores que programas/web/contrato.h
+  // (la prueba contrato_web los compara).
+  const CONTRATO = Object.freeze({
+    suceso_ninguno: 0,
+    suceso_bajar: 1,
+    suceso_subir: 2,
+    suceso_mover: 3,
+    suceso_cancelar: 4,
+    suceso_atras: 5,
+    suceso_tecla: 6,
+    suceso_activar: 7,
+    suceso_enfocar: 8,
+    suceso_desplazar: 9,
+    alineacion_izquierda: 0,
+    alineacion_centro: 1,
+    alineacion_derecha: 2,
+    alineacion_arriba: 0,
+    alineacion_centro_vertical: 1,
+    tecla_tabulador: 0,
+    tecla_tabulador_atras: 1,
+    tecla_intro: 2,
+    tecla_espacio: 3,
+    tecla_arriba: 4,
+    tecla_abajo: 5,
+    tecla_izquierda: 6,
+    tecla_derecha: 7,
+    tecla_escape: 8,
+    tecla_borrar: 9,
+    ancho_pantalla: 1136,
+    alto_pantalla: 640,
+  });
+  const C = CONTRATO;
+  const ANCHO = C.ancho_pantalla;
+  const ALTO = C.alto_pantalla;
   const lienzo = Module['canvas'] || document.getElementById('lienzo');
   const ctx = lienzo.getContext('2d', { alpha: false });
   const inicio = performance.now();
@@ -209,10 +241,11 @@ Module['salud'] = (function () {
     texto(id, id_texto, x, y, ah, av, r, g, b) {
       const texto = textos[id_texto];
       const f = lienzo_js.fuente(id);
-      const alineacion = ah === 1 ? 'center' : ah === 2 ? 'right' : 'left';
+      const alineacion = ah === C.alineacion_centro ? 'center'
+        : ah === C.alineacion_derecha ? 'right' : 'left';
       if (estado_ctx.alineacion !== alineacion) ctx.textAlign = estado_ctx.alineacion = alineacion;
       relleno(color(r, g, b));
-      const arriba = av === 1 ? y - f.alto / 2 : y;
+      const arriba = av === C.alineacion_centro_vertical ? y - f.alto / 2 : y;
       ctx.fillText(texto, x, arriba + f.ascenso);
     },
     medir(id, texto) {
@@ -255,13 +288,13 @@ Module['salud'] = (function () {
   ctx.save();
 
   // --- Puntero y tecla atrás ------------------------------------------------------------
-  // Tipos: 1 bajar, 2 subir, 3 mover, 4 cancelar, 5 atrás (como en bucle_web.cpp).
+  // Tipos: los suceso_* de CONTRATO.
   const sucesos = [];
   const MAX_SUCESOS = 256;
   function poner(tipo, x, y) {
     // Si el bucle no corre (pestaña oculta), los movimientos viejos sobran.
     if (sucesos.length >= MAX_SUCESOS) {
-      const i = sucesos.findIndex((s) => s.tipo === 3);
+      const i = sucesos.findIndex((s) => s.tipo === C.suceso_mover);
       if (i < 0) return;
       sucesos.splice(i, 1);
     }
@@ -271,39 +304,40 @@ Module['salud'] = (function () {
   function suceso_puntero(tipo) {
     return (ev) => {
       if (!ev.isPrimary) return;
-      if (tipo === 1) {
+      if (tipo === C.suceso_bajar) {
         if (ev.pointerType === 'mouse' && ev.button !== 0) return;
         puntero_activo = ev.pointerId;
         try { lienzo.setPointerCapture(ev.pointerId); } catch (e) { /* sin captura */ }
       } else if (ev.pointerId !== puntero_activo) {
-        if (tipo !== 3) return;
+        if (tipo !== C.suceso_mover) return;
       }
-      if (tipo === 2 || tipo === 4) puntero_activo = null;
+      if (tipo === C.suceso_subir || tipo === C.suceso_cancelar) puntero_activo = null;
       const p = a_logico(ev.clientX, ev.clientY);
       poner(tipo, p.x, p.y);
       if (ev.cancelable) ev.preventDefault();
     };
   }
-  lienzo.addEventListener('pointerdown', suceso_puntero(1));
-  lienzo.addEventListener('pointerup', suceso_puntero(2));
-  lienzo.addEventListener('pointermove', suceso_puntero(3));
-  lienzo.addEventListener('pointercancel', suceso_puntero(4));
+  lienzo.addEventListener('pointerdown', suceso_puntero(C.suceso_bajar));
+  lienzo.addEventListener('pointerup', suceso_puntero(C.suceso_subir));
+  lienzo.addEventListener('pointermove', suceso_puntero(C.suceso_mover));
+  lienzo.addEventListener('pointercancel', suceso_puntero(C.suceso_cancelar));
   lienzo.addEventListener('contextmenu', (ev) => ev.preventDefault());
 
   // Teclas, por su número en `tecla` (plataforma.h). Retroceso es también la tecla atrás.
   // El tabulador no sale de la aplicación: la página entera es la aplicación.
-  const TECLAS = { Tab: 0, Enter: 2, ' ': 3, ArrowUp: 4, ArrowDown: 5, ArrowLeft: 6,
-    ArrowRight: 7, Escape: 8, Backspace: 9 };
+  const TECLAS = { Tab: C.tecla_tabulador, Enter: C.tecla_intro, ' ': C.tecla_espacio,
+    ArrowUp: C.tecla_arriba, ArrowDown: C.tecla_abajo, ArrowLeft: C.tecla_izquierda,
+    ArrowRight: C.tecla_derecha, Escape: C.tecla_escape, Backspace: C.tecla_borrar };
   window.addEventListener('keydown', (ev) => {
     if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
     let t = TECLAS[ev.key];
     if (t === undefined) return;
-    if (t === 0 && ev.shiftKey) t = 1;
+    if (t === C.tecla_tabulador && ev.shiftKey) t = C.tecla_tabulador_atras;
     ev.preventDefault();
     // Mantenidas, solo las flechas de arriba y abajo se repiten: recorren una lista.
-    if (ev.repeat && t !== 4 && t !== 5) return;
-    if (t === 9) poner(5, 0, 0);
-    poner(6, t, 0);
+    if (ev.repeat && t !== C.tecla_arriba && t !== C.tecla_abajo) return;
+    if (t === C.tecla_borrar) poner(C.suceso_atras, 0, 0);
+    poner(C.suceso_tecla, t, 0);
   });
   // Intro y Espacio ya llegaron a la aplicación: el botón reflejado no hace su clic.
   window.addEventListener('keyup', (ev) => {
@@ -335,7 +369,7 @@ Module['salud'] = (function () {
     if (quitando) {
       quitando = false;
     } else if (quiere_entrada) {
-      poner(5, 0, 0);
+      poner(C.suceso_atras, 0, 0);
     }
     ajustar_entrada();
   });
@@ -387,7 +421,7 @@ Module['salud'] = (function () {
         el.tabIndex = -1;
         el.addEventListener('click', (ev) => {
           ev.preventDefault();
-          if (datos) poner(7, datos.version, Number(el.dataset.indice));
+          if (datos) poner(C.suceso_activar, datos.version, Number(el.dataset.indice));
         });
       }
       return el;
@@ -404,7 +438,7 @@ Module['salud'] = (function () {
         // El lector de pantalla desplaza la lista: la del lienzo la sigue.
         ul.addEventListener('scroll', () => {
           if (ul.ignorar_scroll) { ul.ignorar_scroll = false; return; }
-          poner(9, -ul.scrollTop / k(), 0);
+          poner(C.suceso_desplazar, -ul.scrollTop / k(), 0);
         });
         listas.set(nombre, ul);
       }
@@ -478,7 +512,7 @@ Module['salud'] = (function () {
     raiz.addEventListener('focusin', (ev) => {
       if (enfocando || !datos) return;
       const el = ev.target.closest('[data-indice]');
-      if (el && el.tagName === 'BUTTON') poner(8, datos.version, Number(el.dataset.indice));
+      if (el && el.tagName === 'BUTTON') poner(C.suceso_enfocar, datos.version, Number(el.dataset.indice));
     });
 
     function actualizar(d) {
@@ -865,6 +899,7 @@ Module['salud'] = (function () {
       redibujar = false;
       return r;
     },
+    contrato: CONTRATO,
     puntero: { tomar: () => sucesos.shift() },
     almacen,
     avisos,
