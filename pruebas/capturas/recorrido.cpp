@@ -16,8 +16,7 @@ namespace salud::prueba {
 
 namespace {
 void ir_a_guia(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_guia_plantas");
+    h.llegar("rm_portada_plantas");
     h.fotogramas(2);
 }
 
@@ -46,15 +45,14 @@ void tocar_sin_sitio(arnes& h, std::string_view control) {
 }
 
 void ir_al_diario(arnes& h) {
-    h.tocar("entrar");
+    h.llegar("rm_portada");
     dia_con_platos(h);
-    h.tocar("bot_gestionar_calorias");
+    h.llegar("rm_anadir_entrada");
 }
 
 void ir_a_categorias(arnes& h) {
     ir_al_diario(h);
-    h.tocar("bot_anadir_entrada");
-    h.tocar("let_1");
+    h.llegar("rm_menu_diario_categorias");
 }
 
 // Un mes de diario hasta hoy, escrito de una vez: cuatro o cinco platos al día, algunos
@@ -93,10 +91,9 @@ void cuarenta_dias(arnes& h) {
 }
 
 void ir_a_copias(arnes& h) {
-    h.tocar("entrar");
+    h.llegar("rm_portada");
     cuarenta_dias(h);
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_copia_seguridad");
+    h.llegar("rm_copia");
 }
 
 // Una copia de noviembre traída de otro teléfono, con una línea que no se entiende.
@@ -119,10 +116,9 @@ void ir_a_confirmar(arnes& h) {
 }
 
 void ir_a_estadisticas(arnes& h) {
-    h.tocar("entrar");
+    h.llegar("rm_portada");
     mes_con_platos(h);
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_estadisticas");
+    h.llegar("rm_estadisticas");
 }
 }  // namespace
 
@@ -131,7 +127,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_preportada", [](arnes& h) { h.fotogramas(2); }},
         {"rm_portada",
          [](arnes& h) {
-             h.tocar("entrar");
+             h.llegar("rm_portada");
              h.fotogramas(2);
          }},
         // Diario.
@@ -142,9 +138,9 @@ const std::vector<paso_recorrido>& recorrido() {
          }},
         {"rm_copia-recordatorio_en_el_diario",
          [](arnes& h) {
-             h.tocar("entrar");
+             h.llegar("rm_portada");
              cuarenta_dias(h);
-             h.tocar("bot_gestionar_calorias");
+             h.llegar("rm_anadir_entrada");
              h.fotogramas(2);
          },
          "rm_anadir_entrada"},
@@ -187,7 +183,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_menu_diario",
          [](arnes& h) {
              ir_al_diario(h);
-             h.tocar("bot_anadir_entrada");
+             h.llegar("rm_menu_diario");
              h.fotogramas(2);
          }},
         {"rm_menu_diario_categorias",
@@ -237,40 +233,36 @@ const std::vector<paso_recorrido>& recorrido() {
                  if (::truncate(archivo->archivo().c_str(), off_t(almacen_archivo::tamano_maximo) * 2) != 0)
                      return;
              }
-             h.tocar("entrar");
-             h.tocar("bot_gestionar_calorias");
+             h.llegar("rm_anadir_entrada");
              h.fotogramas(2);
          }},
         {"rm_mi_menu",
          [](arnes& h) {
              ir_al_diario(h);
-             h.tocar("bot_cesta");
+             h.llegar("rm_mi_menu");
              h.fotogramas(2);
          }},
         {"rm_quitar_menu",
          [](arnes& h) {
              ir_al_diario(h);
-             h.tocar("bot_cesta");
+             h.llegar("rm_mi_menu");
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: arroz blanco
              h.fotogramas(2);
          }},
         {"rm_mi_menu-larga",
          [](arnes& h) {
-             h.tocar("entrar");
+             h.llegar("rm_portada");
              const fecha hoy = h.a().hoy();
              for (int i = 0; i < 40; ++i) h.a().diario().anadir_plato(hoy, (i * 37 + 140) % 256);
-             h.tocar("bot_gestionar_calorias");
-             h.tocar("bot_cesta");
+             h.llegar("rm_mi_menu");
              h.fotograma();
              h.arrastrar(500, 560, 200, 12);
              h.fotogramas(2);
          }},
         {"rm_mi_menu-vacia",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_gestionar_calorias");
-             h.tocar("bot_cesta");
+             h.llegar("rm_mi_menu");
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-nombre_largo",
@@ -282,26 +274,23 @@ const std::vector<paso_recorrido>& recorrido() {
          }},
         {"rm_anadir_entrada-semana_completa",
          [](arnes& h) {
-             h.tocar("entrar");
+             h.llegar("rm_portada");
              const fecha hoy = h.a().hoy();
              for (int i = 0; i < 4; ++i) {
                  h.a().diario().anadir_plato(hoy, 66);
                  h.a().diario().anadir_plato(hoy, 183);
              }
-             h.tocar("bot_gestionar_calorias");
+             h.llegar("rm_anadir_entrada");
              h.fotogramas(25);
          }},
         {"rm_anadir_entrada-alerta_parpadeo",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_gestionar_calorias");
+             h.llegar("rm_anadir_entrada");
              h.fotogramas(25);
          }},
         {"rm_calendario-vacio",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_gestionar_calorias");
-             h.tocar("bot_ver_entrada");
+             h.llegar("rm_calendario");
              h.fotogramas(8);
              h.tocar("calen_derecha");
              h.tocar("calen_derecha");
@@ -309,10 +298,9 @@ const std::vector<paso_recorrido>& recorrido() {
          }},
         {"rm_calendario",
          [](arnes& h) {
-             h.tocar("entrar");
+             h.llegar("rm_portada");
              mes_con_platos(h);
-             h.tocar("bot_gestionar_calorias");
-             h.tocar("bot_ver_entrada");
+             h.llegar("rm_calendario");
              h.fotogramas(8);
          }},
         {"rm_estadisticas",
@@ -344,19 +332,19 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_menu_abc",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("bot_plantas_abc");
+             h.llegar("rm_menu_abc");
              h.fotogramas(2);
          }},
         {"rm_menu",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("bot_plantas_categoria");
+             h.llegar("rm_menu");
              h.fotogramas(2);
          }},
         {"rm_menu_categorias",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("bot_peso");
+             h.llegar("rm_menu_categorias");
              h.fotogramas(2);
          }},
         {"rm_planta-larga",
@@ -389,7 +377,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_planta-corta",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("bot_plantas_abc");
+             h.llegar("rm_menu_abc");
              h.fotograma();
              h.tocar_en(300, 150);
              h.fotogramas(2);
@@ -418,26 +406,26 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_menu2-final",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("boton_abc");
+             h.llegar("rm_menu2");
              for (int i = 0; i < 85; ++i) h.tocar("bot_slider");
              h.fotogramas(2);
          }},
         {"rm_menu2",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("boton_abc");
+             h.llegar("rm_menu2");
              h.fotogramas(2);
          }},
         {"rm_guia",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("cabecera_portada");
+             h.llegar("rm_guia");
              h.fotogramas(2);
          }},
         {"rm_guia-texto_grande",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("cabecera_portada");
+             h.llegar("rm_guia");
              h.tocar("bot_texto_grande");
              h.fotogramas(2);
          }},
@@ -465,14 +453,14 @@ const std::vector<paso_recorrido>& recorrido() {
         // El anillo de foco, tras usar el teclado: un botón, una fila y una casilla.
         {"rm_portada-anillo_de_foco",
          [](arnes& h) {
-             h.tocar("entrar");
+             h.llegar("rm_portada");
              h.describir();
              h.tabular_hasta("Diario de calorías");
          }},
         {"rm_menu_abc-anillo_de_foco",
          [](arnes& h) {
              ir_a_guia(h);
-             h.tocar("bot_plantas_abc");
+             h.llegar("rm_menu_abc");
              h.describir();
              h.tabular_hasta("Ajo");
              for (int i = 0; i < 12; ++i) h.teclas({tecla::abajo});
@@ -481,7 +469,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_calendario-anillo_de_foco",
          [](arnes& h) {
              ir_al_diario(h);
-             h.tocar("bot_ver_entrada");
+             h.llegar("rm_calendario");
              h.fotogramas(8);
              h.describir();
              h.tabular_hasta("23 de Diciembre, Calorías: " +
@@ -489,16 +477,14 @@ const std::vector<paso_recorrido>& recorrido() {
          }},
         {"rm_test_imc",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_test_imc");
+             h.llegar("rm_test_imc");
              for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
              for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
              h.fotogramas(2);
          }},
         {"rm_imc_resultado",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_test_imc");
+             h.llegar("rm_test_imc");
              for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
              for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
              h.tocar("bot_ver_resultado");
@@ -506,38 +492,33 @@ const std::vector<paso_recorrido>& recorrido() {
          }},
         {"rm_imc_resultado-limite",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_test_imc");
+             h.llegar("rm_test_imc");
              for (int i = 0; i < 4; ++i) h.tocar("peso_mas");  // 160 cm y 64 kg: justo 25
              h.tocar("bot_ver_resultado");
              h.fotogramas(2);
          }},
         {"rm_imc_resultado-altura_0",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_test_imc");
+             h.llegar("rm_test_imc");
              for (int i = 0; i < 160; ++i) h.tocar("altura_menos");
              h.tocar("bot_ver_resultado");
              h.fotogramas(2);
          }},
         {"rm_test_imc-extremos",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_test_imc");
+             h.llegar("rm_test_imc");
              for (int i = 0; i < 170; ++i) h.tocar("altura_menos");
              for (int i = 0; i < 1000; ++i) h.tocar("peso_mas");
              h.fotogramas(2);
          }},
         {"rm_test-pregunta",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("cabecera_test");
+             h.llegar("rm_test");
              h.fotogramas(2);
          }},
         {"rm_test-resultado",
          [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("cabecera_test");
+             h.llegar("rm_test");
              for (const char* r : {"test_no", "test_si", "test_si", "test_si", "test_no",
                                    "test_si", "test_si"})
                  h.tocar(r);
