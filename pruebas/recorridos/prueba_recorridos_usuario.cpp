@@ -29,15 +29,7 @@ namespace {
 constexpr int merluza = 183;
 constexpr int arroz = 66;
 
-void al_diario(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
-}
-
-void a_la_guia(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_guia_plantas");
-}
+void al_diario(arnes& h) { h.llegar("rm_anadir_entrada"); }
 
 void con_platos_hoy(arnes& h) {
     for (const int p : {arroz, merluza, arroz}) h.a().diario().anadir_plato(h.a().hoy(), p);
@@ -48,116 +40,36 @@ struct llegada {
     std::function<void(arnes&)> ir;
 };
 
-// Cómo llega una persona a cada pantalla, desde el arranque.
+// Las pantallas que recorren estas pruebas, cada una por su ruta del arnés; el menú del
+// día, con tres platos de hoy, y la ficha de quitar, la del arroz.
 const std::vector<llegada>& llegadas() {
-    static const std::vector<llegada> l{
-        {"rm_preportada", [](arnes&) {}},
-        {"rm_portada", [](arnes& h) { h.tocar("entrar"); }},
-        {"rm_anadir_entrada", al_diario},
-        {"rm_alerta",
-         [](arnes& h) {
-             al_diario(h);
-             h.tocar("alerta");
-         }},
-        {"rm_menu_diario",
-         [](arnes& h) {
-             al_diario(h);
-             h.tocar("bot_anadir_entrada");
-         }},
-        {"rm_menu_diario_categorias",
-         [](arnes& h) {
-             al_diario(h);
-             h.tocar("bot_anadir_entrada");
-             h.tocar("let_1");
-         }},
-        {"rm_menu_platos",
-         [](arnes& h) {
-             al_diario(h);
-             h.tocar("bot_anadir_entrada");
-             h.tocar("let_1");
-             h.tocar("let_2");
-         }},
-        {"rm_ficha_producto",
-         [](arnes& h) {
-             al_diario(h);
-             h.tocar("bot_anadir_entrada");
-             h.tocar("let_1");
-             h.tocar("let_2");
-             h.tocar_en(300, 200);  // la primera fila
-         }},
-        {"rm_mi_menu",
-         [](arnes& h) {
-             al_diario(h);
-             con_platos_hoy(h);
-             h.tocar("bot_cesta");
-         }},
-        {"rm_quitar_menu",
-         [](arnes& h) {
-             al_diario(h);
-             con_platos_hoy(h);
-             h.tocar("bot_cesta");
-             h.tocar_en(300, 200);
-         }},
-        {"rm_calendario",
-         [](arnes& h) {
-             al_diario(h);
-             h.tocar("bot_ver_entrada");
-             h.fotogramas(6);
-         }},
-        {"rm_estadisticas",
-         [](arnes& h) {
-             al_diario(h);
-             h.tocar("bot_estadisticas");
-         }},
-        {"rm_test_imc",
-         [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_test_imc");
-         }},
-        {"rm_imc_resultado",
-         [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("bot_test_imc");
-             h.tocar("bot_ver_resultado");
-         }},
-        {"rm_test",
-         [](arnes& h) {
-             h.tocar("entrar");
-             h.tocar("cabecera_test");
-         }},
-        {"rm_portada_plantas", a_la_guia},
-        {"rm_menu_abc",
-         [](arnes& h) {
-             a_la_guia(h);
-             h.tocar("bot_plantas_abc");
-         }},
-        {"rm_menu",
-         [](arnes& h) {
-             a_la_guia(h);
-             h.tocar("bot_categorias");
-         }},
-        {"rm_menu_categorias",
-         [](arnes& h) {
-             a_la_guia(h);
-             h.tocar("bot_peso");
-         }},
-        {"rm_planta",
-         [](arnes& h) {
-             a_la_guia(h);
-             h.tocar("bot_plantas_abc");
-             h.tocar_en(300, 150);
-         }},
-        {"rm_guia",
-         [](arnes& h) {
-             a_la_guia(h);
-             h.tocar("cabecera_portada");
-         }},
-        {"rm_menu2",
-         [](arnes& h) {
-             a_la_guia(h);
-             h.tocar("boton_abc");
-         }},
-    };
+    static const std::vector<llegada> l = [] {
+        std::vector<llegada> v;
+        for (const char* p :
+             {"rm_preportada", "rm_portada", "rm_anadir_entrada", "rm_alerta", "rm_menu_diario",
+              "rm_menu_diario_categorias", "rm_menu_platos", "rm_ficha_producto"})
+            v.push_back({p, [p](arnes& h) { h.llegar(p); }});
+        const auto al_menu_del_dia = [](arnes& h) {
+            al_diario(h);
+            con_platos_hoy(h);
+            h.llegar("rm_mi_menu");
+        };
+        v.push_back({"rm_mi_menu", al_menu_del_dia});
+        v.push_back({"rm_quitar_menu", [al_menu_del_dia](arnes& h) {
+                         al_menu_del_dia(h);
+                         h.fotograma();
+                         h.tocar_texto("Arroz blanco cocido (plato)");
+                     }});
+        v.push_back({"rm_calendario", [](arnes& h) {
+                         h.llegar("rm_calendario");
+                         h.fotogramas(6);
+                     }});
+        for (const char* p :
+             {"rm_estadisticas", "rm_test_imc", "rm_imc_resultado", "rm_test", "rm_portada_plantas",
+              "rm_menu_abc", "rm_menu", "rm_menu_categorias", "rm_planta", "rm_guia", "rm_menu2"})
+            v.push_back({p, [p](arnes& h) { h.llegar(p); }});
+        return v;
+    }();
     return l;
 }
 
