@@ -158,9 +158,7 @@ TEST(Descripcion, SinPedirlaNoSeRecogeYPedirlaNoCambiaElDibujo) {
     arnes sin;
     arnes con;
     for (arnes* h : {&sin, &con}) {
-        h->tocar("entrar");
-        h->tocar("bot_guia_plantas");
-        h->tocar("bot_plantas_abc");
+        h->llegar("rm_menu_abc");
     }
     EXPECT_EQ(sin.a().descripcion(), nullptr);
     con.describir();
@@ -178,9 +176,7 @@ TEST(Descripcion, SinPedirlaNoSeRecogeYPedirlaNoCambiaElDibujo) {
 
 TEST(Descripcion, SuVersionSoloSubeCuandoCambia) {
     arnes h;
-    h.tocar("entrar");
-    h.tocar("bot_guia_plantas");
-    h.tocar("bot_plantas_abc");
+    h.llegar("rm_menu_abc");
     h.describir();
     const auto v0 = h.a().version_descripcion();
     h.fotogramas(3);
@@ -292,9 +288,7 @@ TEST(Teclado, ElAnilloSoloSeDibujaTrasUnaTeclaYElDedoLoEsconde) {
 
 TEST(Teclado, LasFlechasRecorrenLasFilasYTraenALaVistaLaEnfocada) {
     arnes h;
-    h.tocar("entrar");
-    h.tocar("bot_guia_plantas");
-    h.tocar("bot_plantas_abc");
+    h.llegar("rm_menu_abc");
     h.describir();
     h.tabular_hasta("Ajo");
     for (int i = 0; i < 40; ++i) h.teclas({tecla::abajo});
@@ -447,9 +441,7 @@ TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
 
 TEST(TextoGrande, ElTamanoSigueEnLaAyudaYElMenuPrincipalNoLoToca) {
     arnes h;
-    h.tocar("entrar");
-    h.tocar("bot_guia_plantas");
-    h.tocar("cabecera_portada");
+    h.llegar("rm_guia");
     ASSERT_EQ(h.pantalla(), "rm_guia");
     h.arrastrar(300, 600, 200, 4);
     h.fotogramas(3);
@@ -479,9 +471,7 @@ TEST(MenosMovimiento, SinDeslizamientoTrasSoltarNiParpadeos) {
         configuracion c;
         c.movimiento_reducido = reducido;
         arnes h({{2026, 12, 23}, 10, 0, 0}, c);
-        h.tocar("entrar");
-        h.tocar("bot_guia_plantas");
-        h.tocar("bot_plantas_abc");
+        h.llegar("rm_menu_abc");
         h.arrastrar(300, 500, 380, 3);  // un golpe de 40 por fotograma
         const double al_soltar = h.g().offset;
         h.fotogramas(3);

@@ -216,8 +216,7 @@ TEST(DibujoEnReposo, LoQueParpadeaSeDibujaSoloAlCambiar) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pantalla);
         arnes h;
-        h.tocar("entrar");
-        h.tocar("bot_gestionar_calorias");
+        h.llegar("rm_anadir_entrada");
         if (c.boton) h.tocar(c.boton);
         ASSERT_EQ(h.pantalla(), c.pantalla);
         h.fotogramas(2);

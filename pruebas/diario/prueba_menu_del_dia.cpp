@@ -30,9 +30,7 @@ std::string seccion(const std::string& nombre, const std::vector<int>& menu) {
 }
 
 void al_menu_del_dia(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_cesta");
+    h.llegar("rm_mi_menu");
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
 }
@@ -210,8 +208,7 @@ TEST(alerta, el_aviso_quieto_con_4_y_4_y_parpadeando_con_3_de_cualquiera) {
         // Repartidas en dos días de la semana: el lunes y el sábado siguiente a hoy.
         h.datos().escribir(seccion("2026-12-21", raciones(c.arroz, 0)) +
                            seccion("2026-12-26", raciones(0, c.pescado)));
-        h.tocar("entrar");
-        h.tocar("bot_gestionar_calorias");
+        h.llegar("rm_anadir_entrada");
         std::vector<int> vistos;
         for (int i = 0; i < 45; ++i) {
             h.fotograma();
@@ -239,8 +236,7 @@ TEST(alerta, el_aviso_quieto_con_4_y_4_y_parpadeando_con_3_de_cualquiera) {
 
 TEST(alerta, el_aviso_no_hace_nada_al_pulsar_y_abre_la_alerta_al_soltar) {
     arnes h;
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
+    h.llegar("rm_anadir_entrada");
     const salud::control* aviso = h.control_llamado("alerta");
     ASSERT_NE(aviso, nullptr);
     const double antes = aviso->fotograma;
@@ -264,9 +260,7 @@ TEST(alerta, el_jueves_1_de_enero_lee_diciembre_con_el_ano_anterior) {
     h.datos().escribir(seccion("2025-12-28", raciones(2, 1)) + seccion("2026-12-28", raciones(5, 5)) +
                        seccion("2026-1-3", raciones(1, 0)) + seccion("2025-12-27", raciones(4, 4)) +
                        seccion("2026-1-4", raciones(4, 4)));
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("alerta");
+    h.llegar("rm_alerta");
     h.fotograma();
     EXPECT_EQ(consumidos(h), (std::vector<std::string>{"3", "1"}));
 }

@@ -19,9 +19,7 @@ using salud::fecha;
 using salud::prueba::arnes;
 
 void ir_a_copias(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_copia_seguridad");
+    h.llegar("rm_copia");
     ASSERT_EQ(h.pantalla(), "rm_copia");
 }
 
@@ -207,8 +205,7 @@ TEST(PantallaCopia, LosGestosDelNavegadorSoloValenEnLaPantallaDeCopias) {
 TEST(PantallaCopia, LaListaYElRecordatorioSeLeenYSeManejanConElTeclado) {
     arnes h;
     for (int d = 0; d < 30; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
+    h.llegar("rm_anadir_entrada");
     const auto centro = h.describir();
     const auto* aviso = centro.buscar(
         "Hace más de un mes que no guardas una copia del diario: guardar una copia",
@@ -270,8 +267,7 @@ TEST(RecordatorioCopia, CuandoToca) {
 TEST(RecordatorioCopia, LlevaALaPantallaDeCopiasYSeCierraSinVolver) {
     arnes h;
     for (int d = 0; d < 30; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
+    h.llegar("rm_anadir_entrada");
     ASSERT_NE(h.control_llamado("recordatorio_copia"), nullptr);
     h.tocar("recordatorio_copia");
     EXPECT_EQ(h.pantalla(), "rm_copia");
@@ -289,8 +285,7 @@ TEST(RecordatorioCopia, LlevaALaPantallaDeCopiasYSeCierraSinVolver) {
 TEST(RecordatorioCopia, NoSaleConPocosDiasNiTrasUnaCopia) {
     arnes h;
     for (int d = 0; d < 29; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
+    h.llegar("rm_anadir_entrada");
     EXPECT_EQ(h.control_llamado("recordatorio_copia"), nullptr);
     anadir(h, {2026, 1, 1}, 5);
     h.tocar("bot_home");

@@ -22,8 +22,7 @@ using salud::prueba::tipo_trazo;
 using salud::prueba::trazo;
 
 void al_diario(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
+    h.llegar("rm_anadir_entrada");
     ASSERT_EQ(h.pantalla(), "rm_anadir_entrada");
 }
 

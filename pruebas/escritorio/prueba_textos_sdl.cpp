@@ -90,8 +90,7 @@ class TextosSdl : public testing::Test {
 TEST_F(TextosSdl, CadaFichaDePlantaSeLeeHastaSuUltimaLinea) {
     lienzo_espia espia(*real);
     prueba::arnes h({{2026, 12, 23}, 10, 0, 0}, {}, nullptr, &espia);
-    h.tocar("entrar");
-    h.tocar("bot_guia_plantas");
+    h.llegar("rm_portada_plantas");
     const auto plantas = h.g().des_plantas;
     ASSERT_EQ(plantas.size(), 92u);
     int cambiadas = 0;

@@ -18,8 +18,7 @@ namespace {
 struct guia {
     arnes h;
     guia() {
-        h.tocar("entrar");
-        h.tocar("bot_guia_plantas");
+        h.llegar("rm_portada_plantas");
     }
     // Nombres dibujados con la fila de lista, en orden.
     std::vector<const salud::prueba::trazo*> filas() const {

@@ -16,8 +16,7 @@ using salud::prueba::trazo;
 namespace {
 
 void en_test(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("cabecera_test");
+    h.llegar("rm_test");
     ASSERT_EQ(h.pantalla(), "rm_test");
 }
 

@@ -12,8 +12,7 @@ using salud::prueba::arnes;
 namespace {
 
 void en_calculadora(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_test_imc");
+    h.llegar("rm_test_imc");
     ASSERT_EQ(h.pantalla(), "rm_test_imc");
 }
 

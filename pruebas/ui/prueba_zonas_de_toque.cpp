@@ -37,8 +37,7 @@ TEST(ZonasDeToque, FlechasDeMesRespondenHasta7FueraDeSuImagen) {
         SCOPED_TRACE(c.flecha);
         for (const double fuera : {5.0, 8.0}) {
             arnes h;
-            h.tocar("entrar");
-            h.tocar("bot_gestionar_calorias");
+            h.llegar("rm_anadir_entrada");
             h.tocar(c.boton);
             ASSERT_EQ(h.pantalla(), c.pantalla);
             h.fotogramas(6);
@@ -73,8 +72,7 @@ TEST(ZonasDeToque, BotonesDeDolenciaLlenanLos50EntreUnoYOtro) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         arnes h;
-        h.tocar("entrar");
-        h.tocar("bot_guia_plantas");
+        h.llegar("rm_portada_plantas");
         h.tocar("bot_categorias");
         ASSERT_EQ(h.pantalla(), "rm_menu");
         h.fotogramas(2);
