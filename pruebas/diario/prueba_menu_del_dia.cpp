@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diario/base_entradas.h"
+#include "diario/pantalla_mi_menu.h"
 #include "programas/prueba/arnes.h"
 #include "pruebas/diario/ayuda_diario.h"
 
@@ -35,13 +36,15 @@ void al_menu_del_dia(arnes& h) {
     h.fotograma();
 }
 
-double y_fila(int i) { return 100 + 74 * i + 98; }
+// Un punto dentro de la fila i, de arriba abajo, sin desplazar.
+double y_fila(int i) { return salud::lista_mi_menu.inicio + salud::lista_mi_menu.paso * i + 98; }
 
 // Nombres de las filas dibujadas: los textos a la derecha del icono de quitar.
 std::vector<std::string> filas(const arnes& h) {
     std::vector<std::string> r;
     for (const auto& t : h.dibujado())
-        if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_categorias" && t.x == 130)
+        if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_categorias" &&
+            t.x == salud::disposicion_mi_menu::nombre_x)
             r.push_back(t.texto);
     return r;
 }

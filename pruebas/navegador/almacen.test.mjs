@@ -10,7 +10,7 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { servir } from '../../programas/web/servidor.mjs';
 import {
-  entorno, entrar, esperar_gancho, esperar_pantalla, esperar_texto, guardado_en_indexeddb, platos, ruta_chromium,
+  entorno, llegar, entrar, esperar_gancho, esperar_pantalla, esperar_texto, guardado_en_indexeddb, platos, ruta_chromium,
   textos, tocar, tocar_texto, ESPERA_MS, LIMITE, SITIO_PRUEBA, TELEFONO,
 } from './comun.mjs';
 
@@ -18,10 +18,7 @@ const plato = platos().find((p) => p.categoria === 1 && p.calorias > 0);
 const NO_GUARDADO = 'No se ha podido guardar el diario';
 
 async function hasta_la_ficha(pagina) {
-  await tocar(pagina, 'bot_gestionar_calorias');
-  await esperar_pantalla(pagina, 'rm_anadir_entrada');
-  await tocar(pagina, 'bot_anadir_entrada');
-  await esperar_pantalla(pagina, 'rm_menu_diario');
+  await llegar(pagina, 'rm_menu_diario');
   await tocar_texto(pagina, 'Desayuno');
   await esperar_pantalla(pagina, 'rm_menu_diario_categorias');
   await tocar_texto(pagina, 'Bebidas');

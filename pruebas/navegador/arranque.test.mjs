@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import {
-  entorno, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, pantalla, tocar,
+  entorno, llegar, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, pantalla, tocar,
   esperar_texto, TELEFONO, fuentes_cargadas, captura, SITIO, SITIO_PRUEBA,
   LIMITE,
 } from './comun.mjs';
@@ -182,8 +182,7 @@ test('gesto atrás: con la aplicación como primera página, en el menú princip
       null, { timeout: 5000 });
     assert.equal(await pagina.evaluate(() => window.navigation.currentEntry.index), 0);
     // Fuera del menú principal el gesto se queda en la aplicación y no hace nada.
-    await tocar(pagina, 'bot_gestionar_calorias');
-    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await llegar(pagina, 'rm_anadir_entrada');
     await pagina.waitForFunction(() => window.navigation.canGoBack, null, { timeout: 5000 });
     await pagina.evaluate(() => history.back());
     await esperar_fotogramas(pagina, 10);

@@ -1,7 +1,8 @@
 // Lo que comparten las pruebas del navegador: servir el sitio de pruebas en un puerto
 // libre de 127.0.0.1, abrir el Chromium de Debian (el que esté en el PATH) con un teléfono
 // apaisado y táctil, y manejar la aplicación por el gancho de lectura window.salud_prueba:
-// esperar una pantalla, tocar un control por su nombre o un texto dibujado.
+// esperar una pantalla, tocar un control por su nombre o un texto dibujado, llegar a una
+// pantalla por su ruta (rutas.json).
 // Toda espera tiene un límite; cerrar() para el navegador y el servidor.
 import { accessSync, constants, mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -146,13 +147,34 @@ export async function esperar_texto(pagina, texto) {
     });
 }
 
+// Las rutas hasta cada pantalla, la misma tabla que sigue arnes::llegar en C++ (una prueba
+// de CTest comprueba que este JSON y la tabla del arnés dicen lo mismo).
+export const RUTAS = JSON.parse(readFileSync(path.join(aqui, 'rutas.json'), 'utf8'));
+
+// Sigue la ruta de la tabla hasta `destino` desde la pantalla actual, que ha de estar en
+// el camino (la de arranque lo está siempre), y espera cada pantalla del camino.
+export async function llegar(pagina, destino) {
+  const pasos = RUTAS[destino];
+  if (!pasos) throw new Error(`no hay ruta a ${destino}`);
+  const actual = await pantalla(pagina);
+  let desde = -1;
+  for (let i = 0; i <= pasos.length; ++i) {
+    if ((i === 0 ? 'rm_preportada' : pasos[i - 1].llega) === actual) desde = i;
+  }
+  if (desde < 0) throw new Error(`la ruta a ${destino} no pasa por ${actual}`);
+  for (const p of pasos.slice(desde)) {
+    if (p.control) await tocar(pagina, p.control);
+    else await tocar_texto(pagina, p.texto);
+    await esperar_pantalla(pagina, p.llega);
+  }
+}
+
 // Abre la aplicación y pasa de la pantalla de arranque al menú principal.
 export async function entrar(pagina, url) {
   await pagina.goto(url);
   await esperar_gancho(pagina);
   await esperar_pantalla(pagina, 'rm_preportada');
-  await tocar(pagina, 'entrar');
-  await esperar_pantalla(pagina, 'rm_portada');
+  await llegar(pagina, 'rm_portada');
 }
 
 // Familias de @font-face ya cargadas en la página.

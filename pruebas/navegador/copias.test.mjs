@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import {
-  captura, entorno, entrar, esperar_pantalla, esperar_texto, guardado_en_indexeddb, textos, tocar,
+  captura, entorno, entrar, llegar, esperar_pantalla, esperar_texto, guardado_en_indexeddb, textos, tocar,
   LIMITE, TELEFONO,
 } from './comun.mjs';
 
@@ -35,10 +35,7 @@ async function sembrar(ctx, bytes) {
 
 async function a_copias(pagina, url) {
   await entrar(pagina, url);
-  await tocar(pagina, 'bot_gestionar_calorias');
-  await esperar_pantalla(pagina, 'rm_anadir_entrada');
-  await tocar(pagina, 'bot_copia_seguridad');
-  await esperar_pantalla(pagina, 'rm_copia');
+  await llegar(pagina, 'rm_copia');
 }
 
 async function descargar(pagina, boton) {
@@ -61,8 +58,7 @@ test('copias: de un teléfono a otro con la descarga y el selector de archivos, 
     await sembrar(e.ctx, diario);
     const uno = e.pagina;
     await entrar(uno, e.url);
-    await tocar(uno, 'bot_gestionar_calorias');
-    await esperar_pantalla(uno, 'rm_anadir_entrada');
+    await llegar(uno, 'rm_anadir_entrada');
     // Cuarenta días y ninguna copia: el recordatorio, que lleva a las copias.
     await esperar_texto(uno, 'Hace más de un mes que no guardas una copia del diario.');
     await captura(uno, 'rm_copia-recordatorio');

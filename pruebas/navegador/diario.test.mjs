@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  captura, entorno, entrar, esperar_fotogramas, esperar_pantalla, esperar_texto,
+  captura, entorno, llegar, entrar, esperar_fotogramas, esperar_pantalla, esperar_texto,
   guardado_en_indexeddb, pantalla, platos, textos, tocar, tocar_texto,
   LIMITE,
 } from './comun.mjs';
@@ -23,10 +23,7 @@ async function total_cabecera(pagina) {
 
 // Del menú principal a la ficha del plato, pasando por la comida dada y «Bebidas».
 async function hasta_la_ficha(pagina, comida) {
-  await tocar(pagina, 'bot_gestionar_calorias');
-  await esperar_pantalla(pagina, 'rm_anadir_entrada');
-  await tocar(pagina, 'bot_anadir_entrada');
-  await esperar_pantalla(pagina, 'rm_menu_diario');
+  await llegar(pagina, 'rm_menu_diario');
   await tocar_texto(pagina, comida);
   await esperar_pantalla(pagina, 'rm_menu_diario_categorias');
   await tocar_texto(pagina, 'Bebidas');
@@ -74,8 +71,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
     // Tras recargar la página, el calendario muestra el día con sus platos.
     await pagina.reload();
     await entrar(pagina, e.url);
-    await tocar(pagina, 'bot_gestionar_calorias');
-    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await llegar(pagina, 'rm_anadir_entrada');
     await tocar(pagina, 'bot_ver_entrada');
     await esperar_pantalla(pagina, 'rm_calendario');
     const x = 140 * (dia % 7);

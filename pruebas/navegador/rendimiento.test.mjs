@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync, brotliCompressSync } from 'node:zlib';
 import {
-  RAIZ, SITIO, captura, entorno, entrar, esperar_fotogramas, esperar_pantalla,
+  RAIZ, SITIO, captura, entorno, llegar, entrar, esperar_fotogramas, esperar_pantalla,
   fotogramas, mediana_y_p99, platos, textos, tocar, tocar_texto,
   LIMITE,
 } from './comun.mjs';
@@ -91,8 +91,7 @@ test('fotograma: calendario con un diario de veinte años', LIMITE, async () => 
       if (!localStorage.getItem('salud/base.ini')) localStorage.setItem('salud/base.ini', texto);
     }, diario.texto);
     await entrar(pagina, e.url);
-    await tocar(pagina, 'bot_gestionar_calorias');
-    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await llegar(pagina, 'rm_anadir_entrada');
     await tocar(pagina, 'bot_ver_entrada');
     await esperar_pantalla(pagina, 'rm_calendario');
     await pagina.waitForFunction(() => window.salud_prueba.controles().filter((c) => c.nombre === 'calen_dia')

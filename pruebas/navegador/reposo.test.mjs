@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  entorno, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, tocar, LIMITE,
+  entorno, llegar, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, tocar, LIMITE,
 } from './comun.mjs';
 
 // Fotogramas de lógica y dibujos en el lienzo durante los próximos `n` fotogramas.
@@ -33,8 +33,7 @@ test('reposo: el menú principal quieto no dibuja; un toque sí', LIMITE, async 
     assert.ok(quieto.fotogramas >= 90, 'la lógica sigue corriendo');
     assert.equal(quieto.dibujados, 0);
     // Un toque cambia la pantalla: se dibuja, y después vuelve a quedarse quieta.
-    await tocar(pagina, 'bot_gestionar_calorias');
-    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await llegar(pagina, 'rm_anadir_entrada');
     assert.ok((await pagina.evaluate(() => window.salud_prueba.dibujados())) > 0);
     assert.deepEqual(e.consola, []);
   } finally {
@@ -47,8 +46,7 @@ test('reposo: el interruptor de estadísticas y el icono de alerta dibujan solo 
   try {
     const { pagina } = e;
     await entrar(pagina, e.url);
-    await tocar(pagina, 'bot_gestionar_calorias');
-    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await llegar(pagina, 'rm_anadir_entrada');
     await asentar(pagina);
     // Con el diario vacío el icono de alerta parpadea: un cambio cada 20 fotogramas.
     const alerta = await contar(pagina, 120);
