@@ -46,7 +46,14 @@ const std::vector<ruta>& rutas() {
             {"rm_ficha_producto", {entrar, diario, menu_diario, desayuno, pescado, merluza}},
             {"rm_mi_menu", {entrar, diario, cesta}},
             {"rm_quitar_menu",
-             {entrar, diario, menu_diario, desayuno, pescado, merluza, anadir, cesta,
+             {entrar,
+              diario,
+              menu_diario,
+              desayuno,
+              pescado,
+              merluza,
+              anadir,
+              cesta,
               {"", "Merluza a la plancha (ración)", "rm_quitar_menu"}}},
             {"rm_calendario", {entrar, diario, {"bot_ver_entrada", "", "rm_calendario"}}},
             {"rm_estadisticas", {entrar, diario, {"bot_estadisticas", "", "rm_estadisticas"}}},
@@ -64,8 +71,18 @@ const std::vector<ruta>& rutas() {
             {"rm_copia_lista", {entrar, diario, copias, guardar, recuperar}},
             {"rm_copia_confirmar",
              // Una copia sin ningún día no es un diario que recuperar: antes, un plato.
-             {entrar, diario, menu_diario, desayuno, pescado, merluza, anadir,
-              {"bot_home", "", "rm_portada"}, diario, copias, guardar, recuperar,
+             {entrar,
+              diario,
+              menu_diario,
+              desayuno,
+              pescado,
+              merluza,
+              anadir,
+              {"bot_home", "", "rm_portada"},
+              diario,
+              copias,
+              guardar,
+              recuperar,
               {"fila_copia", "", "rm_copia_confirmar"}}},
         };
     }();
@@ -176,7 +193,9 @@ void arnes::tocar_texto(std::string_view texto) {
     const trazo* t = trazo_de_texto(texto);
     ASSERT_NE(t, nullptr) << "no se dibuja «" << texto << "» en " << pantalla();
     // Un poco dentro de su esquina de anclaje, que es lo que se sabe de un texto.
-    const double dx = t->ah == alineacion_h::izquierda ? 6 : t->ah == alineacion_h::derecha ? -6 : 0;
+    const double dx = t->ah == alineacion_h::izquierda ? 6
+                      : t->ah == alineacion_h::derecha ? -6
+                                                       : 0;
     tocar_en(t->x + dx, t->y + (t->av == alineacion_v::arriba ? 12 : 0));
 }
 
@@ -187,7 +206,8 @@ void arnes::llegar(std::string_view destino) {
     // Se sigue desde la última vez que la ruta pasa por la pantalla actual.
     std::optional<std::size_t> desde;
     for (std::size_t i = 0; i <= r->pasos.size(); ++i) {
-        const std::string_view en = i == 0 ? std::string_view("rm_preportada") : r->pasos[i - 1].llega;
+        const std::string_view en =
+            i == 0 ? std::string_view("rm_preportada") : r->pasos[i - 1].llega;
         if (en == pantalla()) desde = i;
     }
     ASSERT_TRUE(desde) << "la ruta a " << destino << " no pasa por " << pantalla();

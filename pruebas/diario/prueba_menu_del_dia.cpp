@@ -37,7 +37,9 @@ void al_menu_del_dia(arnes& h) {
 }
 
 // Un punto dentro de la fila i, de arriba abajo, sin desplazar.
-double y_fila(int i) { return salud::lista_mi_menu.inicio + salud::lista_mi_menu.paso * i + 98; }
+double y_fila(int i) {
+    return salud::lista_mi_menu.inicio + salud::lista_mi_menu.paso * i + 98;
+}
 
 // Nombres de las filas dibujadas: los textos a la derecha del icono de quitar.
 std::vector<std::string> filas(const arnes& h) {

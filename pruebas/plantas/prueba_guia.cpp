@@ -17,9 +17,7 @@ namespace {
 
 struct guia {
     arnes h;
-    guia() {
-        h.llegar("rm_portada_plantas");
-    }
+    guia() { h.llegar("rm_portada_plantas"); }
     // Nombres dibujados con la fila de lista, en orden.
     std::vector<const salud::prueba::trazo*> filas() const {
         std::vector<const salud::prueba::trazo*> f;

@@ -29,7 +29,9 @@ namespace {
 constexpr int merluza = 183;
 constexpr int arroz = 66;
 
-void al_diario(arnes& h) { h.llegar("rm_anadir_entrada"); }
+void al_diario(arnes& h) {
+    h.llegar("rm_anadir_entrada");
+}
 
 void con_platos_hoy(arnes& h) {
     for (const int p : {arroz, merluza, arroz}) h.a().diario().anadir_plato(h.a().hoy(), p);
@@ -142,8 +144,10 @@ TEST(rutas, se_siguen_desde_una_pantalla_del_camino_y_fallan_fuera_de_el) {
 TEST(rutas, el_navegador_lee_la_misma_tabla) {
     std::ifstream f(SALUD_RUTAS_JSON, std::ios::binary);
     ASSERT_TRUE(f) << SALUD_RUTAS_JSON;
-    const std::string guardada((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(guardada, rutas_json()) << "escribe la salida de rutas_json() en " << SALUD_RUTAS_JSON;
+    const std::string guardada((std::istreambuf_iterator<char>(f)),
+                               std::istreambuf_iterator<char>());
+    EXPECT_EQ(guardada, rutas_json())
+        << "escribe la salida de rutas_json() en " << SALUD_RUTAS_JSON;
 }
 
 TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portada) {
