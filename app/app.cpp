@@ -70,6 +70,7 @@ bool app::aplicar_cambio() {
         descartados_.push_back(std::move(c));
     }
     controles_.clear();
+    foco_texto_ = nullptr;
     pantalla_ = pedida_;
     const auto& reg = registro();
     for (const auto& [nombre, preparar] : reg)
@@ -127,6 +128,7 @@ void app::fase_logica() {
 
 void app::dibujar_todo() {
     s_.pantalla.comenzar_fotograma();
+    campos_.clear();
     auto orden = controles();
     std::stable_sort(orden.begin(), orden.end(),
                      [](const control* a, const control* b) { return a->profundidad < b->profundidad; });
@@ -164,6 +166,7 @@ void app::fase_dibujo() {
 
 void app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
+    if (foco_texto_) entrada_.tecla_atras = false;
     // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
     aplicar_cambio();
     vigilar_diario();

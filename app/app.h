@@ -54,6 +54,13 @@ public:
     const entrada_fotograma& entrada() const override { return entrada_; }
     fecha hoy() { return s_.hora.ahora().dia; }
 
+    // Con un campo con el foco, la tecla atrás no llega a la pantalla: Retroceso borra.
+    control* foco_texto() const override { return foco_texto_; }
+    void enfocar(control* campo) override { foco_texto_ = campo; }
+    void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
+    // Los campos de texto dibujados en el último fotograma, para el backend.
+    const std::vector<campo_visible>& campos_visibles() const { return campos_; }
+
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
 
@@ -84,6 +91,8 @@ private:
     double y_anterior_ = -1;
     struct vista vista_;
     bool terminado_ = false;
+    control* foco_texto_ = nullptr;
+    std::vector<campo_visible> campos_;
     std::set<std::string> avisadas_;
     std::uint64_t cambios_vistos_ = 0;
 };

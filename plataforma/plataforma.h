@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/fecha.h"
 
@@ -121,9 +122,32 @@ struct estado_puntero {
     double y = 0;
 };
 
+// Teclas de un fotograma, en el orden en que llegaron. Retroceso llega a la vez como
+// tecla_atras y como tecla::borrar: con un campo de texto con el foco, la app usa borrar
+// para quitar un carácter y no hace caso de tecla_atras. La tecla atrás de Android llega
+// solo como tecla_atras.
+enum class tecla { tabulador, tabulador_atras, intro, espacio, arriba, abajo,
+                   izquierda, derecha, escape, borrar };
+
 struct entrada_fotograma {
     estado_puntero puntero;
-    bool tecla_atras = false;  // código de tecla 8
+    bool tecla_atras = false;   // tecla atrás del aparato: Retroceso o atrás de Android
+    std::vector<tecla> teclas;  // teclas pulsadas en este fotograma, en orden
+    std::string texto;          // texto UTF-8 escrito en este fotograma (campos de texto)
+};
+
+// Un campo de texto tal como quedó dibujado en el último fotograma, en unidades lógicas:
+// el backend lo usa para abrir el teclado del sistema (en el navegador, dentro del mismo
+// gesto del toque) y para cerrarlo cuando ningún campo tiene el foco.
+struct campo_visible {
+    double izquierda = 0;
+    double arriba = 0;
+    double derecha = 0;
+    double abajo = 0;
+    bool numerico = false;  // teclado de cifras con coma decimal
+    bool enfocado = false;
+    std::string texto;      // lo escrito, para que el teclado empiece con ello
+    friend bool operator==(const campo_visible&, const campo_visible&) = default;
 };
 
 struct servicios {

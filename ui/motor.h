@@ -34,6 +34,11 @@ public:
     // Desplazamiento vertical de la lista de la pantalla y alto de la cabecera que la tapa.
     virtual double& offset() = 0;
     virtual double& banner_height() = 0;
+    // El campo de texto con el foco (nullptr: ninguno) y cambiarlo; y dejar el recuadro
+    // de un campo dibujado para el backend (campos_visibles de la app).
+    virtual control* foco_texto() const = 0;
+    virtual void enfocar(control* campo) = 0;
+    virtual void publicar_campo(campo_visible c) = 0;
 
     // Crea un control en la pantalla actual; vive hasta que se cambia de pantalla.
     template <class T, class... A>

@@ -72,11 +72,14 @@ struct sesion_sdl {
     }
 };
 
-// Los sucesos entre dos fotogramas: el puntero, la tecla atrás y el cierre.
+// Los sucesos entre dos fotogramas: el puntero, la tecla atrás, las teclas y el texto
+// de los campos, y el cierre.
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
+    std::vector<tecla> teclas;
+    std::string texto;
 
     void tratar(const SDL_Event& ev) {
         switch (ev.type) {
@@ -93,16 +96,52 @@ struct sucesos {
                 if (ev.button.button == SDL_BUTTON_LEFT) puntero.subir(ev.button.x, ev.button.y);
                 break;
             case SDL_KEYDOWN:
-                if (!ev.key.repeat &&
-                    (ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK ||
-                     ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-                    atras = true;
+                tratar_tecla(ev.key);
+                break;
+            case SDL_TEXTINPUT:
+                texto += ev.text.text;
                 break;
             default:
                 break;
         }
     }
+
+    void tratar_tecla(const SDL_KeyboardEvent& k) {
+        const SDL_Keycode s = k.keysym.sym;
+        // Retroceso: tecla atrás y borrar a la vez (borrar se repite al mantenerla).
+        if (s == SDLK_BACKSPACE) {
+            if (!k.repeat) atras = true;
+            teclas.push_back(tecla::borrar);
+            return;
+        }
+        if (k.repeat) return;
+        if (s == SDLK_AC_BACK || k.keysym.scancode == SDL_SCANCODE_AC_BACK) atras = true;
+        if (s == SDLK_RETURN || s == SDLK_KP_ENTER) teclas.push_back(tecla::intro);
+        if (s == SDLK_ESCAPE) teclas.push_back(tecla::escape);
+    }
 };
+
+// El teclado del sistema (y en un teléfono, el de la pantalla) solo mientras un campo de
+// texto tiene el foco, con el recuadro del campo para que no lo tape.
+void seguir_campos(const app& a, SDL_Renderer* render) {
+    const campo_visible* foco = nullptr;
+    for (const auto& c : a.campos_visibles())
+        if (c.enfocado) foco = &c;
+    if (!foco) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    // Unidades lógicas a píxeles de la ventana.
+    float escala_x = 1, escala_y = 1;
+    SDL_RenderGetScale(render, &escala_x, &escala_y);
+    SDL_Rect vista{};
+    SDL_RenderGetViewport(render, &vista);
+    SDL_Rect r{int((foco->izquierda + vista.x) * escala_x), int((foco->arriba + vista.y) * escala_y),
+               int((foco->derecha - foco->izquierda) * escala_x),
+               int((foco->abajo - foco->arriba) * escala_y)};
+    SDL_SetTextInputRect(&r);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
 
 int abrir_ventana() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -111,6 +150,8 @@ int abrir_ventana() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return sin_pantalla();
     const sesion_sdl sesion;
+    // SDL abre la entrada de texto al empezar: solo se quiere con un campo con el foco.
+    SDL_StopTextInput();
     const auto [ancho, alto] = tamano_inicial();
     const ventana_ptr ventana(SDL_CreateWindow("Salud", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, ancho, alto,
@@ -153,7 +194,10 @@ int abrir_ventana() {
         entrada_fotograma e;
         e.puntero = s.puntero.siguiente();
         e.tecla_atras = std::exchange(s.atras, false);
+        e.teclas = std::exchange(s.teclas, {});
+        e.texto = std::exchange(s.texto, {});
         a.fotograma(e);
+        seguir_campos(a, render.get());
         SDL_RenderPresent(render.get());
         siguiente += periodo;
         // Tras un parón (ventana arrastrada, equipo suspendido) no se recupera a ráfagas.

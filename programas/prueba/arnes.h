@@ -34,6 +34,12 @@ public:
     // Arrastre vertical de y0 a y1 en `pasos` fotogramas, soltando al final.
     void arrastrar(double x, double y0, double y1, int pasos);
     void atras();
+    // Teclado: texto escrito en un fotograma; Retroceso (tecla atrás y borrar a la vez,
+    // como en el escritorio); Intro; o cualquier serie de teclas.
+    void escribir(std::string_view texto);
+    void retroceso();
+    void intro();
+    void teclas(std::vector<tecla> t);
 
     std::string_view pantalla() const { return app_->pantalla_actual(); }
     control* control_llamado(std::string_view nombre) const { return app_->buscar(nombre); }

@@ -3,12 +3,19 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace salud::web {
 
 namespace {
 
 // Sucesos que puente.js ha guardado desde el último cuadro: 0 ninguno, 1 bajar, 2 subir,
-// 3 mover, 4 cancelar, 5 atrás; xy recibe la posición en unidades lógicas.
+// 3 mover, 4 cancelar, 5 atrás, 6 texto (js_texto_suceso lo da), 7 borrar, 8 intro,
+// 9 escape; xy recibe la posición en unidades lógicas.
 EM_JS(int, js_tomar_suceso, (double* xy), {
     const s = Module.salud.puntero.tomar();
     if (!s) return 0;
@@ -16,6 +23,17 @@ EM_JS(int, js_tomar_suceso, (double* xy), {
     HEAPF64[(xy >> 3) + 1] = s.y;
     return s.tipo;
 });
+// El texto del último suceso 6 tomado, en UTF-8; quien llama lo libera.
+EM_JS(char*, js_texto_suceso, (), {
+    const t = Module.salud.puntero.texto();
+    const n = lengthBytesUTF8(t) + 1;
+    const p = _malloc(n);
+    stringToUTF8(t, p, n);
+    return p;
+});
+// Los campos de texto del fotograma, en JSON, para que la página enfoque su <input>.
+EM_JS(void, js_campos_texto, (const char* json, int largo),
+      { Module.salud.teclado.campos(UTF8ToString(json, largo)); });
 // Imágenes pedidas que el navegador aún está preparando.
 EM_JS(int, js_imagenes_pendientes, (), { return Module.salud.imagenes_pendientes(); });
 EM_JS(int, js_espera_agotada, (), { return Module.salud.espera_agotada() ? 1 : 0; });
@@ -23,6 +41,39 @@ EM_JS(void, js_destapar, (), { Module.salud.destapar(); });
 EM_JS(void, js_salir, (), { Module.salud.salir(); });
 
 EM_BOOL al_cuadro(double ms, void* bucle) { return static_cast<bucle_web*>(bucle)->cuadro(ms); }
+
+void texto_json(std::string& j, std::string_view t) {
+    j += '"';
+    for (const char c : t) {
+        if (c == '"' || c == '\\') {
+            j += '\\';
+            j += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char u[8];
+            std::snprintf(u, sizeof u, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+            j += u;
+        } else {
+            j += c;
+        }
+    }
+    j += '"';
+}
+
+std::string campos_json(const std::vector<campo_visible>& campos) {
+    std::string j = "[";
+    for (const auto& c : campos) {
+        if (j.size() > 1) j += ',';
+        char caja[160];
+        std::snprintf(caja, sizeof caja, "{\"l\":%.2f,\"t\":%.2f,\"r\":%.2f,\"b\":%.2f,", c.izquierda,
+                      c.arriba, c.derecha, c.abajo);
+        j += caja;
+        j += c.numerico ? "\"numerico\":true," : "\"numerico\":false,";
+        j += c.enfocado ? "\"enfocado\":true,\"texto\":" : "\"enfocado\":false,\"texto\":";
+        texto_json(j, c.texto);
+        j += '}';
+    }
+    return j + "]";
+}
 
 }  // namespace
 
@@ -41,6 +92,15 @@ entrada_fotograma bucle_web::recoger_entrada() {
             case 3: puntero_.mover(xy[0], xy[1]); break;
             case 4: puntero_.cancelar(); break;
             case 5: atras_pendiente_ = true; break;
+            case 6: {
+                char* t = js_texto_suceso();
+                texto_pendiente_ += t;
+                std::free(t);
+                break;
+            }
+            case 7: teclas_pendientes_.push_back(tecla::borrar); break;
+            case 8: teclas_pendientes_.push_back(tecla::intro); break;
+            case 9: teclas_pendientes_.push_back(tecla::escape); break;
             default: break;
         }
     }
@@ -48,6 +108,8 @@ entrada_fotograma bucle_web::recoger_entrada() {
     e.puntero = puntero_.siguiente();
     e.tecla_atras = atras_pendiente_;
     atras_pendiente_ = false;
+    e.teclas = std::exchange(teclas_pendientes_, {});
+    e.texto = std::exchange(texto_pendiente_, {});
     return e;
 }
 
@@ -56,6 +118,11 @@ void bucle_web::un_fotograma() {
     const double inicio = emscripten_performance_now();
     app_.fotograma(e);
     const double duracion = emscripten_performance_now() - inicio;
+    if (app_.campos_visibles() != campos_publicados_) {
+        campos_publicados_ = app_.campos_visibles();
+        const std::string j = campos_json(campos_publicados_);
+        js_campos_texto(j.data(), int(j.size()));
+    }
     ultima_duracion_ = duracion;
     if (duraciones_.size() < max_duraciones) {
         duraciones_.push_back(duracion);

@@ -201,19 +201,104 @@ Module['salud'] = (function () {
   };
   ctx.save();
 
-  // --- Puntero y tecla atrás ------------------------------------------------------------
-  // Tipos: 1 bajar, 2 subir, 3 mover, 4 cancelar, 5 atrás (como en bucle_web.cpp).
+  // --- Puntero, tecla atrás y teclado ---------------------------------------------------
+  // Tipos: 1 bajar, 2 subir, 3 mover, 4 cancelar, 5 atrás, 6 texto, 7 borrar, 8 intro,
+  // 9 escape (como en bucle_web.cpp).
   const sucesos = [];
   const MAX_SUCESOS = 256;
-  function poner(tipo, x, y) {
+  function poner(tipo, x, y, texto) {
     // Si el bucle no corre (pestaña oculta), los movimientos viejos sobran.
     if (sucesos.length >= MAX_SUCESOS) {
       const i = sucesos.findIndex((s) => s.tipo === 3);
       if (i < 0) return;
       sucesos.splice(i, 1);
     }
-    sucesos.push({ tipo, x, y });
+    sucesos.push({ tipo, x, y, texto });
   }
+  let texto_tomado = '';
+
+  // Campos de texto: un <input> oculto recibe el foco para que el teléfono abra su teclado.
+  // El foco tiene que darse dentro del gesto del toque, así que esta página sabe dónde
+  // están los campos del último fotograma y enfoca el <input> en el mismo pointerup.
+  const entrada = document.createElement('input');
+  entrada.id = 'salud-teclado';
+  entrada.type = 'text';
+  for (const [k, v] of [['autocomplete', 'off'], ['autocorrect', 'off'], ['autocapitalize', 'off'],
+    ['spellcheck', 'false'], ['enterkeyhint', 'done'], ['aria-label', 'Texto del campo']]) {
+    entrada.setAttribute(k, v);
+  }
+  Object.assign(entrada.style, {
+    position: 'fixed', left: '0px', top: '0px', width: '2px', height: '2px', opacity: '0',
+    border: '0', padding: '0', margin: '0', fontSize: '16px', pointerEvents: 'none',
+  });
+  document.body.appendChild(entrada);
+  let campos = [];
+  let campo_enfocado = '';
+  let valor_anterior = '';
+  let componiendo = false;
+  let soltando = false;
+  function dentro(c, p) { return p.x >= c.l && p.x < c.r && p.y >= c.t && p.y < c.b; }
+  function enfocar_entrada(c) {
+    entrada.inputMode = c.numerico ? 'decimal' : 'text';
+    entrada.value = c.texto;
+    valor_anterior = c.texto;
+    const p = a_cliente(c.l, c.t);
+    entrada.style.left = Math.max(0, p.x) + 'px';
+    entrada.style.top = Math.max(0, p.y) + 'px';
+    campo_enfocado = c.l + ',' + c.t;
+    if (document.activeElement !== entrada) entrada.focus({ preventScroll: true });
+  }
+  function soltar_entrada() {
+    campo_enfocado = '';
+    if (document.activeElement !== entrada) return;
+    soltando = true;
+    entrada.blur();
+    soltando = false;
+  }
+  // Lo escrito llega como el valor nuevo del <input> (también al componer palabras o al
+  // corregirlas): se manda como borrados del final y texto añadido.
+  entrada.addEventListener('input', () => {
+    const antes = Array.from(valor_anterior);
+    const ahora = Array.from(entrada.value);
+    let i = 0;
+    while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
+    for (let k = i; k < antes.length; k++) poner(7, 0, 0);
+    if (i < ahora.length) poner(6, 0, 0, ahora.slice(i).join(''));
+    valor_anterior = entrada.value;
+  });
+  entrada.addEventListener('compositionstart', () => { componiendo = true; });
+  entrada.addEventListener('compositionend', () => { componiendo = false; });
+  entrada.addEventListener('keydown', (ev) => {
+    if (ev.key === 'Enter') {
+      ev.preventDefault();
+      poner(8, 0, 0);
+    } else if (ev.key === 'Escape') {
+      poner(9, 0, 0);
+    }
+  });
+  // El teclado se cerró por fuera (o se tocó otra cosa): el campo suelta el foco.
+  entrada.addEventListener('blur', () => {
+    if (soltando) return;
+    campo_enfocado = '';
+    poner(9, 0, 0);
+  });
+  // El programa dice, tras cada fotograma en que cambian, qué campos hay y cuál tiene el foco.
+  function campos_texto(lista) {
+    campos = lista;
+    const foco = lista.find((c) => c.enfocado);
+    if (!foco) {
+      soltar_entrada();
+      return;
+    }
+    if (campo_enfocado !== foco.l + ',' + foco.t || document.activeElement !== entrada) {
+      enfocar_entrada(foco);
+    } else if (!componiendo && foco.texto !== entrada.value && !sucesos.some((s) => s.tipo >= 6)) {
+      // El campo no aceptó algo (una letra en uno numérico): el <input> dice lo mismo.
+      entrada.value = foco.texto;
+      valor_anterior = foco.texto;
+    }
+  }
+
   let puntero_activo = null;
   function suceso_puntero(tipo) {
     return (ev) => {
@@ -228,6 +313,11 @@ Module['salud'] = (function () {
       if (tipo === 2 || tipo === 4) puntero_activo = null;
       const p = a_logico(ev.clientX, ev.clientY);
       poner(tipo, p.x, p.y);
+      // Un toque que acaba en un campo le da el foco: aquí mismo, dentro del gesto.
+      if (tipo === 2) {
+        const c = campos.find((k) => dentro(k, p));
+        if (c) enfocar_entrada(c);
+      }
       if (ev.cancelable) ev.preventDefault();
     };
   }
@@ -238,7 +328,8 @@ Module['salud'] = (function () {
   lienzo.addEventListener('contextmenu', (ev) => ev.preventDefault());
 
   window.addEventListener('keydown', (ev) => {
-    if (ev.key !== 'Backspace' || ev.repeat) return;
+    // En el <input>, Retroceso borra (llega por su suceso input), no es la tecla atrás.
+    if (ev.key !== 'Backspace' || ev.repeat || document.activeElement === entrada) return;
     ev.preventDefault();
     poner(5, 0, 0);
   });
@@ -372,7 +463,15 @@ Module['salud'] = (function () {
 
   return {
     lienzo: lienzo_js,
-    puntero: { tomar: () => sucesos.shift() },
+    puntero: {
+      tomar() {
+        const s = sucesos.shift();
+        if (s && s.tipo === 6) texto_tomado = s.texto;
+        return s;
+      },
+      texto: () => texto_tomado,
+    },
+    teclado: { campos: (json) => campos_texto(JSON.parse(json)), entrada },
     almacen,
     avisos,
     a_cliente,
