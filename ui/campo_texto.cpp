@@ -63,7 +63,10 @@ void campo_texto::enfocar() {
     parpadeo_ = 0;
 }
 
-void campo_texto::al_soltar(app&) { enfocar(); }
+void campo_texto::al_soltar(app&) {
+    enfocar();
+    if (al_enfocar) al_enfocar(m_);
+}
 
 void campo_texto::poner(std::string_view t) {
     texto_.clear();

@@ -5,7 +5,8 @@
 //
 //   fotograma                                   efecto
 //   creado                                      sin foco; vacío enseña el rótulo en gris
-//   soltado sobre el campo                      toma el foco (app::enfocar); cursor al final
+//   soltado sobre el campo                      toma el foco (app::enfocar); cursor al
+//                                               final; al_enfocar
 //   con foco: tecla::borrar (n veces)           quita n caracteres del final; la tecla atrás
 //                                               del fotograma no llega a la pantalla
 //   con foco: entrada.texto                     lo añade tras borrar, filtrado (el numérico
@@ -58,6 +59,7 @@ public:
     std::size_t maximo;  // caracteres, no bytes
     aviso_t al_cambiar;
     aviso_t al_terminar;
+    aviso_t al_enfocar;  // al tomar el foco con un toque
 
 private:
     void anadir(std::string_view t);

@@ -248,6 +248,16 @@ Module['salud'] = (function () {
     campo_enfocado = c.l + ',' + c.t;
     if (document.activeElement !== entrada) entrada.focus({ preventScroll: true });
   }
+  // Dentro de un toque: aunque ya tuviera el foco (dado sin gesto, sin teclado), se le
+  // vuelve a dar, para que el teléfono abra el teclado.
+  function enfocar_en_gesto(c) {
+    if (document.activeElement === entrada) {
+      soltando = true;
+      entrada.blur();
+      soltando = false;
+    }
+    enfocar_entrada(c);
+  }
   function soltar_entrada() {
     campo_enfocado = '';
     if (document.activeElement !== entrada) return;
@@ -316,7 +326,7 @@ Module['salud'] = (function () {
       // Un toque que acaba en un campo le da el foco: aquí mismo, dentro del gesto.
       if (tipo === 2) {
         const c = campos.find((k) => dentro(k, p));
-        if (c) enfocar_entrada(c);
+        if (c) enfocar_en_gesto(c);
       }
       if (ev.cancelable) ev.preventDefault();
     };
