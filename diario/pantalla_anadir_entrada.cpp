@@ -26,13 +26,11 @@ class icono_alerta : public control {
 
 }  // namespace
 
-void preparar_anadir_entrada(app& a) {
-    platos(a.g());
-    a.crear<controlador_anadir_entrada>(a);
-}
+void preparar_anadir_entrada(app& a) { a.crear<controlador_anadir_entrada>(a); }
 
 controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     : control("controlador_anadir_entrada") {
+    platos(a.g());
     using namespace disposicion_centro;
     profundidad = capa::fondo;
     crear_columna_botones(

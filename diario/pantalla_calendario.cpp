@@ -18,9 +18,7 @@ constexpr double nombre_mes_x = 84;
 
 }  // namespace
 
-void preparar_calendario(app& a) {
-    a.crear<controlador_calendario2>(a);
-}
+void preparar_calendario(app& a) { a.crear<controlador_calendario2>(a); }
 
 calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu)
     : control("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano) {

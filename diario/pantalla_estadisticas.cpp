@@ -22,9 +22,7 @@ constexpr double paso_fila_resumen = 52;
 
 }  // namespace
 
-void preparar_estadisticas(app& a) {
-    a.crear<control_estadisticas>(a);
-}
+void preparar_estadisticas(app& a) { a.crear<control_estadisticas>(a); }
 
 std::string encabezado_mes(int mes, int ano) {
     return std::string(nombre_mes(mes)) + "  -  " + texto_numero(ano);

@@ -26,9 +26,11 @@ void contestar(app& a, bool si) {
 
 }  // namespace
 
-void preparar_test(app& a) {
+void preparar_test(app& a) { a.crear<controlador_test>(a); }
+
+controlador_test::controlador_test(app& a) : control("controlador_test") {
     using namespace disposicion_test;
-    a.crear<controlador_test>();
+    profundidad = capa::fondo;
     // Con el test ya terminado no se crean: ni un toque del primer fotograma responde.
     if (!test_terminado(posicion(a.g()))) {
         a.crear<boton>("test_si", "spr_test_si", centro_x - botones_dx, botones_y,
@@ -37,10 +39,6 @@ void preparar_test(app& a) {
                        [](app& x) { contestar(x, false); }, "No");
     }
     crear_volver(a, "volver_test", "rm_portada");
-}
-
-controlador_test::controlador_test() : control("controlador_test") {
-    profundidad = capa::fondo;
 }
 
 void controlador_test::paso(app& a) {

@@ -24,7 +24,7 @@ inline constexpr double botones_dx = 150;  // de centro_x al centro de cada bot√
 
 class controlador_test : public control {
 public:
-    controlador_test();
+    explicit controlador_test(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 

@@ -9,35 +9,42 @@ namespace salud::web {
 
 namespace {
 
-// Module.salud.almacen (puente.js) atrapa las excepciones de localStorage.
-EM_JS(int, js_registrar, (const char* clave, const char* generacion), {
-    return Module.salud.almacen.registrar(UTF8ToString(clave), UTF8ToString(generacion));
+EM_JS(int, js_registrar, (const char* clave), {
+    return Module.salud.almacen.registrar(UTF8ToString(clave));
 });
-// La generación, o -1 si existe sin contador (guardado por otra vía), o 0 si no existe.
+// La generación de la clave, o 0 si no existe.
 EM_JS(double, js_identidad, (int id), { return Module.salud.almacen.identidad(id); });
-EM_JS(char*, js_leer, (const char* clave), {
-    const v = Module.salud.almacen.leer(UTF8ToString(clave));
-    if (v === null) return 0;
+// Un texto de la página copiado al montón del programa; 0 si es null.
+EM_JS(char*, js_texto_almacen, (int que, const char* clave), {
+    const a = Module.salud.almacen;
+    const v = que === 0 ? a.leer(UTF8ToString(clave)) : que === 1 ? a.motivo()
+            : que === 2 ? a.fallo_tardio() : a.advertencia();
+    if (v === null || v === undefined) return 0;
     const n = lengthBytesUTF8(v) + 1;
     const p = _malloc(n);
     stringToUTF8(v, p, n);
     return p;
 });
-EM_JS(int, js_escribir, (const char* clave, const char* generacion, const char* bytes, int largo), {
-    return Module.salud.almacen.escribir(UTF8ToString(clave), UTF8ToString(generacion),
-                                         UTF8ToString(bytes, largo)) ? 1 : 0;
+EM_JS(int, js_escribir, (const char* clave, const char* bytes, int largo), {
+    return Module.salud.almacen.escribir(UTF8ToString(clave), UTF8ToString(bytes, largo)) ? 1 : 0;
 });
+// 1 guardada, 0 ya existe, -1 no se pudo.
 EM_JS(int, js_escribir_si_falta, (const char* clave, const char* bytes, int largo), {
-    return Module.salud.almacen.escribir_si_falta(UTF8ToString(clave), UTF8ToString(bytes, largo))
-               ? 1 : 0;
+    return Module.salud.almacen.escribir_si_falta(UTF8ToString(clave), UTF8ToString(bytes, largo));
 });
+
+enum que_texto { texto_leer = 0, texto_motivo = 1, texto_tardio = 2, texto_advertencia = 3 };
+
+std::optional<std::string> texto(que_texto que, const std::string& clave = {}) {
+    const std::unique_ptr<char, decltype(&std::free)> t(js_texto_almacen(que, clave.c_str()), &std::free);
+    if (!t) return std::nullopt;
+    return std::string(t.get());
+}
 
 }  // namespace
 
 almacen_web::almacen_web(std::string clave)
-    : clave_(std::move(clave)),
-      clave_generacion_(clave_ + "#generacion"),
-      id_(js_registrar(clave_.c_str(), clave_generacion_.c_str())) {}
+    : clave_(std::move(clave)), id_(js_registrar(clave_.c_str())) {}
 
 identidad_archivo almacen_web::identidad() {
     identidad_archivo id;
@@ -47,15 +54,10 @@ identidad_archivo almacen_web::identidad() {
     return id;
 }
 
-std::optional<std::string> almacen_web::leer() {
-    const std::unique_ptr<char, decltype(&std::free)> bytes(js_leer(clave_.c_str()), &std::free);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes.get());
-}
+std::optional<std::string> almacen_web::leer() { return texto(texto_leer, clave_); }
 
 bool almacen_web::escribir(std::string_view bytes) {
-    return js_escribir(clave_.c_str(), clave_generacion_.c_str(), bytes.data(),
-                       int(bytes.size())) != 0;
+    return js_escribir(clave_.c_str(), bytes.data(), int(bytes.size())) != 0;
 }
 
 std::optional<std::string> almacen_web::apartar_copia(std::string_view sufijo,
@@ -70,5 +72,11 @@ std::optional<std::string> almacen_web::apartar_copia(std::string_view sufijo,
     }
     return std::nullopt;
 }
+
+std::string almacen_web::motivo() const { return texto(texto_motivo).value_or(""); }
+
+std::optional<std::string> almacen_web::fallo_tardio() { return texto(texto_tardio); }
+
+std::string almacen_web::advertencia() const { return texto(texto_advertencia).value_or(""); }
 
 }  // namespace salud::web

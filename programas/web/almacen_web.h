@@ -1,9 +1,9 @@
-// Los bytes de base.ini en el localStorage de la página. localStorage es síncrono: al
-// volver escribir(), el contenido ya está guardado. La identidad es un contador de
-// generación guardado al lado, que cambia en cada escritura (también si escribe otra
-// pestaña), así que comprobarla no obliga a leer el archivo entero.
-// Si el navegador rechaza guardar (cuota, modo privado), los bytes se quedan en la
-// memoria de la página para que la aplicación siga funcionando en esta visita.
+// Los bytes de base.ini en la página. La página los guarda en IndexedDB, cada escritura
+// en su propia transacción de durabilidad «strict», detrás de una copia en memoria
+// (puente.js): escribir() vuelve enseguida y, si IndexedDB no llega a confirmarla, la
+// memoria vuelve a lo guardado y fallo_tardio() da el motivo. La identidad es el contador
+// de cambios de esa memoria: sube también con los de otra pestaña. Sin IndexedDB, la
+// página usa localStorage y advertencia() lo dice.
 // No interpreta los bytes: eso es del códec INI y del diario.
 #pragma once
 
@@ -17,7 +17,7 @@ namespace salud::web {
 
 class almacen_web : public almacen {
 public:
-    // `clave`: la del localStorage, p. ej. "salud/base.ini".
+    // `clave`: la de la página, p. ej. "salud/base.ini".
     explicit almacen_web(std::string clave = "salud/base.ini");
 
     identidad_archivo identidad() override;
@@ -26,11 +26,13 @@ public:
     // Guarda clave.<sufijo> (o <sufijo>-2, -3…) en la primera clave libre.
     std::optional<std::string> apartar_copia(std::string_view sufijo,
                                              std::string_view bytes) override;
+    std::string motivo() const override;
+    std::optional<std::string> fallo_tardio() override;
+    std::string advertencia() const override;
 
 private:
     std::string clave_;
-    std::string clave_generacion_;
-    int id_ = -1;  // el número con que la página conoce las dos claves
+    int id_ = -1;  // el número con que la página conoce la clave
 };
 
 }  // namespace salud::web

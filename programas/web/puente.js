@@ -1,5 +1,5 @@
 // Puente entre el programa (WebAssembly) y la página: el lienzo 2D, los sucesos del
-// puntero y de la tecla atrás, el almacén en localStorage, las notificaciones y la
+// puntero y de la tecla atrás, el almacén en IndexedDB, las notificaciones y la
 // salida. El programa lo llama con EM_JS; aquí no hay nada de la lógica de la aplicación.
 Module['salud'] = (function () {
   'use strict';
@@ -358,78 +358,231 @@ Module['salud'] = (function () {
     if (ev.persisted && terminada) location.reload();
   });
 
-  // --- Almacén: localStorage, con la memoria de la página si el navegador lo rechaza ----
-  const memoria = new Map();
+  // --- Almacén: IndexedDB detrás de una copia en memoria ---------------------------------
+  // El programa lee y escribe la memoria, de forma síncrona; cada escritura se guarda
+  // además en IndexedDB, en su propia transacción (durabilidad «strict»), una tras otra.
+  // Si una no llega, la memoria vuelve a lo confirmado y el programa lo sabe por
+  // fallo_tardio(). La carga (y el paso de un diario antiguo de localStorage) acaba antes
+  // de que arranque el programa: `listo`. Sin IndexedDB, localStorage, con advertencia.
+  // Los cambios de otra pestaña llegan por BroadcastChannel (o el suceso storage).
+  const BD = 'salud';
+  const TABLA = 'archivos';
+  const PREFIJO = 'salud/';
+  const memoria = new Map();      // clave → bytes que ve el programa
+  const confirmado = new Map();   // clave → bytes que ya están en IndexedDB
+  const generaciones = new Map(); // clave → contador que sube con cada cambio
+  const cola = [];
+  let bd = null;
+  let en_marcha = false;
+  let motivo = '';
+  let tardio = null;
+  let advertencia = '';
+  const canal = typeof BroadcastChannel === 'function' ? new BroadcastChannel('salud-almacen') : null;
+
   function ls() {
     try { return window.localStorage; } catch (e) { return null; }
   }
-  function leer_clave(clave) {
-    if (memoria.has(clave)) return memoria.get(clave);
-    try { const l = ls(); return l ? l.getItem(clave) : null; } catch (e) { return null; }
+  function fijar(clave, bytes) {
+    if (bytes === null || bytes === undefined) memoria.delete(clave);
+    else memoria.set(clave, bytes);
+    generaciones.set(clave, (generaciones.get(clave) || 0) + 1);
   }
-  function guardar_clave(clave, valor) {
+  function motivo_de(e) {
+    const n = e && e.name;
+    if (n === 'QuotaExceededError') return 'el navegador no deja guardar más: el espacio de esta página está lleno';
+    if (n === 'SecurityError' || n === 'InvalidStateError') return 'el navegador no deja guardar datos en esta página';
+    return 'el navegador no ha podido guardar el diario' + (n ? ' (' + n + ')' : '');
+  }
+  function claves_antiguas() {
+    const l = ls();
+    const r = [];
     try {
-      ls().setItem(clave, valor);
-      memoria.delete(clave);
-    } catch (e) {
-      memoria.set(clave, valor);
+      for (let i = 0; l && i < l.length; i++) {
+        const k = l.key(i);
+        if (k && k.startsWith(PREFIJO) && !k.endsWith('#generacion')) r.push(k);
+      }
+    } catch (e) { /* sin localStorage */ }
+    return r;
+  }
+  function usar_local(razon) {
+    bd = null;
+    cola.length = 0;
+    advertencia = 'este navegador no deja usar IndexedDB, así que el diario va en localStorage ' +
+      'y puede perderse si el navegador se cierra de golpe';
+    if (razon) console.info('salud: sin IndexedDB (' + razon + ')');
+    for (const k of claves_antiguas()) {
+      try { fijar(k, ls().getItem(k)); } catch (e) { /* nada */ }
     }
   }
-  // La generación de cada clave se guarda también aquí: las escrituras propias la suben,
-  // y el suceso storage avisa de las de otras pestañas. Así mirarla no lee localStorage.
-  const generaciones = new Map();
-  const existencias = new Map();
+  function avisar_otras(clave, bytes) {
+    try { if (canal) canal.postMessage({ clave, bytes }); } catch (e) { /* sin canal */ }
+  }
+  if (canal) {
+    canal.onmessage = (ev) => {
+      const d = ev.data || {};
+      if (typeof d.clave !== 'string') return;
+      confirmado.set(d.clave, d.bytes);
+      if (!cola.some((o) => o.clave === d.clave)) fijar(d.clave, d.bytes);
+    };
+  }
   window.addEventListener('storage', (ev) => {
-    if (ev.key === null) {
-      generaciones.clear();
-      existencias.clear();
-    } else {
-      generaciones.delete(ev.key);
-      existencias.delete(ev.key);
-    }
+    if (bd || !ev.key || !ev.key.startsWith(PREFIJO)) return;
+    fijar(ev.key, ev.newValue);
   });
-  const almacen = {
-    generacion(clave) {
-      let g = generaciones.get(clave);
-      if (g === undefined) {
-        g = Number(leer_clave(clave));
-        if (!Number.isFinite(g) || g < 0) g = 0;
-        generaciones.set(clave, g);
+
+  function fallar(op, e) {
+    if (op.migracion) {
+      // El diario sigue en localStorage: se sigue con él.
+      usar_local(e && e.name);
+      en_marcha = false;
+      return;
+    }
+    const claves = new Set([op.clave].concat(cola.map((o) => o.clave)));
+    cola.length = 0;
+    for (const c of claves) fijar(c, confirmado.has(c) ? confirmado.get(c) : null);
+    motivo = motivo_de(e);
+    tardio = motivo;
+    en_marcha = false;
+  }
+  function siguiente() {
+    const op = cola.shift();
+    if (!op || !bd) {
+      en_marcha = false;
+      return;
+    }
+    en_marcha = true;
+    let hecho = false;
+    const fin = (bien, e) => {
+      if (hecho) return;
+      hecho = true;
+      if (!bien) return fallar(op, e);
+      confirmado.set(op.clave, op.bytes);
+      if (op.migracion) {
+        try { ls().removeItem(op.clave); ls().removeItem(op.clave + '#generacion'); } catch (x) { /* queda */ }
       }
-      return g;
-    },
-    existe(clave) {
-      let e = existencias.get(clave);
-      if (e === undefined) existencias.set(clave, (e = leer_clave(clave) !== null));
-      return e;
-    },
-    // Las claves se registran una vez; después la identidad se pide por número.
+      avisar_otras(op.clave, op.bytes);
+      siguiente();
+    };
+    try {
+      const tx = bd.transaction(TABLA, 'readwrite', { durability: 'strict' });
+      tx.oncomplete = () => fin(true);
+      tx.onabort = () => fin(false, tx.error);
+      tx.onerror = () => fin(false, tx.error);
+      tx.objectStore(TABLA).put(op.bytes, op.clave);
+    } catch (e) {
+      fin(false, e);
+    }
+  }
+  function encolar(op) {
+    cola.push(op);
+    if (!en_marcha) siguiente();
+  }
+
+  const listo = new Promise((listo_ya) => {
+    // Un IndexedDB que no contesta no deja la aplicación sin arrancar.
+    let acabado = false;
+    const fin = () => {
+      if (!acabado) listo_ya();
+      acabado = true;
+    };
+    setTimeout(() => {
+      if (!acabado) usar_local('no contesta');
+      fin();
+    }, 5000);
+    let pedido;
+    try {
+      if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('no hay indexedDB');
+      pedido = indexedDB.open(BD, 1);
+    } catch (e) {
+      usar_local(e.name || e.message);
+      return fin();
+    }
+    pedido.onupgradeneeded = () => pedido.result.createObjectStore(TABLA);
+    pedido.onerror = () => { usar_local(pedido.error && pedido.error.name); fin(); };
+    pedido.onsuccess = () => {
+      if (acabado) return pedido.result.close();
+      bd = pedido.result;
+      try {
+        const tx = bd.transaction(TABLA, 'readonly');
+        const cursor = tx.objectStore(TABLA).openCursor();
+        cursor.onsuccess = () => {
+          const c = cursor.result;
+          if (!c) return;
+          fijar(String(c.key), c.value);
+          confirmado.set(String(c.key), c.value);
+          c.continue();
+        };
+        tx.oncomplete = () => {
+          // Un diario de antes, en localStorage: se pasa a IndexedDB y la clave vieja
+          // solo se borra cuando IndexedDB confirma que lo tiene.
+          for (const k of claves_antiguas()) {
+            if (memoria.has(k)) continue;
+            let v = null;
+            try { v = ls().getItem(k); } catch (e) { /* nada */ }
+            if (v === null) continue;
+            fijar(k, v);
+            encolar({ clave: k, bytes: v, migracion: true });
+          }
+          fin();
+        };
+        tx.onerror = () => { usar_local(tx.error && tx.error.name); fin(); };
+      } catch (e) {
+        usar_local(e.name);
+        fin();
+      }
+    };
+  });
+
+  const almacen = {
+    listo,
+    // Las claves se registran una vez; después se piden por número.
     claves: [],
-    registrar(clave, clave_generacion) {
-      almacen.claves.push([clave, clave_generacion]);
+    registrar(clave) {
+      almacen.claves.push(clave);
       return almacen.claves.length - 1;
     },
-    // La generación, o -1 si el archivo existe sin contador, o 0 si no existe.
+    // La generación de la clave, o 0 si no existe.
     identidad(id) {
-      const par = almacen.claves[id];
-      const g = almacen.generacion(par[1]);
-      return g > 0 ? g : almacen.existe(par[0]) ? -1 : 0;
+      const clave = almacen.claves[id];
+      return memoria.has(clave) ? (generaciones.get(clave) || 1) : 0;
     },
-    leer: leer_clave,
-    escribir(clave, clave_generacion, bytes) {
-      // La generación primero: si luego falla el contenido, se relee el que hay.
-      const g = almacen.generacion(clave_generacion) + 1;
-      guardar_clave(clave_generacion, String(g));
-      generaciones.set(clave_generacion, g);
-      guardar_clave(clave, bytes);
-      existencias.set(clave, true);
+    leer(clave) {
+      return memoria.has(clave) ? memoria.get(clave) : null;
+    },
+    escribir(clave, bytes) {
+      if (!bd) {
+        try {
+          ls().setItem(clave, bytes);
+        } catch (e) {
+          motivo = motivo_de(e);
+          return false;
+        }
+        fijar(clave, bytes);
+        return true;
+      }
+      fijar(clave, bytes);
+      encolar({ clave, bytes });
       return true;
     },
+    // 1 guardada, 0 ya hay otra con esa clave, -1 no se pudo.
     escribir_si_falta(clave, bytes) {
-      if (leer_clave(clave) !== null) return false;
-      guardar_clave(clave, bytes);
-      existencias.set(clave, true);
-      return true;
+      if (memoria.has(clave)) return 0;
+      return almacen.escribir(clave, bytes) ? 1 : -1;
+    },
+    motivo: () => motivo,
+    advertencia: () => advertencia,
+    fallo_tardio() {
+      const t = tardio;
+      tardio = null;
+      return t;
+    },
+    // Cuántas escrituras esperan a IndexedDB (para las pruebas).
+    pendientes: () => cola.length + (en_marcha ? 1 : 0),
+    // Que el navegador no borre el diario para hacer sitio: se pide al tocar «Entrar».
+    pedir_persistencia() {
+      try {
+        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+      } catch (e) { /* sin persistencia */ }
     },
   };
 
@@ -452,6 +605,7 @@ Module['salud'] = (function () {
       } catch (e) { /* sin aviso */ }
     },
     pedir_permiso() {
+      almacen.pedir_persistencia();
       try {
         if (!('Notification' in window) || Notification.permission !== 'default') return;
         const r = Notification.requestPermission();

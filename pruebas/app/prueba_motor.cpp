@@ -2,7 +2,7 @@
 // de reinicio, tecla atrás y el botón común.
 #include <gtest/gtest.h>
 
-#include "app/portada.h"
+#include "app/pantalla_preportada.h"
 #include "programas/prueba/arnes.h"
 
 using salud::fecha_hora;

@@ -184,3 +184,20 @@ export function mediana_y_p99(valores) {
   const q = (p) => v[Math.min(v.length - 1, Math.ceil(p * v.length) - 1)];
   return { mediana: q(0.5), p99: q(0.99), max: v[v.length - 1] };
 }
+
+// Lo que IndexedDB tiene confirmado de una clave del diario, tras esperar a que no quede
+// ninguna escritura en cola; null si no la tiene.
+export async function guardado_en_indexeddb(pagina, clave = 'salud/base.ini') {
+  await pagina.waitForFunction(() => window.Module?.salud?.almacen.pendientes() === 0, null,
+    { timeout: ESPERA_MS, polling: 20 });
+  return pagina.evaluate((k) => new Promise((listo, fallo) => {
+    const p = indexedDB.open('salud', 1);
+    p.onerror = () => fallo(p.error);
+    p.onsuccess = () => {
+      const tx = p.result.transaction('archivos', 'readonly');
+      const r = tx.objectStore('archivos').get(k);
+      r.onsuccess = () => { p.result.close(); listo(r.result === undefined ? null : r.result); };
+      r.onerror = () => fallo(r.error);
+    };
+  }), clave);
+}

@@ -1,11 +1,11 @@
 // El diario en un Chromium de teléfono: el camino de añadir un plato con el total de la
-// cabecera, lo guardado en localStorage, una recarga que conserva los platos del día y
+// cabecera, lo guardado en IndexedDB, una recarga que conserva los platos del día y
 // el calendario que los muestra, y el gesto atrás que fuera del menú principal no hace nada.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   captura, disponible, entorno, entrar, esperar_fotogramas, esperar_pantalla, esperar_texto,
-  pantalla, platos, textos, tocar, tocar_texto,
+  guardado_en_indexeddb, pantalla, platos, textos, tocar, tocar_texto,
   LIMITE,
 } from './comun.mjs';
 
@@ -46,7 +46,7 @@ async function hasta_la_ficha(pagina, comida) {
 }
 
 async function base_ini(pagina) {
-  return pagina.evaluate(() => localStorage.getItem('salud/base.ini'));
+  return guardado_en_indexeddb(pagina);
 }
 
 test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en el menú del día', LIMITE, async (t) => {
@@ -72,7 +72,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
     await tocar(pagina, 'bot_anadir_menu');
     await esperar_texto(pagina, 'En tu Menú : 1');
     assert.equal(await total_cabecera(pagina), numero(plato.calorias));
-    // Guardado antes de que la operación vuelva: ya está en localStorage.
+    // Guardado en IndexedDB en cuanto su transacción se confirma.
     const una = await base_ini(pagina);
     assert.match(una, new RegExp(`^menu=${plato.indice},$`, 'm'));
     await tocar(pagina, 'bot_anadir_menu');
@@ -125,7 +125,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
   }
 });
 
-test('diario: si localStorage rechaza guardar, el plato se añade igual en esta visita', LIMITE, async (t) => {
+test('diario: si localStorage rechaza guardar, el plato se guarda igual (en IndexedDB)', LIMITE, async (t) => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -142,7 +142,8 @@ test('diario: si localStorage rechaza guardar, el plato se añade igual en esta 
     await tocar(pagina, 'bot_anadir_menu');
     await esperar_texto(pagina, 'En tu Menú : 1');
     assert.equal(await total_cabecera(pagina), numero(plato.calorias));
-    assert.equal(await base_ini(pagina), null, 'no llegó a localStorage');
+    assert.equal(await pagina.evaluate(() => localStorage.getItem('salud/base.ini')), null, 'no llegó a localStorage');
+    assert.match(await base_ini(pagina), new RegExp(`^menu=${plato.indice},$`, 'm'));
     assert.deepEqual(e.consola, []);
   } finally {
     await e.cerrar();

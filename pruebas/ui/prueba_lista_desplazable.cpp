@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "diario/pantalla_platos.h"
-#include "plantas/listas_plantas.h"
+#include "plantas/pantalla_menu_abc.h"
 #include "plantas/pantalla_planta.h"
 #include "programas/prueba/arnes.h"
 #include "ui/lista_desplazable.h"

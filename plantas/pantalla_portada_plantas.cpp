@@ -1,4 +1,4 @@
-#include "plantas/portada_plantas.h"
+#include "plantas/pantalla_portada_plantas.h"
 
 #include "app/app.h"
 #include "app/pantallas.h"

@@ -1,11 +1,9 @@
-#include "plantas/carrusel.h"
+#include "plantas/pantalla_carrusel.h"
 
 #include "app/app.h"
 #include "app/pantallas.h"
-#include "diario/base_entradas.h"
 #include "plantas/barra_guia.h"
 #include "plantas/catalogo_plantas.h"
-#include "ui/datos_incorporados.h"
 #include "ui/fondo.h"
 #include "ui/paleta.h"
 #include "ui/texto.h"
@@ -80,33 +78,8 @@ public:
     }
 };
 
-class controlador_guia : public control {
-public:
-    explicit controlador_guia(app& a) : control("controlador_guia") {
-        profundidad = capa::fondo;
-        // Los párrafos se leen una vez; las líneas con '#' son notas del archivo.
-        for (auto& linea : string_explode(dato_incorporado("guia.txt"), '\n'))
-            if (!linea.empty() && linea[0] != '#') parrafos_.push_back(std::move(linea));
-        a.crear<cabecera_guia>("mascara_guia", titulo_guia, "Cómo usar esta guía");
-        crear_volver(a, "volver_guia", "rm_portada_plantas");
-        crear_barra_guia(a);
-    }
-    void dibujar(app&, lienzo& l) override {
-        l.imagen("spr_fondo_entradas", 0, 0, 0);
-        double y = 140;
-        for (const auto& parrafo : parrafos_) {
-            y += dibujar_partido(l, "fnt_descripcion", parrafo, 70, y, 860, 28,
-                                 alineacion_h::izquierda, paleta::texto);
-            y += 14;
-        }
-    }
-
-private:
-    std::vector<std::string> parrafos_;
-};
 }  // namespace
 
 void preparar_carrusel(app& a) { a.crear<controlador_carrusel>(a); }
-void preparar_guia(app& a) { a.crear<controlador_guia>(a); }
 
 }  // namespace salud

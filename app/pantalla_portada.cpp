@@ -1,6 +1,4 @@
-#include "app/portada.h"
-
-#include <iostream>
+#include "app/pantalla_portada.h"
 
 #include "app/app.h"
 #include "app/farmacias.h"
@@ -13,21 +11,6 @@ namespace salud {
 
 namespace {
 
-class dibujo_preportada : public control {
-  public:
-    dibujo_preportada() : control("fondo") {
-        sprite = "spr_fondo_preportada";
-        profundidad = capa::fondo;
-    }
-    void dibujar(app& a, lienzo& l) override {
-        control::dibujar(a, l);
-        l.texto("fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
-                alineacion_v::centro, paleta::texto);
-        l.texto("fnt_letras", "Diario de calorías · IMC · Test de hábitos · Plantas medicinales",
-                568, 360, alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
-    }
-};
-
 void abrir_farmacias(app& a) {
     if (const auto direccion = direccion_farmacias(a.ajustes().farmacias))
         a.sistema().web.abrir(*direccion);
@@ -35,30 +18,11 @@ void abrir_farmacias(app& a) {
 
 }  // namespace
 
-void preparar_preportada(app& a) {
-    a.crear<dibujo_preportada>();
-    a.crear<boton>(
-        "entrar", "spr_boton_grande", 568, 480,
-        [](app& x) {
-            // Es el toque que da permiso para avisar: el navegador solo pregunta tras uno.
-            x.sistema().avisos.pedir_permiso();
-            x.ir_a("rm_portada");
-        },
-        "Entrar");
-    // El aviso se programa una vez por arranque; nada mira si el sistema lo aceptó.
-    const int k = a.sistema().suerte.entero(0, 4);
-    const fecha_hora cuando = sumar_horas(a.sistema().hora.ahora(), 1);
-    a.sistema().avisos.programar(cuando, "Controla tu peso", cuerpos_recordatorio[std::size_t(k)],
-                                 "Recordatorio");
-}
-
-void preparar_portada(app& a) {
-    iniciar_estado(a.g(), a.hoy());
-    plantas(a.g());
-    a.crear<controlador_portada>(a);
-}
+void preparar_portada(app& a) { a.crear<controlador_portada>(a); }
 
 controlador_portada::controlador_portada(app& a) : control("controlador_portada") {
+    iniciar_estado(a.g(), a.hoy());
+    plantas(a.g());
     profundidad = capa::fondo;
     crear_columna_botones(
         a, "spr_boton_portada", 568, 232, 100,

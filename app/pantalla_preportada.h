@@ -1,6 +1,6 @@
-// Pantalla de arranque (rm_preportada) y menú principal (rm_portada) con su
-// controlador. El menú principal es el punto de reinicio: cada entrada vuelve a
-// iniciar el estado y a cargar el catálogo de plantas.
+// Pantalla de arranque (rm_preportada): el fondo con el lema y el botón «Entrar». Al
+// prepararse programa el recordatorio de una hora después; al entrar pide permiso para
+// avisar. No inicia el estado: eso lo hace el menú principal.
 #pragma once
 
 #include <array>
@@ -19,10 +19,9 @@ inline constexpr std::array<std::string_view, 5> cuerpos_recordatorio{
     "Pide consejo a tu farmacéutico para perder peso con salud",
 };
 
-class controlador_portada : public control {
+class controlador_preportada : public control {
 public:
-    explicit controlador_portada(app& a);
-    void paso(app& a) override;
+    explicit controlador_preportada(app& a);
     void dibujar(app& a, lienzo& l) override;
 };
 

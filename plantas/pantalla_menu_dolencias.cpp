@@ -1,4 +1,4 @@
-#include "plantas/menu_dolencias.h"
+#include "plantas/pantalla_menu_dolencias.h"
 
 #include <string>
 

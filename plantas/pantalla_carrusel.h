@@ -1,6 +1,6 @@
 // El carrusel de plantas (rm_menu2): doce botones con los nombres de doce registros
-// seguidos, desde des_plantas_acual; el control de avance los corre uno al pulsar.
-// También la pantalla de ayuda de la guía (rm_guia).
+// seguidos, desde des_plantas_acual; el control de avance los corre uno al pulsar. No
+// vuelve al principio tras el último registro: más allá del catálogo no hay planta.
 #pragma once
 
 #include "ui/boton.h"
