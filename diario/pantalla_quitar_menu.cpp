@@ -23,8 +23,10 @@ control_quitar::control_quitar(app& a) : control("control_quitar") {
                        // nada: el total no debe bajar por un plato que no se comió.
                        if (ya_lo_tengo > 0) {
                            const fecha dia = x.g().seleccionada();
+                           const std::string& clave = x.g().entrada_seleccionada;
                            x.g().calorias =
-                               x.diario().quitar_plato(dia, x.g().plato_seleccionado);
+                               clave.empty() ? x.diario().quitar_plato(dia, x.g().plato_seleccionado)
+                                             : x.diario().quitar_entrada(dia, clave);
                            // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
                            if (!x.diario().guardado()) return;
                        }

@@ -61,6 +61,7 @@ bool campo_texto::enfocado() const { return m_.foco_texto() == this; }
 void campo_texto::enfocar() {
     m_.enfocar(this);
     parpadeo_ = 0;
+    recien_enfocado_ = true;
 }
 
 void campo_texto::al_soltar(app&) {
@@ -117,7 +118,9 @@ void campo_texto::paso(app&) {
         if (al_cambiar) al_cambiar(a);
     }
     const auto& p = e.puntero;
-    if (p.soltado && !caja.contiene(p.x, p.y) && enfocado()) soltar = true;
+    // El toque que dio el foco (también el de otra pantalla que abrió esta) no lo quita.
+    if (p.soltado && !caja.contiene(p.x, p.y) && enfocado() && !recien_enfocado_) soltar = true;
+    recien_enfocado_ = false;
     if (terminar || soltar) {
         if (enfocado()) a.enfocar(nullptr);
         if (terminar && al_terminar) al_terminar(a);

@@ -68,6 +68,7 @@ private:
     motor& m_;
     std::string texto_;
     int parpadeo_ = 0;
+    bool recien_enfocado_ = false;
 };
 
 // "12,5" o "12.5" a número; nada si no lo es.
