@@ -22,9 +22,9 @@ inline constexpr miembro_lista lista_buscar{
     .inicio = 120, .paso = 74, .caja = {20, 20, 70, 126}, .regla = regla_limite::contenido};
 
 namespace disposicion_buscar {
-inline constexpr rectangulo campo{40, 114, 700, 170};
-inline constexpr double franja_arriba = 100;  // lo que tapa las filas que suben
-inline constexpr double franja_abajo = 186;
+inline constexpr rectangulo campo{40, 132, 700, 184};
+inline constexpr double franja_arriba = 126;  // lo que tapa las filas que suben
+inline constexpr double franja_abajo = 190;
 inline constexpr double mensaje_y = 240;
 inline constexpr double boton_x = 330;
 inline constexpr double boton_y = 330;

@@ -30,7 +30,7 @@ inline constexpr rectangulo campo_buscar{60, 566, 620, 622};
 inline constexpr double calorias_x = 800;
 inline constexpr double calorias_y = 594;
 inline constexpr double nuevo_x = 700;
-inline constexpr double nuevo_y = 500;
+inline constexpr double nuevo_y = 514;
 }  // namespace disposicion_categorias
 
 // «Añadir calorías» abajo a la derecha; el formulario vuelve a `volver`.

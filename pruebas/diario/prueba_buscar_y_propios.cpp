@@ -127,6 +127,7 @@ TEST(Buscar, SinResultadosLoDiceYOfreceCrearElPlato) {
     a_categorias(h);
     h.tocar("campo_buscar_categorias");
     h.escribir("Gazpacho de sandía");
+    EXPECT_TRUE(h.dibujo_texto("Gazpacho de sandía")) << "el campo enseña lo escrito";
     EXPECT_TRUE(h.dibujo_texto("Ningún plato se llama «Gazpacho de sandía». ¿Lo creas?"));
     ASSERT_TRUE(h.control_llamado("bot_crear_plato")->visible);
     h.tocar("bot_crear_plato");
