@@ -40,7 +40,7 @@ void iniciar_estado(globales& g, fecha hoy) {
     g.volver_formulario = "rm_menu_diario_categorias";
     g.nombre_plato_nuevo.clear();
     g.lista_comidas = std::make_shared<const lista_textos>(
-        lista_textos{"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"});
+        lista_textos{"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"});
     g.lista_categorias = std::make_shared<const lista_textos>(
         lista_textos{"Aceite y derivados", "Pescado y marisco", "Cereales y derivados",
                      "Frutas y verduras", "Productos lácteos", "Bebidas", "Otros",

@@ -4,10 +4,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "diario/copia_seguridad.h"
 #include "plataforma/fecha.h"
+#include "plataforma/plataforma.h"
 
 namespace salud {
 
@@ -61,6 +64,13 @@ struct globales {
     std::vector<std::string> des_platos;
     std::vector<registro_planta> des_plantas;
     std::array<int, 8> arr_semana{};  // posiciones 1 a 7; la 0 no se usa
+    // Copias del diario: la copia elegida para recuperar, lo último que pasó (para la
+    // pantalla de copias) y la última recuperación, que se puede deshacer. La
+    // inicialización de estado no las toca: deshacer sigue a mano hasta salir.
+    archivo_copia copia_elegida;
+    std::string copia_mensaje;
+    bool copia_mensaje_es_fallo = false;
+    std::optional<recuperacion> copia_recuperada;
 
     fecha seleccionada() const { return {ano, mes, dia}; }
 };

@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 5> cuerpos_recordatorio{
     "No olvides registrar tu menú",
     "Ánimo, sigue controlando tu peso",
     "Continúa tu programa de control de peso",
-    "No olvides complementar tu programa con plantas medicinales",
+    "Si tomas alguna planta medicinal, díselo a tu farmacéutico",
     "Pide consejo a tu farmacéutico para perder peso con salud",
 };
 

@@ -31,5 +31,8 @@ void preparar_menu_categorias(app& a);
 void preparar_planta(app& a);
 void preparar_guia(app& a);
 void preparar_carrusel(app& a);
+void preparar_copia(app& a);
+void preparar_copia_lista(app& a);
+void preparar_copia_confirmar(app& a);
 
 }  // namespace salud

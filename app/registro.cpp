@@ -31,6 +31,9 @@ const std::vector<std::pair<std::string_view, app::preparacion>>& app::registro(
         {"rm_planta", preparar_planta},
         {"rm_guia", preparar_guia},
         {"rm_menu2", preparar_carrusel},
+        {"rm_copia", preparar_copia},
+        {"rm_copia_lista", preparar_copia_lista},
+        {"rm_copia_confirmar", preparar_copia_confirmar},
     };
     return tabla;
 }

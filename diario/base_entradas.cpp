@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -133,6 +134,32 @@ std::string ini_fecha(fecha f) {
     return std::string(texto, p);
 }
 
+std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
+    const auto partes = string_explode(nombre, '-');
+    if (partes.size() != 3) return std::nullopt;
+    int v[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& p = partes[std::size_t(i)];
+        const auto [fin, error] = std::from_chars(p.data(), p.data() + p.size(), v[i]);
+        if (p.empty() || error != std::errc{} || fin != p.data() + p.size()) return std::nullopt;
+    }
+    if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
+    const fecha f{v[0], v[1], v[2]};
+    if (ini_fecha(f) != nombre) return std::nullopt;
+    return f;
+}
+
+bool pertenece_al_diario(std::string_view seccion, std::string_view clave) {
+    if (fecha_de_seccion(seccion))
+        return clave.empty() || clave == clave_menu || clave == clave_calorias;
+    if (numero_de_seccion_propia(seccion)) {
+        for (const std::string_view c : {"", "nombre", "calorias", "proteinas", "grasas",
+                                         "carbohidratos", "categoria", "borrado"})
+            if (clave == c) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> string_explode(std::string_view texto, char delimitador) {
     std::vector<std::string> campos;
     std::string actual;
@@ -173,7 +200,15 @@ const base_entradas::estado& base_entradas::al_dia() {
     e.se_puede_escribir = bytes.has_value() || !id.existe;
     e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
     if (!e.se_puede_escribir && e.motivo_lectura.empty()) e.motivo_lectura = "base.ini no se puede leer";
-    e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
+    try {
+        e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
+    } catch (const std::bad_alloc&) {
+        // Un archivo que no cabe en memoria no acaba con el programa: ni se lee ni se pisa.
+        e.doc = documento_ini{};
+        e.se_puede_escribir = false;
+        e.motivo_lectura = "no hay memoria suficiente para leer el diario";
+        return e;
+    }
     if (e.doc.lineas_ilegibles() > 0) e.original_ilegible = std::move(bytes);
     return e;
 }

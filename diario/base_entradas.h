@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ namespace salud {
 std::string ini_fecha(fecha f);
 // Parte un texto por un delimitador; un campo final vacío no cuenta.
 std::vector<std::string> string_explode(std::string_view texto, char delimitador);
+// La fecha de un nombre de sección, solo si es exactamente lo que ini_fecha escribe.
+std::optional<fecha> fecha_de_seccion(std::string_view nombre);
+// La forma del diario, en un solo sitio: true si la sección (con clave "", la sección
+// sola) es de las que el diario escribe. Quien añada secciones o claves al diario las
+// añade aquí; la recuperación de copias rechaza lo que no esté.
+bool pertenece_al_diario(std::string_view seccion, std::string_view clave);
 
 // Lo que el usuario debe saber del diario; vacío si todo va bien.
 struct aviso_diario {

@@ -1,5 +1,8 @@
 #include "diario/calendario.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "plataforma/numero.h"
 
 namespace salud {
@@ -23,7 +26,20 @@ recorrido_mes recorrer_mes(int ano, int mes) {
 }
 
 std::string linea_calorias(const lectura_dia& d) {
-    return "Calorias : " + texto_numero(d.con_menu ? d.calorias : 0);
+    return "Calorías: " + texto_numero(d.con_menu ? d.calorias : 0);
+}
+
+std::string linea_calorias_que_cabe(lienzo& l, std::string_view fuente, const lectura_dia& d,
+                                    double ancho) {
+    const double v = d.con_menu && std::isfinite(d.calorias) ? d.calorias : 0;
+    const std::string cifra = texto_numero(v);
+    char corta[32];
+    std::snprintf(corta, sizeof corta, "%.3g", v);
+    const std::string formas[] = {linea_calorias(d), cifra + " kcal", cifra,
+                                  texto_numero(std::round(v))};
+    for (const auto& f : formas)
+        if (l.medir(fuente, f) <= ancho) return f;
+    return corta;
 }
 
 void paso_mes(int& mes, int& ano, int sentido) {

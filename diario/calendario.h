@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plataforma/fecha.h"
+#include "plataforma/plataforma.h"
 
 namespace salud {
 
@@ -55,6 +56,8 @@ inline constexpr double arriba_numero_y(int fila) {
 inline constexpr double linea_calorias_y(int fila) {
     return 158 + paso_fila * fila;
 }
+// Ancho que puede ocupar la línea de calorías: el de la casilla (130) menos un margen.
+inline constexpr double ancho_linea_calorias = 122;
 
 // Lo que el calendario y las estadísticas leen de un día; `calorias` solo se lee
 // cuando el día tiene platos.
@@ -76,8 +79,13 @@ lector_dias lector_de(diario& d) {
     };
 }
 
-// "Calorias : " y el total del día, o "Calorias : 0" si no tiene platos.
+// "Calorías: " y el total del día, o "Calorías: 0" si no tiene platos.
 std::string linea_calorias(const lectura_dia& d);
+// La misma línea en la forma más larga que cabe en `ancho`: "Calorías: 1850", luego
+// "1850 kcal", "1850", la cifra sin decimales y, si nada de eso cabe (un total editado a
+// mano), la cifra en notación corta ("1.23e+14").
+std::string linea_calorias_que_cabe(lienzo& l, std::string_view fuente, const lectura_dia& d,
+                                    double ancho);
 
 // Mes anterior (-1) o siguiente (+1), cruzando el cambio de año.
 void paso_mes(int& mes, int& ano, int sentido);

@@ -29,14 +29,14 @@ std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, int ya_lo_tengo, bo
     using enum columna_ficha;
     std::vector<linea_ficha> l{
         {"fnt_categorias", c.nombre, izquierda, 0},
-        {"fnt_categorias", "Calorias :" + c.calorias, izquierda, 1},
-        {"fnt_categorias", "En tu Menú : " + texto_numero(ya_lo_tengo), izquierda, 3},
+        {"fnt_categorias", "Calorías: " + c.calorias + " kcal", izquierda, 1},
+        {"fnt_categorias", "En tu menú: " + texto_numero(ya_lo_tengo), izquierda, 3},
     };
     // Un nutriente que no se sabe (plato propio, calorías añadidas) no tiene línea.
-    if (!c.proteinas.empty()) l.push_back({"fnt_letras", "Proteinas : " + c.proteinas + " gramos", derecha, 1});
-    if (!c.grasa.empty()) l.push_back({"fnt_letras", "Grasa : " + c.grasa + " gramos", derecha, 2});
+    if (!c.proteinas.empty()) l.push_back({"fnt_letras", "Proteínas: " + c.proteinas + " g", derecha, 1});
+    if (!c.grasa.empty()) l.push_back({"fnt_letras", "Grasas: " + c.grasa + " g", derecha, 2});
     if (!c.carbohidratos.empty())
-        l.push_back({"fnt_letras", "Carbohidratos : " + c.carbohidratos + " gramos", derecha, 3});
+        l.push_back({"fnt_letras", "Carbohidratos: " + c.carbohidratos + " g", derecha, 3});
     if (con_nota) l.push_back({"fnt_calen_mini", std::string(nota_raciones), pie, 0});
     return l;
 }

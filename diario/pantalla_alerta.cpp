@@ -44,7 +44,7 @@ void control_alerta::dibujar(app&, lienzo& l) {
         texto(b.titulo, izquierda_x, y);
         l.imagen("spr_underline", 0, izquierda_x, y + 22);
         texto("Recomendado", izquierda_x, y + 66);
-        texto("4 unidades", izquierda_x, y + 106);
+        texto("4 raciones", izquierda_x, y + 106);
         texto("Consumido", derecha_x, y + 66);
         texto(texto_numero(b.consumido), derecha_x, y + 106);
         y += entre_bloques;

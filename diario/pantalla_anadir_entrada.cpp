@@ -4,6 +4,8 @@
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
+#include "diario/copia_seguridad.h"
+#include "diario/pantalla_copia.h"
 #include "diario/platos.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
@@ -24,7 +26,62 @@ class icono_alerta : public control {
     void al_soltar(app& a) override { a.ir_a("rm_alerta"); }
 };
 
+// El recordatorio de copia: tocarlo lleva a la pantalla de copias; su "×" lo cierra.
+class recordatorio_copia : public control {
+  public:
+    recordatorio_copia() : control("recordatorio_copia") {}
+    rectangulo zona() const override {
+        using namespace disposicion_centro;
+        return {recordatorio_x1, recordatorio_y1, recordatorio_x2 - cerrar_ancho, recordatorio_y2};
+    }
+    void al_soltar(app& a) override { a.ir_a("rm_copia"); }
+    void dibujar(app&, lienzo& l) override {
+        using namespace disposicion_centro;
+        if (!visible) return;
+        const double cy = (recordatorio_y1 + recordatorio_y2) / 2;
+        l.rectangulo(recordatorio_x1, recordatorio_y1, recordatorio_x2, recordatorio_y2,
+                     paleta::fondo, opacidad::completa);
+        l.contorno(recordatorio_x1, recordatorio_y1, recordatorio_x2, recordatorio_y2, 12,
+                   paleta::acento);
+        l.texto("fnt_descripcion", "Hace más de un mes que no guardas una copia del diario.",
+                recordatorio_x1 + 20, cy, alineacion_h::izquierda, alineacion_v::centro,
+                paleta::texto);
+        l.texto("fnt_menu_cat", "Guardar una copia ›", recordatorio_x2 - cerrar_ancho - 10, cy,
+                alineacion_h::derecha, alineacion_v::centro, paleta::acento_oscuro);
+        l.texto("fnt_menu_cat", "×", recordatorio_x2 - cerrar_ancho / 2, cy, alineacion_h::centro,
+                alineacion_v::centro, paleta::texto_suave);
+    }
+};
+
+class cerrar_recordatorio : public control {
+  public:
+    explicit cerrar_recordatorio(recordatorio_copia& r)
+        : control("cerrar_recordatorio_copia"), recordatorio_(r) {}
+    rectangulo zona() const override {
+        using namespace disposicion_centro;
+        return {recordatorio_x2 - cerrar_ancho, recordatorio_y1, recordatorio_x2, recordatorio_y2};
+    }
+    void dibujar(app&, lienzo&) override {}
+    void al_soltar(app& a) override {
+        a.sistema().copias.anotar("recordatorio_cerrado", nota_de_fecha(a.hoy()));
+        recordatorio_.eliminado = true;
+        eliminado = true;
+    }
+
+  private:
+    recordatorio_copia& recordatorio_;
+};
+
 }  // namespace
+
+bool toca_recordar_copia(int dias_con_platos, std::optional<fecha> ultima_copia,
+                         std::optional<fecha> cerrado, fecha hoy) {
+    const auto reciente = [&](std::optional<fecha> f) {
+        return f && sumar_dias(*f, disposicion_centro::dias_recordatorio) > hoy;
+    };
+    return dias_con_platos >= disposicion_centro::dias_recordatorio && !reciente(ultima_copia) &&
+           !reciente(cerrado);
+}
 
 void preparar_anadir_entrada(app& a) { a.crear<controlador_anadir_entrada>(a); }
 
@@ -43,11 +100,26 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
                  x.ir_a("rm_menu_diario");
              }},
             {"bot_estadisticas", "Estadísticas", [](app& x) { x.ir_a("rm_estadisticas"); }},
+            {"bot_copia_seguridad", "Copia de seguridad",
+             [](app& x) {
+                 x.g().copia_mensaje.clear();
+                 x.ir_a("rm_copia");
+             }},
         });
     crear_barra_diario(a, variante_barra::completa, boton_actual::home);
     crear_volver_contextual(a);
     cuenta = contar_semana(a.g(), a.hoy(), lector_menu_de(a.diario()));
     a.crear<icono_alerta>(alerta_parpadea(cuenta));
+    // Solo se cuenta el diario entero cuando las notas no bastan para callar.
+    copias_diario& copias = a.sistema().copias;
+    const auto ultima = fecha_de_nota(copias.nota("ultima"));
+    const auto cerrado = fecha_de_nota(copias.nota("recordatorio_cerrado"));
+    if (toca_recordar_copia(disposicion_centro::dias_recordatorio, ultima, cerrado, a.hoy()) &&
+        toca_recordar_copia(resumir_diario(a.sistema().datos.leer().value_or("")).dias, ultima,
+                            cerrado, a.hoy())) {
+        auto& r = a.crear<recordatorio_copia>();
+        a.crear<cerrar_recordatorio>(r);
+    }
 }
 
 void controlador_anadir_entrada::dibujar(app&, lienzo& l) {

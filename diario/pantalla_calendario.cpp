@@ -112,7 +112,10 @@ void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
         const double x = centro_texto_x(k.columna);
         l.texto("fnt_calen_blanco", texto_numero(k.dia), x, arriba_numero_y(k.fila),
                 alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
-        l.texto("fnt_calen_mini", linea_calorias(leer({ano, mes, k.dia})), x,
+        l.texto("fnt_calen_mini",
+                linea_calorias_que_cabe(l, "fnt_calen_mini", leer({ano, mes, k.dia}),
+                                        ancho_linea_calorias),
+                x,
                 linea_calorias_y(k.fila), alineacion_h::centro, alineacion_v::centro,
                 paleta::texto);
     }

@@ -105,10 +105,10 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
 
 void control_estadisticas::dibujar_resumen(lienzo& l) const {
     const std::string filas[4][2] = {
-        {"Día con mas", mes.calorias_max_fecha},
-        {"calorias consumidas", texto_numero(mes.calorias_max) + " Calorias"},
-        {"Día con menos", mes.calorias_min_fecha},
-        {"calorias consumidas", texto_numero(minimo_a_mostrar(mes)) + " Calorias"},
+        {"Día con más calorías", mes.calorias_max_fecha},
+        {"Calorías consumidas", texto_numero(mes.calorias_max) + " kcal"},
+        {"Día con menos calorías", mes.calorias_min_fecha},
+        {"Calorías consumidas", texto_numero(minimo_a_mostrar(mes)) + " kcal"},
     };
     double y = primera_fila_y;
     for (const auto& fila : filas) {
@@ -119,7 +119,7 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
         y += paso_fila_resumen;
     }
     l.imagen("spr_underline", 0, 258, 450);
-    l.texto("fnt_categorias", "Total Calorias : " + texto_numero(mes.total_calorias), 498, 500,
+    l.texto("fnt_categorias", "Total del mes: " + texto_numero(mes.total_calorias) + " kcal", 498, 500,
             alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
 }
 

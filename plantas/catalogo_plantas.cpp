@@ -4,6 +4,7 @@
 
 #include "plataforma/numero.h"
 #include "ui/datos_incorporados.h"
+#include "ui/paleta.h"
 
 namespace salud {
 
@@ -56,6 +57,10 @@ std::vector<int> plantas_abc(const std::vector<registro_planta>& des_plantas) {
 color color_de_categoria(int cat) {
     if (cat < 0 || cat >= categorias_dolencias) return {0, 0, 0};
     return color_texto_cat[std::size_t(cat)];
+}
+
+color color_texto_ficha(int cat) {
+    return paleta::oscurecer_hasta(color_de_categoria(cat), paleta::blanco, contraste_texto_ficha);
 }
 
 std::string_view campo_planta(const std::vector<registro_planta>& des_plantas, int r, int campo) {

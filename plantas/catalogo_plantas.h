@@ -18,17 +18,17 @@ inline constexpr int categoria_borrada = 1000;
 inline constexpr int ultimo_registro_abc = 86;
 
 inline constexpr std::array<std::string_view, categorias_dolencias> titulo_cat{
-    "Sobrepeso-Control de peso",
+    "Sobrepeso y control de peso",
     "Circulación",
-    "Cansancio-Forma",
-    "Nerviosismo Alteraciones del sueño",
+    "Cansancio y forma física",
+    "Nerviosismo y alteraciones del sueño",
     "Bienestar de la mujer",
     "Aparato urinario",
     "Salud del corazón",
-    "Sobrepeso-Control de peso",
-    "Piel-Belleza",
+    "Sobrepeso y control de peso",
+    "Piel y belleza",
     "Digestión",
-    "Aparato respiratorio-Garganta",
+    "Aparato respiratorio y garganta",
     "Articulaciones",
     "Sistema inmunitario",
     "Antioxidantes",
@@ -63,8 +63,12 @@ bool es_viva(const registro_planta& r);
 std::vector<int> plantas_de_categoria(const std::vector<registro_planta>& des_plantas, int cat);
 // Registros vivos de la lista alfabética (0 a 86), en orden.
 std::vector<int> plantas_abc(const std::vector<registro_planta>& des_plantas);
-// Color de los textos de una categoría; negro fuera de 0..13 (un registro borrado).
+// Color de una categoría (dibujos, botones); negro fuera de 0..13 (un registro borrado).
 color color_de_categoria(int cat);
+// Color de la etiqueta y del subtítulo de la ficha: el de la categoría, oscurecido en su
+// mismo tono hasta un contraste de 4.5 sobre el panel blanco.
+inline constexpr double contraste_texto_ficha = 4.5;
+color color_texto_ficha(int cat);
 // Campo de un registro como texto; "0" para un registro inexistente.
 std::string_view campo_planta(const std::vector<registro_planta>& des_plantas, int r, int campo);
 

@@ -45,7 +45,7 @@ control_dolencias::control_dolencias(app& a)
         base += 50;
     }
     crear_volver(a, "volver_abc", "rm_portada_plantas");
-    a.crear<cabecera_guia>("mascara3", titulo_guia, "por orden alfabético");
+    a.crear<cabecera_guia>("mascara3", titulo_guia, "por dolencia");
     crear_barra_guia(a);
 }
 

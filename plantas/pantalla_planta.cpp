@@ -1,5 +1,7 @@
 #include "plantas/pantalla_planta.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "plantas/barra_guia.h"
@@ -14,16 +16,34 @@ namespace {
 constexpr double columna_x = 80;
 constexpr double interlineado = 30;
 constexpr const char* fuente_texto = "fnt_descripcion";
+constexpr const char* fuente_beneficios = "fnt_planta_subtitulo2";
+// El registro de planta_mostrar; uno de "0" si no existe, como lee campo_planta.
+const registro_planta& registro_mostrado(const globales& g) {
+    static const registro_planta inexistente{"0", "0", "0", "0", "0", "0", "0"};
+    const int r = g.planta_mostrar;
+    if (r < 0 || std::size_t(r) >= g.des_plantas.size()) return inexistente;
+    return g.des_plantas[std::size_t(r)];
+}
 }  // namespace
 
-maquetacion_planta maquetar_planta(lienzo& l, std::string_view descripcion,
-                                   std::string_view subtitulo) {
+maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r) {
     maquetacion_planta m;
-    m.alto_descripcion = alto_partido(l, fuente_texto, descripcion, 480, interlineado);
+    m.alto_beneficios = alto_partido(l, fuente_beneficios, r[2], 530, interlineado);
+    m.alto_descripcion = alto_partido(l, fuente_texto, r[3], 480, interlineado);
     m.subtitulo = 320 + m.alto_descripcion;
-    m.alto_subtitulo = alto_partido(l, fuente_texto, subtitulo, 550, interlineado);
+    m.alto_subtitulo = alto_partido(l, fuente_texto, r[4], 550, interlineado);
     m.cuerpo = 325 + m.alto_descripcion + m.alto_subtitulo;
+    m.alto_cuerpo = alto_partido(l, fuente_texto, r[5], 550, interlineado);
+    // Un bloque vacío no alarga la columna, aunque el de debajo cuente con su hueco.
+    m.fin = std::max({m.beneficios + m.alto_beneficios, m.etiqueta + interlineado,
+                      m.descripcion + m.alto_descripcion});
+    if (m.alto_subtitulo > 0) m.fin = std::max(m.fin, m.subtitulo + m.alto_subtitulo);
+    if (m.alto_cuerpo > 0) m.fin = std::max(m.fin, m.cuerpo + m.alto_cuerpo);
     return m;
+}
+
+double limite_planta(const maquetacion_planta& m, double abajo_vista) {
+    return std::min(limite_minimo_planta, abajo_vista - margen_pie_planta - m.fin);
 }
 
 draw_objetos_planta::draw_objetos_planta(app& a)
@@ -34,7 +54,7 @@ draw_objetos_planta::draw_objetos_planta(app& a)
     const int r = g.planta_mostrar;
     const bool existe = r >= 0 && std::size_t(r) < g.des_plantas.size();
     color_texto =
-        color_de_categoria(existe ? categoria_de(g.des_plantas[std::size_t(r)]) : categoria_borrada);
+        color_texto_ficha(existe ? categoria_de(g.des_plantas[std::size_t(r)]) : categoria_borrada);
     a.crear<pie_categorias>();
     a.crear<mascara2>();
     crear_barra_guia(a);
@@ -47,7 +67,9 @@ void draw_objetos_planta::dibujar(app& a, lienzo& l) {
     const auto campo = [&](int c) { return campo_planta(g.des_plantas, g.planta_mostrar, c); };
     const double o = g.offset;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    const auto m = maquetar_planta(l, campo(3), campo(4));
+    const auto m = maquetar_planta(l, registro_mostrado(g));
+    // El arrastre del fotograma siguiente ya sujeta con lo medido ahora.
+    lista_.cambiar_limite_fijo(limite_planta(m, a.vista().arriba + a.vista().alto));
     dibujar_partido(l, "fnt_planta_subtitulo2", campo(2), columna_x, m.beneficios + o, 530,
                     interlineado, alineacion_h::izquierda, paleta::negro);
     l.texto(fuente_texto, "Descripción:", columna_x, m.etiqueta + o, alineacion_h::izquierda,

@@ -3,27 +3,38 @@
 // y los nombres, y pie_categorias, que vuelve a la lista de la que se vino.
 #pragma once
 
+#include "app/globales.h"
 #include "ui/control.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
 
-// Solo el arrastre de la columna de textos, hasta -500.
+// El offset baja hasta -500 como poco y, si la columna es más larga, lo justo para que
+// su última línea quede a margen_pie_planta del borde de abajo de la vista.
+inline constexpr double limite_minimo_planta = -500;
+inline constexpr double margen_pie_planta = 20;
+
+// Solo el arrastre de la columna de textos; el límite fijo lo pone cada dibujo.
 inline constexpr miembro_lista lista_ficha_planta{
-    .caja = {}, .regla = regla_limite::fijo, .limite_fijo = -500};
+    .caja = {}, .regla = regla_limite::fijo, .limite_fijo = limite_minimo_planta};
 
 // Alturas de la columna de textos, sin offset, medidas con el lienzo.
 struct maquetacion_planta {
     double beneficios = 130;
+    double alto_beneficios = 0;
     double etiqueta = 250;
     double descripcion = 280;
     double alto_descripcion = 0;  // H3
     double subtitulo = 0;
     double alto_subtitulo = 0;  // H4
     double cuerpo = 0;
+    double alto_cuerpo = 0;
+    double fin = 0;  // bajo la última línea de la columna
 };
-maquetacion_planta maquetar_planta(lienzo& l, std::string_view descripcion,
-                                   std::string_view subtitulo);
+maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r);
+
+// El límite de abajo del offset para una columna medida.
+double limite_planta(const maquetacion_planta& m, double abajo_vista);
 
 class draw_objetos_planta : public control {
 public:

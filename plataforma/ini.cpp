@@ -43,7 +43,13 @@ documento_ini documento_ini::leer(std::string_view bytes) {
     documento_ini d;
     if (bytes.starts_with(marca_utf8)) bytes.remove_prefix(marca_utf8.size());
     seccion_ini* actual = &d.preambulo_;
+    std::size_t numero = 0;
+    const auto ilegible = [&] {
+        ++d.ilegibles_;
+        if (d.numeros_ilegibles_.size() < 100) d.numeros_ilegibles_.push_back(numero);
+    };
     while (!bytes.empty()) {
+        ++numero;
         const std::size_t fin = bytes.find('\n');
         std::string_view linea = bytes.substr(0, fin);
         bytes.remove_prefix(fin == std::string_view::npos ? bytes.size() : fin + 1);
@@ -61,7 +67,7 @@ documento_ini documento_ini::leer(std::string_view bytes) {
             const std::string_view resto =
                 cierre == std::string_view::npos ? std::string_view{} : recortar(t.substr(cierre + 1));
             if (nombre.empty() || !(resto.empty() || es_comentario(resto))) {
-                ++d.ilegibles_;
+                ilegible();
                 continue;
             }
             d.secciones_.push_back({std::string(nombre), {}});
@@ -74,7 +80,7 @@ documento_ini documento_ini::leer(std::string_view bytes) {
             const std::string_view clave =
                 igual == std::string_view::npos ? std::string_view{} : recortar(t.substr(0, igual));
             if (clave.empty()) {
-                ++d.ilegibles_;
+                ilegible();
                 continue;
             }
             std::string_view valor = recortar(t.substr(igual + 1));

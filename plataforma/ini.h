@@ -39,6 +39,8 @@ public:
 
     // Líneas que no eran ni sección, ni clave, ni comentario, ni estaban en blanco.
     std::size_t lineas_ilegibles() const { return ilegibles_; }
+    // Sus números de línea (la primera es la 1), en orden; como mucho los primeros 100.
+    const std::vector<std::size_t>& numeros_ilegibles() const { return numeros_ilegibles_; }
 
     // La primera sección con ese nombre; nullptr si no está. El nombre "" es lo que
     // precede a la primera cabecera.
@@ -74,6 +76,7 @@ private:
     // Nombre → posición de su primera aparición en secciones_.
     std::unordered_map<std::string, std::size_t, hash_nombre, std::equal_to<>> indice_;
     std::size_t ilegibles_ = 0;
+    std::vector<std::size_t> numeros_ilegibles_;
 };
 
 }  // namespace salud

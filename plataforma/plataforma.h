@@ -113,6 +113,57 @@ public:
     virtual std::string advertencia() const { return {}; }
 };
 
+// Un archivo que sale de la aplicación o que llega a ella.
+struct archivo_copia {
+    std::string nombre;
+    std::string bytes;
+};
+
+// Cómo acabó una petición a copias_diario.
+struct novedad_copia {
+    enum class clase { guardada, no_guardada, elegida, no_elegida };
+    clase que = clase::guardada;
+    std::string texto;      // guardada: dónde; no_guardada, no_elegida: por qué, en palabras llanas
+    archivo_copia archivo;  // elegida: el archivo
+};
+
+// Una copia encontrada en la carpeta de copias.
+struct copia_hallada {
+    std::string nombre;
+    std::string ruta;
+};
+
+// Los botones cuya acción el navegador solo permite dentro del mismo toque.
+enum class gesto_copia { guardar, guardar_tabla, recuperar };
+
+// Copias del diario fuera de la aplicación, en manos del usuario: una carpeta en el
+// escritorio; compartir o descargar, y el selector de archivos, en el navegador. Lo que
+// acaba más tarde llega por novedad(). Guarda además, fuera de base.ini, notas pequeñas
+// (la fecha de la última copia). No interpreta los bytes.
+class copias_diario {
+public:
+    virtual ~copias_diario() = default;
+    // La zona de un botón y lo que guardaría: el navegador lo hace en el propio toque.
+    virtual void preparar_gesto(gesto_copia, double /*x1*/, double /*y1*/, double /*x2*/,
+                                double /*y2*/, const std::vector<archivo_copia>&) {}
+    // La pantalla que los preparó se va: ningún toque los lanza ya.
+    virtual void olvidar_gestos() {}
+    // Guarda los archivos; acaba en una novedad guardada o no_guardada.
+    virtual void guardar(const std::vector<archivo_copia>& archivos) = 0;
+    // Abre el selector de archivos (navegador); acaba en una novedad elegida o no_elegida.
+    virtual void elegir() {}
+    // true si las copias están en una carpeta que se puede recorrer (escritorio).
+    virtual bool tiene_carpeta() const { return false; }
+    virtual std::string carpeta() const { return {}; }
+    // Las copias de la carpeta, la más nueva primero.
+    virtual std::vector<copia_hallada> buscar() { return {}; }
+    // Lee una copia hallada: elegida, o no_elegida con el motivo.
+    virtual novedad_copia leer(const copia_hallada& c) = 0;
+    virtual std::optional<novedad_copia> novedad() = 0;
+    virtual std::optional<std::string> nota(std::string_view clave) = 0;
+    virtual bool anotar(std::string_view clave, std::string_view valor) = 0;
+};
+
 // Entrada de un fotograma: el puntero único (ratón o dedo) y la tecla atrás.
 struct estado_puntero {
     bool pulsado = false;    // bajó en este fotograma
@@ -157,6 +208,7 @@ struct servicios {
     navegador& web;
     azar& suerte;
     almacen& datos;
+    copias_diario& copias;
 };
 
 struct configuracion {

@@ -7,8 +7,7 @@
 namespace salud {
 
 double indice_masa_corporal(double altura_cm, double peso_kg) {
-    const double h = altura_cm / 100;
-    return peso_kg / (h * h);
+    return peso_kg * 10000 / (altura_cm * altura_cm);
 }
 
 std::string_view clase_imc(double imc) {
@@ -17,6 +16,11 @@ std::string_view clase_imc(double imc) {
     if (imc < 25) return "Peso normal";
     if (imc < 30) return "Sobrepeso";
     return "Obesidad";
+}
+
+std::string_view clase_imc_mostrado(double imc) {
+    if (!std::isfinite(imc)) return {};
+    return clase_imc(leer_numero(texto_numero(imc)));
 }
 
 std::string texto_imc(double imc) {

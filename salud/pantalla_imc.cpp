@@ -52,8 +52,8 @@ void controlador_imc::dibujar(app& a, lienzo& l) {
         double y;
         int valor;
     } filas[] = {
-        {"Especifica tu altura en CM", fila_altura_y, a.g().imc_altura},
-        {"Especifica tu peso en KG", fila_peso_y, a.g().imc_peso},
+        {"Especifica tu altura en cm", fila_altura_y, a.g().imc_altura},
+        {"Especifica tu peso en kg", fila_peso_y, a.g().imc_peso},
     };
     for (const auto& f : filas) {
         l.texto("fnt_letras", f.rotulo, centro_x, f.y - etiqueta_sobre_fila, alineacion_h::centro,

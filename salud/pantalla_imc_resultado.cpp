@@ -23,7 +23,7 @@ constexpr std::array<linea_leyenda, 4> leyenda{{
     {"Bajo peso", "Bajo peso = menos de 18.5", {66, 128, 190}},
     {"Peso normal", "Peso normal = 18.5 - 24.9", {110, 140, 20}},
     {"Sobrepeso", "Sobrepeso = 25 - 29.9", {214, 122, 18}},
-    {"Obesidad", "Obesidad = IMC de 30 ó mayor", {200, 66, 60}},
+    {"Obesidad", "Obesidad = IMC de 30 o más", {200, 66, 60}},
 }};
 
 color color_de_clase(std::string_view clase) {
@@ -64,7 +64,7 @@ void controlador_imc_resultado::dibujar(app&, lienzo& l) {
         l.texto("fnt_resultado", numero, izquierda + ancho_rotulo + hueco, fila_indice_y,
                 alineacion_h::izquierda, alineacion_v::centro, paleta::naranja);
 
-    const std::string_view clase = clase_imc(resultado_imc);
+    const std::string_view clase = clase_imc_mostrado(resultado_imc);
     if (!clase.empty())
         l.texto("fnt_resultado", clase, centro_x, clase_y, alineacion_h::centro,
                 alineacion_v::centro, color_de_clase(clase));

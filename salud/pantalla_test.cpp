@@ -63,10 +63,11 @@ void controlador_test::dibujar(app& a, lienzo& l) {
     l.imagen("spr_fondo_pregunta", 0, centro_x, centro_panel_y);
 
     if (n < preguntas_test) {
-        dibujar_lineas(l, partir_lineas(l, fuente_pregunta, g.preguntas[std::size_t(n)],
-                                        ancho_texto));
+        dibujar_lineas(l, partir_equilibrado(l, fuente_pregunta, g.preguntas[std::size_t(n)],
+                                             ancho_texto));
     } else {
-        auto lineas = partir_lineas(l, fuente_pregunta, texto_cumple(g.respuesta_si), ancho_texto);
+        auto lineas =
+            partir_equilibrado(l, fuente_pregunta, texto_cumple(g.respuesta_si), ancho_texto);
         lineas.emplace_back(linea_resultado(g.respuesta_si));
         dibujar_lineas(l, lineas);
     }

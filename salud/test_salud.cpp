@@ -15,13 +15,14 @@ posicion_test responder(posicion_test p, bool si) {
 }
 
 std::string texto_cumple(int respuesta_si) {
-    return "Cumple " + std::to_string(respuesta_si) + " items del test de salud";
+    return "Cumple " + std::to_string(respuesta_si) + (respuesta_si == 1 ? " ítem" : " ítems") +
+           " del test de salud";
 }
 
 std::string_view linea_resultado(int respuesta_si) {
     static constexpr std::array<std::string_view, 6> lineas{
-        "Resultado : Muy Malo",  "Resultado : Malo",      "Resultado : Aceptable",
-        "Resultado : Bueno",     "Resultado : Muy Bueno", "Resultado : Muy Bueno",
+        "Resultado: muy malo", "Resultado: malo",      "Resultado: aceptable",
+        "Resultado: bueno",    "Resultado: muy bueno", "Resultado: muy bueno",
     };
     // Solo se llega a 0..5; fuera de ahí, el extremo más cercano.
     return lineas[std::size_t(std::clamp(respuesta_si, 0, 5))];

@@ -22,9 +22,9 @@ bool test_terminado(const posicion_test& p);
 // ninguna respuesta: la posición no pasa nunca de 7.
 posicion_test responder(posicion_test p, bool si);
 
-// "Cumple 3 items del test de salud".
+// "Cumple 3 ítems del test de salud" ("1 ítem" en singular).
 std::string texto_cumple(int respuesta_si);
-// "Resultado : Muy Malo" … "Resultado : Muy Bueno".
+// "Resultado: muy malo" … "Resultado: muy bueno".
 std::string_view linea_resultado(int respuesta_si);
 
 }  // namespace salud

@@ -1,4 +1,5 @@
-// Colores con nombre del aspecto de la aplicación (ver docs/aspecto.md).
+// Colores con nombre del aspecto de la aplicación (ver docs/aspecto.md) y el contraste
+// entre dos colores.
 #pragma once
 
 #include "plataforma/plataforma.h"
@@ -21,5 +22,11 @@ inline constexpr color columna{233, 239, 221};     // fondo de la barra lateral
 inline constexpr color barra_grafica{255, 160, 64};
 inline constexpr color aviso{178, 42, 32};         // banda de «no se ha podido guardar»
 inline constexpr color aviso_oscuro{130, 26, 18};
+
+// Razón de contraste entre dos colores, como la define WCAG 2: de 1 a 21.
+double razon_contraste(color a, color b);
+// El mismo tono mezclado con negro lo justo para llegar a `razon` sobre `fondo`;
+// el color tal cual si ya llega.
+color oscurecer_hasta(color c, color fondo, double razon);
 
 }  // namespace salud::paleta

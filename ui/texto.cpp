@@ -30,6 +30,26 @@ std::vector<std::string> partir_lineas(lienzo& l, std::string_view fuente, std::
     return lineas;
 }
 
+std::vector<std::string> partir_equilibrado(lienzo& l, std::string_view fuente,
+                                            std::string_view texto, double ancho) {
+    auto mejor = partir_lineas(l, fuente, texto, ancho);
+    if (mejor.size() < 2) return mejor;
+    // Con menos ancho nunca salen menos líneas: se busca el menor que da las mismas.
+    double corto = 0;
+    double largo = ancho;
+    while (largo - corto > 0.5) {
+        const double medio = (corto + largo) / 2;
+        auto prueba = partir_lineas(l, fuente, texto, medio);
+        if (prueba.size() == mejor.size()) {
+            largo = medio;
+            mejor = std::move(prueba);
+        } else {
+            corto = medio;
+        }
+    }
+    return mejor;
+}
+
 double alto_partido(lienzo& l, std::string_view fuente, std::string_view texto, double ancho,
                     double separacion) {
     return double(partir_lineas(l, fuente, texto, ancho).size()) * separacion;

@@ -14,6 +14,10 @@ namespace salud {
 // ancha que `ancho` queda sola en su línea. Un texto vacío no da ninguna línea.
 std::vector<std::string> partir_lineas(lienzo& l, std::string_view fuente, std::string_view texto,
                                        double ancho);
+// Como partir_lineas, con las mismas líneas pero lo más parejas posible: el ancho más
+// estrecho que no añade ninguna línea. Así la última no queda con una palabra sola.
+std::vector<std::string> partir_equilibrado(lienzo& l, std::string_view fuente,
+                                            std::string_view texto, double ancho);
 // Alto de lo partido: número de líneas por la separación.
 double alto_partido(lienzo& l, std::string_view fuente, std::string_view texto, double ancho,
                     double separacion);

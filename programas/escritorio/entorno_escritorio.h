@@ -1,5 +1,5 @@
 // Lo que el programa de escritorio toma del entorno: la carpeta de datos (SALUD_DATOS o
-// la carpeta de preferencias de SDL) y los ajustes (SALUD_FARMACIAS o el valor de la
+// la carpeta de preferencias de SDL), la de las copias del diario y los ajustes (SALUD_FARMACIAS o el valor de la
 // compilación). No necesita pantalla ni SDL_Init.
 #pragma once
 
@@ -12,6 +12,10 @@ namespace salud::escritorio {
 
 // La crea si falta; nullopt si no hay ninguna utilizable.
 std::optional<std::filesystem::path> carpeta_datos();
+// Donde "Guardar una copia" deja las copias: SALUD_COPIAS, o la carpeta de documentos como
+// la da xdg-user-dir DOCUMENTS (XDG_DOCUMENTS_DIR en $XDG_CONFIG_HOME/user-dirs.dirs, o
+// en el entorno), o ~/Documentos o ~/Documents si existe, o ~/Documentos. No la crea.
+std::filesystem::path carpeta_documentos();
 configuracion configuracion_escritorio();
 
 }  // namespace salud::escritorio

@@ -1,5 +1,7 @@
 // El programa de escritorio: una ventana SDL con la app, a 30 fotogramas por segundo,
-// o, con `--exportar FICHERO.csv`, la exportación del diario sin abrir ventana.
+// o, con `--exportar FICHERO.csv`, la exportación del diario sin abrir ventana, o, con
+// `--importar FICHERO`, la recuperación de una copia del diario (apartando antes el de
+// ahora en la carpeta de datos).
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -8,7 +10,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "diario/copia_seguridad.h"
 #include "programas/almacen_archivo.h"
+#include "programas/copias_carpeta.h"
 #include "programas/exportar_archivo.h"
 #include "programas/escritorio/azar_escritorio.h"
 #include "programas/escritorio/entorno_escritorio.h"
@@ -28,8 +32,57 @@ constexpr int fotogramas_por_segundo = 30;
 constexpr int salida_sin_pantalla = 2;
 
 int uso() {
-    std::cerr << "uso: salud [--exportar FICHERO.csv | --exportar -]\n";
+    std::cerr << "uso: salud [--exportar FICHERO.csv | --exportar - | --importar FICHERO.ini]\n";
     return uso_incorrecto;
+}
+
+// Los estados de salida de la recuperación (el README los lista); 1 y 2, como al exportar.
+enum estado_importar : int {
+    recuperado = 0,
+    importar_ilegible = 3,
+    importar_no_es_diario = 4,
+    importar_sin_escribir = 5,
+};
+
+std::string resumen_en_texto(const resumen_diario& r) {
+    if (r.dias == 0) return "ningún día con platos";
+    return std::to_string(r.dias) + (r.dias == 1 ? " día" : " días") + " con platos, del " +
+           texto_fecha(*r.primera) + " al " + texto_fecha(*r.ultima) + ", " +
+           std::to_string(r.platos) + (r.platos == 1 ? " plato" : " platos");
+}
+
+// 0 si la copia queda como diario; el diario de antes queda aparte en la carpeta de datos.
+int importar(const std::string& origen) {
+    const novedad_copia leida = leer_archivo_copia(origen);
+    if (leida.que != novedad_copia::clase::elegida) {
+        std::cerr << "salud: no se ha recuperado nada: " << leida.texto << ".\n";
+        return importar_ilegible;
+    }
+    const examen_copia examen = examinar_copia(leida.archivo.bytes);
+    if (!examen.es_diario) {
+        std::cerr << "salud: " << origen << " no se ha recuperado. " << examen.motivo
+                  << " El diario sigue como estaba.\n";
+        return importar_no_es_diario;
+    }
+    const auto carpeta = carpeta_datos();
+    if (!carpeta) {
+        std::cerr << "salud: no hay carpeta de datos donde poner el diario.\n";
+        return sin_carpeta_datos;
+    }
+    almacen_archivo almacen(*carpeta);
+    reloj_local reloj;
+    const recuperacion r = recuperar_copia(almacen, leida.archivo.bytes, reloj.ahora());
+    if (!r.hecha) {
+        std::cerr << "salud: " << r.motivo << "\n";
+        return importar_sin_escribir;
+    }
+    std::cout << "Diario recuperado de " << origen << ": " << resumen_en_texto(examen.resumen)
+              << ".\n";
+    if (const std::string nota = nota_ilegibles(examen); !nota.empty()) std::cout << nota << "\n";
+    if (!r.apartado.empty())
+        std::cout << "El diario de antes queda en "
+                  << (almacen.archivo().string() + "." + r.apartado) << "\n";
+    return recuperado;
 }
 
 // Solo lee base.ini: la exportación nunca lo escribe.
@@ -40,7 +93,12 @@ int exportar(const std::string& destino) {
         return sin_carpeta_datos;
     }
     almacen_archivo almacen(*carpeta);
-    const resultado_exportar r = exportar_diario(almacen, destino, std::cout);
+    resultado_exportar r;
+    try {
+        r = exportar_diario(almacen, destino, std::cout);
+    } catch (const std::exception& e) {
+        r = {no_se_pudo_escribir, "salud: no se pudo exportar el diario: " + std::string(e.what()) + "."};
+    }
     if (!r.mensaje.empty()) (r.estado == exportado ? std::cout : std::cerr) << r.mensaje << "\n";
     return r.estado;
 }
@@ -175,7 +233,8 @@ int abrir_ventana() {
     navegador_sdl web;
     azar_escritorio azar;
     almacen_archivo almacen(*carpeta);
-    app a(servicios{lienzo, reloj, avisos, web, azar, almacen}, configuracion_escritorio());
+    copias_carpeta copias(carpeta_documentos(), *carpeta / "copias.ini");
+    app a(servicios{lienzo, reloj, avisos, web, azar, almacen, copias}, configuracion_escritorio());
 
     // La lógica va a ritmo fijo, sea cual sea el refresco de la pantalla.
     const Uint64 frecuencia = SDL_GetPerformanceFrequency();
@@ -211,7 +270,14 @@ int abrir_ventana() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.empty()) return abrir_ventana();
-    if (args.size() == 2 && args[0] == "--exportar") return exportar(std::string(args[1]));
-    return uso();
+    // Nada de lo que se lea acaba con el programa sin decir por qué.
+    try {
+        if (args.empty()) return abrir_ventana();
+        if (args.size() == 2 && args[0] == "--exportar") return exportar(std::string(args[1]));
+        if (args.size() == 2 && args[0] == "--importar") return importar(std::string(args[1]));
+        return uso();
+    } catch (const std::exception& e) {
+        std::cerr << "salud: error inesperado: " << e.what() << "\n";
+        return 1;
+    }
 }

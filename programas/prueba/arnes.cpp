@@ -19,14 +19,15 @@ std::filesystem::path carpeta_nueva() {
 }  // namespace
 
 arnes::arnes(fecha_hora ahora, configuracion c, std::unique_ptr<almacen> datos, lienzo* pantalla)
-    : reloj_(ahora), carpeta_(datos ? std::filesystem::path() : carpeta_nueva()) {
+    : reloj_(ahora), carpeta_(carpeta_nueva()) {
+    EXPECT_FALSE(carpeta_.empty()) << "no se pudo crear la carpeta temporal";
     if (datos) {
         datos_ = std::move(datos);
     } else {
-        EXPECT_FALSE(carpeta_.empty()) << "no se pudo crear la carpeta temporal";
         datos_ = std::make_unique<almacen_archivo>(carpeta_);
     }
-    servicios s{pantalla ? *pantalla : lienzo_, reloj_, avisos_, web_, azar_, *datos_};
+    copias_ = std::make_unique<copias_carpeta>(carpeta_copias(), carpeta_ / "copias.ini");
+    servicios s{pantalla ? *pantalla : lienzo_, reloj_, avisos_, web_, azar_, *datos_, *copias_};
     app_ = std::make_unique<app>(s, std::move(c));
 }
 

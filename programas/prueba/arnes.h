@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "programas/copias_carpeta.h"
 #include "programas/prueba/prueba.h"
 
 namespace salud::prueba {
@@ -18,6 +19,7 @@ namespace salud::prueba {
 class arnes {
 public:
     // Sin almacén propio, base.ini vive en una carpeta temporal nueva que se borra al final.
+    // Las copias van siempre a su carpeta Documentos, y sus notas a copias.ini.
     explicit arnes(fecha_hora ahora = {{2026, 12, 23}, 10, 0, 0}, configuracion c = {},
                    std::unique_ptr<almacen> datos = nullptr, lienzo* pantalla = nullptr);
     ~arnes();
@@ -54,6 +56,8 @@ public:
     almacen& datos() { return *datos_; }
     // Los bytes de base.ini; nullopt si aún no existe.
     std::optional<std::string> base_ini() { return datos_->leer(); }
+    copias_carpeta& copias() { return *copias_; }
+    std::filesystem::path carpeta_copias() const { return carpeta_ / "Documentos"; }
 
     lienzo_grabador lienzo_;
     reloj_fijo reloj_;
@@ -64,8 +68,9 @@ public:
 private:
     void paso(entrada_fotograma e);
 
-    std::filesystem::path carpeta_;  // vacía si el almacén lo puso quien llama
+    std::filesystem::path carpeta_;
     std::unique_ptr<almacen> datos_;
+    std::unique_ptr<copias_carpeta> copias_;
     std::unique_ptr<app> app_;
     estado_puntero ultimo_;
 };

@@ -111,4 +111,37 @@ public:
     int escrituras_sin_cerrojo = 0;
 };
 
+// Copias en memoria: guarda lo que se le da, sin carpeta ni selector.
+class copias_memoria : public copias_diario {
+public:
+    void guardar(const std::vector<archivo_copia>& archivos) override {
+        guardadas.insert(guardadas.end(), archivos.begin(), archivos.end());
+        novedades.push_back({novedad_copia::clase::guardada, "memoria", {}});
+    }
+    novedad_copia leer(const copia_hallada&) override {
+        return {novedad_copia::clase::no_elegida, "sin carpeta", {}};
+    }
+    std::optional<novedad_copia> novedad() override {
+        if (novedades.empty()) return std::nullopt;
+        novedad_copia n = novedades.front();
+        novedades.erase(novedades.begin());
+        return n;
+    }
+    std::optional<std::string> nota(std::string_view clave) override {
+        for (const auto& [k, v] : notas)
+            if (k == clave) return v;
+        return std::nullopt;
+    }
+    bool anotar(std::string_view clave, std::string_view valor) override {
+        for (auto& [k, v] : notas)
+            if (k == clave) return (v = valor, true);
+        notas.emplace_back(clave, valor);
+        return true;
+    }
+
+    std::vector<archivo_copia> guardadas;
+    std::vector<novedad_copia> novedades;
+    std::vector<std::pair<std::string, std::string>> notas;
+};
+
 }  // namespace salud::prueba

@@ -8,6 +8,7 @@
 #include "programas/web/almacen_web.h"
 #include "programas/web/azar_web.h"
 #include "programas/web/bucle_web.h"
+#include "programas/web/copias_web.h"
 #include "programas/web/lienzo_canvas.h"
 #include "programas/web/navegador_web.h"
 #include "programas/web/notificador_web.h"
@@ -31,7 +32,8 @@ int main() {
     web::navegador_web navegador;
     web::azar_web azar;
     web::almacen_web datos;
-    const servicios s{pantalla, reloj, avisos, navegador, azar, datos};
+    web::copias_web copias;
+    const servicios s{pantalla, reloj, avisos, navegador, azar, datos, copias};
     app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO});
     web::bucle_web bucle(aplicacion, lienzo);
 #ifdef SALUD_GANCHO_PRUEBA

@@ -371,9 +371,14 @@ Module['salud'] = (function () {
   const memoria = new Map();      // clave → bytes que ve el programa
   const confirmado = new Map();   // clave → bytes que ya están en IndexedDB
   const generaciones = new Map(); // clave → contador que sube con cada cambio
+  const versiones = new Map();    // clave → versión guardada en que se basa la memoria
+  const version_confirmada = new Map();
+  const VERSION = '#version';
+  const nueva_version = () => Date.now().toString(36) + '-' + Math.random().toString(36).slice(2);
   const cola = [];
   let bd = null;
   let en_marcha = false;
+  let en_vuelo = null;
   let motivo = '';
   let tardio = null;
   let advertencia = '';
@@ -391,6 +396,7 @@ Module['salud'] = (function () {
     const n = e && e.name;
     if (n === 'QuotaExceededError') return 'el navegador no deja guardar más: el espacio de esta página está lleno';
     if (n === 'SecurityError' || n === 'InvalidStateError') return 'el navegador no deja guardar datos en esta página';
+    if (n === 'OtraPestana') return 'otra pestaña ha cambiado el diario a la vez; ahora se ve lo suyo, vuelve a intentarlo';
     return 'el navegador no ha podido guardar el diario' + (n ? ' (' + n + ')' : '');
   }
   function claves_antiguas() {
@@ -414,15 +420,18 @@ Module['salud'] = (function () {
       try { fijar(k, ls().getItem(k)); } catch (e) { /* nada */ }
     }
   }
-  function avisar_otras(clave, bytes) {
-    try { if (canal) canal.postMessage({ clave, bytes }); } catch (e) { /* sin canal */ }
+  function avisar_otras(clave, bytes, version) {
+    try { if (canal) canal.postMessage({ clave, bytes, version }); } catch (e) { /* sin canal */ }
   }
   if (canal) {
     canal.onmessage = (ev) => {
       const d = ev.data || {};
       if (typeof d.clave !== 'string') return;
       confirmado.set(d.clave, d.bytes);
-      if (!cola.some((o) => o.clave === d.clave)) fijar(d.clave, d.bytes);
+      version_confirmada.set(d.clave, d.version);
+      if (cola.some((o) => o.clave === d.clave) || (en_marcha && en_vuelo === d.clave)) return;
+      fijar(d.clave, d.bytes);
+      versiones.set(d.clave, d.version);
     };
   }
   window.addEventListener('storage', (ev) => {
@@ -439,11 +448,16 @@ Module['salud'] = (function () {
     }
     const claves = new Set([op.clave].concat(cola.map((o) => o.clave)));
     cola.length = 0;
-    for (const c of claves) fijar(c, confirmado.has(c) ? confirmado.get(c) : null);
+    for (const c of claves) {
+      fijar(c, confirmado.has(c) ? confirmado.get(c) : null);
+      versiones.set(c, version_confirmada.has(c) ? version_confirmada.get(c) : null);
+    }
     motivo = motivo_de(e);
     tardio = motivo;
     en_marcha = false;
   }
+  // Cada escritura lleva la versión en que se basa: si otra pestaña guardó entretanto,
+  // no la pisa; falla, y esta pestaña pasa a ver lo de la otra.
   function siguiente() {
     const op = cola.shift();
     if (!op || !bd) {
@@ -451,24 +465,48 @@ Module['salud'] = (function () {
       return;
     }
     en_marcha = true;
+    en_vuelo = op.clave;
     let hecho = false;
+    let error = null;
     const fin = (bien, e) => {
       if (hecho) return;
       hecho = true;
-      if (!bien) return fallar(op, e);
+      if (!bien) return fallar(op, error || e);
       confirmado.set(op.clave, op.bytes);
+      version_confirmada.set(op.clave, op.version);
       if (op.migracion) {
         try { ls().removeItem(op.clave); ls().removeItem(op.clave + '#generacion'); } catch (x) { /* queda */ }
       }
-      avisar_otras(op.clave, op.bytes);
+      avisar_otras(op.clave, op.bytes, op.version);
       siguiente();
     };
     try {
       const tx = bd.transaction(TABLA, 'readwrite', { durability: 'strict' });
       tx.oncomplete = () => fin(true);
       tx.onabort = () => fin(false, tx.error);
-      tx.onerror = () => fin(false, tx.error);
-      tx.objectStore(TABLA).put(op.bytes, op.clave);
+      tx.onerror = (ev) => { ev.preventDefault(); fin(false, tx.error); };
+      const tabla = tx.objectStore(TABLA);
+      const leida = tabla.get(op.clave + VERSION);
+      leida.onsuccess = () => {
+        try {
+          const actual = leida.result === undefined ? null : leida.result;
+          if (actual !== op.base) {
+            const ajena = tabla.get(op.clave);
+            ajena.onsuccess = () => {
+              confirmado.set(op.clave, ajena.result === undefined ? null : ajena.result);
+              version_confirmada.set(op.clave, actual);
+              error = { name: 'OtraPestana' };
+              tx.abort();
+            };
+            return;
+          }
+          tabla.put(op.bytes, op.clave);
+          tabla.put(op.version, op.clave + VERSION);
+        } catch (e) {
+          error = e;
+          tx.abort();
+        }
+      };
     } catch (e) {
       fin(false, e);
     }
@@ -508,8 +546,15 @@ Module['salud'] = (function () {
         cursor.onsuccess = () => {
           const c = cursor.result;
           if (!c) return;
-          fijar(String(c.key), c.value);
-          confirmado.set(String(c.key), c.value);
+          const k = String(c.key);
+          if (k.endsWith(VERSION)) {
+            const de = k.slice(0, -VERSION.length);
+            versiones.set(de, c.value);
+            version_confirmada.set(de, c.value);
+          } else {
+            fijar(k, c.value);
+            confirmado.set(k, c.value);
+          }
           c.continue();
         };
         tx.oncomplete = () => {
@@ -521,7 +566,9 @@ Module['salud'] = (function () {
             try { v = ls().getItem(k); } catch (e) { /* nada */ }
             if (v === null) continue;
             fijar(k, v);
-            encolar({ clave: k, bytes: v, migracion: true });
+            const version = nueva_version();
+            encolar({ clave: k, bytes: v, migracion: true, base: versiones.get(k) ?? null, version });
+            versiones.set(k, version);
           }
           fin();
         };
@@ -561,7 +608,9 @@ Module['salud'] = (function () {
         return true;
       }
       fijar(clave, bytes);
-      encolar({ clave, bytes });
+      const version = nueva_version();
+      encolar({ clave, bytes, base: versiones.has(clave) ? versiones.get(clave) : null, version });
+      versiones.set(clave, version);
       return true;
     },
     // 1 guardada, 0 ya hay otra con esa clave, -1 no se pudo.
@@ -639,6 +688,7 @@ Module['salud'] = (function () {
     almacen,
     avisos,
     a_cliente,
+    a_logico,
     abrir(direccion) {
       try { window.open(direccion, '_blank', 'noopener'); } catch (e) { /* nada que decir */ }
     },

@@ -36,7 +36,8 @@ TEST(Arranque, ProgramaUnAvisoPorArranqueUnaHoraDespues) {
         salud::prueba::navegador_grabador web;
         azar_fijo suerte(c.k);
         salud::prueba::almacen_memoria datos;
-        const salud::servicios s{lienzo, reloj, avisos, web, suerte, datos};
+        salud::prueba::copias_memoria copias;
+        const salud::servicios s{lienzo, reloj, avisos, web, suerte, datos, copias};
         {
             salud::app primera(s, {});
             ASSERT_EQ(avisos.avisos.size(), 1u);
@@ -121,7 +122,7 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     EXPECT_EQ(g.pregunta_actual, 0);
     EXPECT_EQ(g.respuesta_si, 0);
     ASSERT_TRUE(g.lista_comidas);
-    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media Mañana", "Comida",
+    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media mañana", "Comida",
                                                      "Merienda", "Cena"}));
     ASSERT_TRUE(g.lista_categorias);
     EXPECT_EQ(g.lista_categorias->size(), 9u);

@@ -89,3 +89,36 @@ TEST(Texto, PartirPorAnchura) {
     // Los acentos cuentan como un carácter.
     EXPECT_EQ(partir_lineas(l, f, "piña ñu", 70), (std::vector<std::string>{"piña ñu"}));
 }
+
+// Las mismas líneas que el partido voraz, lo más parejas posible.
+TEST(Texto, PartirEquilibrado) {
+    prueba::lienzo_grabador l;
+    const std::string f = "fnt_descripcion";  // 10 de ancho por carácter
+    struct caso {
+        const char* texto;
+        double ancho;
+        std::vector<std::string> voraz;
+        std::vector<std::string> equilibrado;
+    };
+    const caso casos[] = {
+        {"Cumple 4 ítems del test de salud", 270,
+         {"Cumple 4 ítems del test de", "salud"},
+         {"Cumple 4 ítems", "del test de salud"}},
+        {"uno dos tres cuatro cinco seis", 200,
+         {"uno dos tres cuatro", "cinco seis"},
+         {"uno dos tres", "cuatro cinco seis"}},
+        {"una sola línea", 300, {"una sola línea"}, {"una sola línea"}},
+        {"", 100, {}, {}},
+        {"a larguisima b", 50, {"a", "larguisima", "b"}, {"a", "larguisima", "b"}},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(partir_lineas(l, f, c.texto, c.ancho), c.voraz) << c.texto;
+        const auto e = partir_equilibrado(l, f, c.texto, c.ancho);
+        EXPECT_EQ(e, c.equilibrado) << c.texto;
+        for (const auto& linea : e) {
+            if (linea.find(' ') != std::string::npos) {
+                EXPECT_LE(l.medir(f, linea), c.ancho);
+            }
+        }
+    }
+}

@@ -66,7 +66,7 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
         std::cerr << nombre << ": el paso ha fallado\n";
         return false;
     }
-    if (h.pantalla() != prueba::pantalla_del_paso(paso.archivo)) {
+    if (h.pantalla() != prueba::pantalla_del_paso(paso)) {
         std::cerr << nombre << ": acaba en " << h.pantalla() << "\n";
         return false;
     }

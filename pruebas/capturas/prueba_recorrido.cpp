@@ -17,7 +17,7 @@ TEST_P(paso_de_recorrido, llega_a_su_pantalla_y_dibuja) {
     arnes h;
     paso.hacer(h);
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(h.pantalla(), pantalla_del_paso(paso.archivo));
+    EXPECT_EQ(h.pantalla(), pantalla_del_paso(paso));
     EXPECT_FALSE(h.dibujado().empty());
 }
 

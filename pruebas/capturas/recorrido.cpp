@@ -3,6 +3,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
 #include "plataforma/numero.h"
@@ -86,6 +89,42 @@ void mes_con_platos(arnes& h) {
     h.datos().escribir(bytes);
 }
 
+// Cuarenta días de diario hasta hoy, dos platos al día, sin ninguna copia guardada.
+void cuarenta_dias(arnes& h) {
+    std::string bytes;
+    for (int d = -39; d <= 0; ++d)
+        bytes += "[" + ini_fecha(sumar_dias(h.a().hoy(), d)) + "]\nmenu=236,66,\ncalorias=" +
+                 texto_numero(calorias_plato(236).value_or(0) + calorias_plato(66).value_or(0)) +
+                 "\n";
+    h.datos().escribir(bytes);
+}
+
+void ir_a_copias(arnes& h) {
+    h.tocar("entrar");
+    cuarenta_dias(h);
+    h.tocar("bot_gestionar_calorias");
+    h.tocar("bot_copia_seguridad");
+}
+
+// Una copia de noviembre traída de otro teléfono, con una línea que no se entiende.
+void copia_de_noviembre(arnes& h) {
+    std::filesystem::create_directories(h.carpeta_copias());
+    std::string bytes;
+    for (int d = 1; d <= 30; ++d)
+        bytes += "[" + ini_fecha({2026, 11, d}) + "]\nmenu=236,\ncalorias=" +
+                 texto_numero(calorias_plato(236).value_or(0)) + "\n";
+    bytes += "calorias 1200\n";
+    h.datos().escribir(h.base_ini().value_or(""));
+    std::ofstream(h.carpeta_copias() / "diario-salud-2026-11-30.ini", std::ios::binary) << bytes;
+}
+
+void ir_a_confirmar(arnes& h) {
+    ir_a_copias(h);
+    copia_de_noviembre(h);
+    h.tocar("bot_recuperar_copia");
+    h.tocar("fila_copia");
+}
+
 void ir_a_estadisticas(arnes& h) {
     h.tocar("entrar");
     mes_con_platos(h);
@@ -106,6 +145,44 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_anadir_entrada",
          [](arnes& h) {
              ir_al_diario(h);
+             h.fotogramas(2);
+         }},
+        {"rm_copia-recordatorio_en_el_diario",
+         [](arnes& h) {
+             h.tocar("entrar");
+             cuarenta_dias(h);
+             h.tocar("bot_gestionar_calorias");
+             h.fotogramas(2);
+         },
+         "rm_anadir_entrada"},
+        {"rm_copia",
+         [](arnes& h) {
+             ir_a_copias(h);
+             h.fotogramas(2);
+         }},
+        {"rm_copia-guardada",
+         [](arnes& h) {
+             ir_a_copias(h);
+             h.tocar("bot_guardar_copia");
+             h.fotogramas(2);
+         }},
+        {"rm_copia_lista",
+         [](arnes& h) {
+             ir_a_copias(h);
+             h.tocar("bot_guardar_copia");
+             copia_de_noviembre(h);
+             h.tocar("bot_recuperar_copia");
+             h.fotogramas(2);
+         }},
+        {"rm_copia_confirmar",
+         [](arnes& h) {
+             ir_a_confirmar(h);
+             h.fotogramas(2);
+         }},
+        {"rm_copia-recuperada",
+         [](arnes& h) {
+             ir_a_confirmar(h);
+             h.tocar("bot_confirmar_copia");
              h.fotogramas(2);
          }},
         {"rm_alerta",
@@ -351,6 +428,23 @@ const std::vector<paso_recorrido>& recorrido() {
              h.arrastrar(300, 560, 300, 8);
              h.fotogramas(2);
          }},
+        {"rm_planta-final",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 74;  // sauzgatillo: la columna más larga
+             h.g().listado_plan = 0;
+             h.a().ir_a("rm_planta");
+             h.fotograma();
+             for (int i = 0; i < 4; ++i) h.arrastrar(300, 600, 100, 5);
+             h.fotogramas(30);
+         }},
+        {"rm_planta-categoria_5",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 5;  // arándano rojo: aparato urinario, el amarillo
+             h.a().ir_a("rm_planta");
+             h.fotogramas(2);
+         }},
         {"rm_planta-corta",
          [](arnes& h) {
              ir_a_guia(h);
@@ -416,6 +510,14 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar("bot_ver_resultado");
              h.fotogramas(2);
          }},
+        {"rm_imc_resultado-limite",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.tocar("bot_test_imc");
+             for (int i = 0; i < 4; ++i) h.tocar("peso_mas");  // 160 cm y 64 kg: justo 25
+             h.tocar("bot_ver_resultado");
+             h.fotogramas(2);
+         }},
         {"rm_imc_resultado-altura_0",
          [](arnes& h) {
              h.tocar("entrar");
@@ -453,6 +555,10 @@ const std::vector<paso_recorrido>& recorrido() {
 
 std::string_view pantalla_del_paso(std::string_view archivo) {
     return archivo.substr(0, archivo.find('-'));
+}
+
+std::string_view pantalla_del_paso(const paso_recorrido& paso) {
+    return paso.pantalla.empty() ? pantalla_del_paso(paso.archivo) : paso.pantalla;
 }
 
 }  // namespace salud::prueba

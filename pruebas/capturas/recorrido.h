@@ -17,11 +17,16 @@ namespace salud::prueba {
 struct paso_recorrido {
     std::string_view archivo;  // sin ".png"
     std::function<void(arnes&)> hacer;
+    // La pantalla a la que llega, si no es la del nombre (una captura que se agrupa con
+    // las de otra pantalla, como el recordatorio de copia en el centro del diario).
+    std::string_view pantalla = {};
 };
 
 const std::vector<paso_recorrido>& recorrido();
 
 // La pantalla que el nombre del paso dice: lo que va antes del primer "-".
 std::string_view pantalla_del_paso(std::string_view archivo);
+// La pantalla a la que llega un paso: la suya, o la de su nombre.
+std::string_view pantalla_del_paso(const paso_recorrido& paso);
 
 }  // namespace salud::prueba

@@ -113,7 +113,7 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     h.tocar_en(fila->x + 20, fila->y);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     h.tocar("bot_anadir_menu");
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     const int melon = h.g().plato_seleccionado;
     EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), std::vector<int>{melon});
     // Volver de la ficha lleva a la misma búsqueda.
@@ -172,10 +172,10 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     // El calendario, las estadísticas y la exportación lo cuentan.
     h.tocar("bot_calendario");
     h.fotogramas(6);
-    EXPECT_TRUE(h.dibujo_texto("Calorias : 650.50"));
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 650.50"));
     h.tocar("volver_entrada");
     h.tocar("bot_estadisticas");
-    EXPECT_TRUE(h.dibujo_texto("Total Calorias : 650.50"));
+    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650.50 kcal"));
     EXPECT_NE(salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
               std::string::npos);
 
@@ -185,15 +185,15 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     ASSERT_NE(fila, nullptr);
     h.tocar_en(fila->x + 20, fila->y);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
-    EXPECT_TRUE(h.dibujo_texto("Calorias :650.50"));
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 650.50 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     h.tocar("bot_quitar_menu");
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(total_cabecera(h), "0");
     EXPECT_FALSE(h.a().diario().dia_con_menu(hoy));
     h.tocar("bot_calendario");
     h.fotogramas(6);
-    EXPECT_FALSE(h.dibujo_texto("Calorias : 650.50"));
+    EXPECT_FALSE(h.dibujo_texto("Calorías: 650.50"));
 }
 
 TEST(CaloriasAnadidas, DesdeElMenuDelDiaYSinNombre) {
@@ -254,10 +254,10 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     h.tocar("bot_guardar_plato");
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h.dibujo_texto("Tortilla de la abuela"));
-    EXPECT_TRUE(h.dibujo_texto("Calorias :350"));
-    EXPECT_TRUE(h.dibujo_texto("Grasa : 20.50 gramos"));
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("Grasas: 20.50 g"));
     h.tocar("bot_anadir_menu");
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 350);
 
     // En su categoría, tras los del catálogo y marcado como propio.
@@ -286,8 +286,8 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     escribir_en(h, "campo_kcal", "400");
     h.tocar("bot_guardar_plato");
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h.dibujo_texto("Calorias :400"));
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 400 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 350);
 
     // Y en la búsqueda.
@@ -316,7 +316,7 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     ASSERT_NE(del_dia, nullptr);
     h.tocar_en(del_dia->x + 20, del_dia->y);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
-    EXPECT_TRUE(h.dibujo_texto("Calorias :350"));
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
     h.tocar("bot_quitar_menu");
     EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 0);
 }

@@ -77,11 +77,36 @@ TEST(paso_mes, cruza_el_cambio_de_ano_en_los_dos_sentidos) {
 }
 
 TEST(linea_calorias, total_solo_de_los_dias_con_platos) {
-    EXPECT_EQ(salud::linea_calorias({false, 0}), "Calorias : 0");
-    EXPECT_EQ(salud::linea_calorias({false, 500}), "Calorias : 0");
-    EXPECT_EQ(salud::linea_calorias({true, 0}), "Calorias : 0");
-    EXPECT_EQ(salud::linea_calorias({true, 1850}), "Calorias : 1850");
-    EXPECT_EQ(salud::linea_calorias({true, 12.5}), "Calorias : 12.50");
+    EXPECT_EQ(salud::linea_calorias({false, 0}), "Calorías: 0");
+    EXPECT_EQ(salud::linea_calorias({false, 500}), "Calorías: 0");
+    EXPECT_EQ(salud::linea_calorias({true, 0}), "Calorías: 0");
+    EXPECT_EQ(salud::linea_calorias({true, 1850}), "Calorías: 1850");
+    EXPECT_EQ(salud::linea_calorias({true, 12.5}), "Calorías: 12.50");
+}
+
+// En el lienzo de prueba cada carácter de fnt_calen_mini mide 8.5: caben 14 en 122.
+TEST(linea_calorias, la_forma_mas_larga_que_cabe_en_la_casilla) {
+    salud::prueba::lienzo_grabador l;
+    struct caso {
+        lectura_dia dia;
+        const char* esperada;
+    };
+    const caso casos[] = {
+        {{true, 1850}, "Calorías: 1850"},
+        {{false, 123456}, "Calorías: 0"},
+        {{true, 12345}, "12345 kcal"},
+        {{true, 1234.56}, "1234.56 kcal"},
+        {{true, 123456789.25}, "123456789.25"},
+        {{true, 12345678901234.5}, "12345678901235"},
+        {{true, 123456789012345.5}, "1.23e+14"},
+        {{true, -98765.43}, "-98765.43 kcal"},
+    };
+    for (const caso& c : casos) {
+        const std::string linea = salud::linea_calorias_que_cabe(
+            l, "fnt_calen_mini", c.dia, salud::ancho_linea_calorias);
+        EXPECT_EQ(linea, c.esperada) << c.dia.calorias;
+        EXPECT_LE(l.medir("fnt_calen_mini", linea), salud::ancho_linea_calorias) << linea;
+    }
 }
 
 TEST(monthlist, nombres_con_sus_espacios) {

@@ -310,6 +310,21 @@ TEST(DatosPlatos, NombresValidosYUnicos) {
     }
 }
 
+// Las cantidades se escriben con un espacio entre la cifra y la unidad: "(100 g)".
+TEST(DatosPlatos, CantidadConEspacioAntesDeLaUnidad) {
+    const auto regs = registros();
+    ASSERT_NO_FATAL_FAILURE(exigir_registros(regs));
+    for (std::size_t i = 0; i < regs.size(); ++i) {
+        const std::string& nombre = regs[i][1];
+        for (std::size_t k = 1; k < nombre.size(); ++k) {
+            const bool cifra = nombre[k - 1] >= '0' && nombre[k - 1] <= '9';
+            EXPECT_FALSE(cifra && (nombre[k] == 'g' || nombre.compare(k, 2, "ml") == 0 ||
+                                   nombre.compare(k, 2, "cl") == 0))
+                << donde(i) << ": unidad pegada a la cifra en \"" << nombre << "\"";
+        }
+    }
+}
+
 TEST(DatosPlatos, EnergiaEnRango) {
     const auto regs = registros();
     ASSERT_NO_FATAL_FAILURE(exigir_registros(regs));

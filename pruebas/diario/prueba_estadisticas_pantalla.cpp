@@ -50,9 +50,9 @@ TEST(pantalla_estadisticas, entra_en_el_mes_de_hoy_con_su_resumen) {
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_EQ(h.g().ano_actual_calen, 2026);
     const std::vector<std::string> esperados{
-        " Diciembre   -  2026", "Día con mas",  "5  Diciembre ",
-        "calorias consumidas",  "300 Calorias", "Día con menos",
-        "1  Diciembre ",        "100 Calorias", "Total Calorias : 600",
+        " Diciembre   -  2026", "Día con más calorías",  "5  Diciembre ",
+        "Calorías consumidas",  "300 kcal", "Día con menos calorías",
+        "1  Diciembre ",        "100 kcal", "Total del mes: 600 kcal",
     };
     for (const auto& t : esperados) EXPECT_TRUE(h.dibujo_texto(t)) << t;
     EXPECT_FALSE(hay_grafica(h));
@@ -69,12 +69,12 @@ TEST(pantalla_estadisticas, las_flechas_rehacen_el_mes_en_el_acto_y_cruzan_el_an
     EXPECT_EQ(h.g().mes_actual_calen, 11);
     EXPECT_TRUE(h.dibujo_texto(" Noviembre   -  2026"));
     EXPECT_TRUE(h.dibujo_texto("sin actividad"));
-    EXPECT_TRUE(h.dibujo_texto("0 Calorias"));
-    EXPECT_TRUE(h.dibujo_texto("Total Calorias : 0"));
+    EXPECT_TRUE(h.dibujo_texto("0 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("Total del mes: 0 kcal"));
     for (int i = 0; i < 10; ++i) h.tocar("bot_izq_filtro");
     EXPECT_EQ(h.g().mes_actual_calen, 1);
     EXPECT_TRUE(h.dibujo_texto("14  Enero "));
-    EXPECT_TRUE(h.dibujo_texto("Total Calorias : 640"));
+    EXPECT_TRUE(h.dibujo_texto("Total del mes: 640 kcal"));
     h.tocar("bot_izq_filtro");
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_EQ(h.g().ano_actual_calen, 2025);
@@ -116,11 +116,11 @@ TEST(pantalla_estadisticas, el_interruptor_cambia_de_vista_al_soltar) {
     EXPECT_EQ(h.g().tocle, 1);
     EXPECT_EQ(t->fotograma_entero(), 1);
     EXPECT_TRUE(hay_grafica(h));
-    EXPECT_FALSE(h.dibujo_texto("Día con mas"));
+    EXPECT_FALSE(h.dibujo_texto("Día con más calorías"));
     EXPECT_TRUE(h.dibujo_texto(" Diciembre   -  2026"));
     h.tocar_en(cx, cy);
     EXPECT_EQ(h.g().tocle, 0);
-    EXPECT_TRUE(h.dibujo_texto("Día con mas"));
+    EXPECT_TRUE(h.dibujo_texto("Día con más calorías"));
 }
 
 TEST(pantalla_estadisticas, la_vista_se_guarda_hasta_entrar_en_el_menu_principal) {

@@ -77,7 +77,7 @@ TEST(menu_del_dia, filas_en_el_orden_guardado_y_repetidas_por_separado) {
     ASSERT_EQ(nombres.size(), 4u);
     EXPECT_EQ(nombres[0], nombres[2]);
     EXPECT_EQ(nombres[0], "Manzana (unidad)");
-    EXPECT_EQ(nombres[1], "Pechuga de pollo a la plancha (100g)");
+    EXPECT_EQ(nombres[1], "Pechuga de pollo a la plancha (100 g)");
     EXPECT_EQ(nombres[3], "Leche entera (vaso)");
     EXPECT_EQ(iconos_quitar(h), 4);
     // Un toque en la tercera fila elige su plato, también fuera del icono.
@@ -118,7 +118,7 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(h.g().plato_seleccionado, 5);
     h.fotograma();
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 2"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     EXPECT_FALSE(h.dibujo_texto("Las calorías están calculadas según raciones estándar"));
 
     // Entre tanto, otro 5 llega al archivo por fuera: la tarjeta reiniciada lo cuenta.
@@ -127,13 +127,13 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
     EXPECT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(menu_guardado(h), "9,5,5,");
     h.fotograma();
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 2"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     EXPECT_EQ(total_en_cabecera(h), std::to_string(int(kcal[9] + 2 * kcal[5])));
 
     h.tocar("bot_quitar_menu");
     EXPECT_EQ(menu_guardado(h), "9,5,");
     h.fotograma();
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     h.tocar("bot_quitar_menu");
     EXPECT_EQ(menu_guardado(h), "9,");
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
@@ -169,7 +169,7 @@ TEST(quitar, si_el_plato_ya_no_esta_no_baja_el_total) {
     h.datos().escribir(seccion("2026-12-23", {5}));
     h.a().ir_a("rm_quitar_menu");
     h.fotograma();
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 0"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
     h.tocar("bot_quitar_menu");
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(menu_guardado(h), "5,");
@@ -254,7 +254,7 @@ TEST(alerta, el_aviso_no_hace_nada_al_pulsar_y_abre_la_alerta_al_soltar) {
     EXPECT_EQ(h.pantalla(), "rm_alerta");
     h.fotograma();
     for (const char* t : {"Arroz, pasta, legumbres y patatas", "Pescado y marisco", "Recomendado",
-                          "4 unidades", "Consumido"})
+                          "4 raciones", "Consumido"})
         EXPECT_TRUE(h.dibujo_texto(t)) << t;
     EXPECT_EQ(consumidos(h), (std::vector<std::string>{"0", "0"}));
 }

@@ -88,11 +88,11 @@ TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_EQ(h.g().plato_seleccionado, 184);  // el tercero de 182 a 235
     h.fotograma();
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 0"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
     h.tocar("bot_anadir_menu");
     h.tocar("bot_anadir_menu");
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 2"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     const std::string doble = std::to_string(int(2 * kcal[184]));
     const trazo* total = texto_en_fuente(h, "fnt_naranja_big");
     ASSERT_NE(total, nullptr);
@@ -144,7 +144,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     auto* m = a_ficha_184(h);
     ASSERT_EQ(h->pantalla(), "rm_ficha_producto");
     h->tocar("bot_anadir_menu");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_FALSE(banda_de_aviso(*h));
     const auto guardado = m->contenido;
@@ -155,7 +155,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     h->tocar("bot_anadir_menu");
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1")) << "la cuenta no sube";
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1")) << "la cuenta no sube";
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_TRUE(h->dibujo_texto("La carpeta del diario es de solo lectura."));
     EXPECT_TRUE(banda_de_aviso(*h));
@@ -171,7 +171,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     h->tocar("bot_quitar_menu");
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_quitar_menu");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_EQ(m->contenido, guardado);
 
@@ -195,19 +195,19 @@ TEST(camino_del_diario, un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguient
     std::unique_ptr<arnes> h;
     auto* m = a_ficha_184(h);
     h->tocar("bot_anadir_menu");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 1"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     // Otro proceso (u otra pestaña) deja el plato tres veces.
     m->contenido = "[2026-12-23]\nmenu=184,184,184,\ncalorias=" + std::to_string(int(3 * kcal[184])) + "\n";
     ++m->generacion;
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
-    EXPECT_TRUE(h->dibujo_texto("En tu Menú : 3"));
+    EXPECT_TRUE(h->dibujo_texto("En tu menú: 3"));
     EXPECT_EQ(texto_en_fuente(*h, "fnt_naranja_big")->texto, std::to_string(int(3 * kcal[184])));
 }
 
 TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
     std::vector<std::string> categorias_vistas;
-    for (const char* comida : {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"}) {
+    for (const char* comida : {"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"}) {
         SCOPED_TRACE(comida);
         arnes h;
         a_categorias(h, comida);
@@ -231,7 +231,7 @@ TEST(comidas, filas_78_apart_con_el_texto_40_por_encima_del_subrayado) {
     std::vector<const trazo*> rayas;
     for (const auto& t : h.dibujado())
         if (t.tipo == tipo_trazo::imagen && t.nombre == "spr_underline") rayas.push_back(&t);
-    const char* const comidas[] = {"Desayuno", "Media Mañana", "Comida", "Merienda", "Cena"};
+    const char* const comidas[] = {"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"};
     ASSERT_EQ(rayas.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         const trazo* t = h.trazo_de_texto(comidas[i]);

@@ -138,11 +138,11 @@ TEST(ficha_plato, lineas_con_sus_textos_fuentes_y_sitios) {
     };
     const esperada esperadas[] = {
         {"fnt_categorias", "Arroz blanco cocido (plato)", columna_ficha::izquierda, 0},
-        {"fnt_categorias", "Calorias :250", columna_ficha::izquierda, 1},
-        {"fnt_categorias", "En tu Menú : 2", columna_ficha::izquierda, 3},
-        {"fnt_letras", "Proteinas : 5 gramos", columna_ficha::derecha, 1},
-        {"fnt_letras", "Grasa : 0.6 gramos", columna_ficha::derecha, 2},
-        {"fnt_letras", "Carbohidratos : 56 gramos", columna_ficha::derecha, 3},
+        {"fnt_categorias", "Calorías: 250 kcal", columna_ficha::izquierda, 1},
+        {"fnt_categorias", "En tu menú: 2", columna_ficha::izquierda, 3},
+        {"fnt_letras", "Proteínas: 5 g", columna_ficha::derecha, 1},
+        {"fnt_letras", "Grasas: 0.6 g", columna_ficha::derecha, 2},
+        {"fnt_letras", "Carbohidratos: 56 g", columna_ficha::derecha, 3},
         {"fnt_calen_mini", "Las calorías están calculadas según raciones estándar",
          columna_ficha::pie, 0},
     };

@@ -65,14 +65,14 @@ test('almacén: un plato añadido sigue ahí tras matar el navegador 300 ms desp
       await entrar(pagina, url);
       await hasta_la_ficha(pagina);
       // Cada vez se ve lo de todas las anteriores, cada una muerta a los 300 ms.
-      await esperar_texto(pagina, `En tu Menú : ${vez}`);
+      await esperar_texto(pagina, `En tu menú: ${vez}`);
       if (vez > 0) guardados++;
       if (vez === K) break;
       const pid = proceso_del_perfil(perfil);
       assert.ok(pid > 0, 'se encuentra el proceso del navegador');
       const antes = Date.now();
       await tocar(pagina, 'bot_anadir_menu');
-      await esperar_texto(pagina, `En tu Menú : ${vez + 1}`);
+      await esperar_texto(pagina, `En tu menú: ${vez + 1}`);
       await new Promise((listo) => setTimeout(listo, Math.max(0, 300 - (Date.now() - antes))));
       process.kill(pid, 'SIGKILL');
       await ctx.close().catch(() => {});
@@ -97,11 +97,11 @@ test('almacén: si el navegador rechaza guardar, se ve el aviso y la cuenta no s
     });
     await entrar(pagina, e.url);
     await hasta_la_ficha(pagina);
-    await esperar_texto(pagina, 'En tu Menú : 0');
+    await esperar_texto(pagina, 'En tu menú: 0');
     await tocar(pagina, 'bot_anadir_menu');
     await esperar_texto(pagina, NO_GUARDADO);
     await esperar_texto(pagina, 'El navegador no deja guardar más: el espacio de esta página está lleno.');
-    assert.ok(await se_ve(pagina, 'En tu Menú : 0'), 'la ficha no cuenta lo que no se guardó');
+    assert.ok(await se_ve(pagina, 'En tu menú: 0'), 'la ficha no cuenta lo que no se guardó');
     const total = (await textos(pagina)).filter((t) => t.fuente === 'fnt_naranja_big').map((t) => t.texto);
     assert.deepEqual(total, ['0']);
     assert.equal(await guardado_en_indexeddb(pagina), null);
@@ -138,14 +138,14 @@ test('almacén: un diario de localStorage pasa a IndexedDB y la clave vieja se b
     assert.equal(await guardado_en_indexeddb(pagina), antiguo);
     assert.equal(await pagina.evaluate(() => localStorage.getItem('salud/base.ini')), null);
     await hasta_la_ficha(pagina);
-    await esperar_texto(pagina, 'En tu Menú : 2');
+    await esperar_texto(pagina, 'En tu menú: 2');
     assert.ok(!(await se_ve(pagina, 'El diario puede perderse')));
 
     // Tras recargar, el diario sale de IndexedDB.
     await pagina.reload();
     await entrar(pagina, e.url);
     await hasta_la_ficha(pagina);
-    await esperar_texto(pagina, 'En tu Menú : 2');
+    await esperar_texto(pagina, 'En tu menú: 2');
     assert.deepEqual(e.consola, []);
   } finally {
     await e.cerrar();
@@ -164,11 +164,11 @@ test('almacén: si IndexedDB no acepta el diario antiguo, sigue en localStorage 
     await entrar(pagina, e.url);
     assert.equal(await pagina.evaluate(() => localStorage.getItem('salud/base.ini')), antiguo, 'la clave vieja sigue');
     await hasta_la_ficha(pagina);
-    await esperar_texto(pagina, 'En tu Menú : 1');
+    await esperar_texto(pagina, 'En tu menú: 1');
     await esperar_texto(pagina, 'El diario puede perderse');
     // Lo nuevo va a localStorage mientras IndexedDB no sirve.
     await tocar(pagina, 'bot_anadir_menu');
-    await esperar_texto(pagina, 'En tu Menú : 2');
+    await esperar_texto(pagina, 'En tu menú: 2');
     assert.equal(await pagina.evaluate(() => localStorage.getItem('salud/base.ini')), diario_de_hoy(2));
   } finally {
     await e.cerrar();
@@ -186,7 +186,7 @@ test('almacén: sin IndexedDB se guarda en localStorage y se dice que puede perd
     await hasta_la_ficha(pagina);
     await esperar_texto(pagina, 'El diario puede perderse');
     await tocar(pagina, 'bot_anadir_menu');
-    await esperar_texto(pagina, 'En tu Menú : 1');
+    await esperar_texto(pagina, 'En tu menú: 1');
     assert.equal(await pagina.evaluate(() => localStorage.getItem('salud/base.ini')), diario_de_hoy(1));
   } finally {
     await e.cerrar();
@@ -199,15 +199,47 @@ test('almacén: lo que añade otra pestaña se ve en esta sin recargar', LIMITE,
     const a = e.pagina;
     await entrar(a, e.url);
     await hasta_la_ficha(a);
+    await esperar_texto(a, 'En tu menú: 0');
+    const b = await e.ctx.newPage();
+    await entrar(b, e.url);
+    await hasta_la_ficha(b);
+    await tocar(b, 'bot_anadir_menu');
+    await esperar_texto(b, 'En tu menú: 1');
+    await esperar_texto(a, 'En tu menú: 1');
+    const total = (await textos(a)).filter((t) => t.fuente === 'fnt_naranja_big').map((t) => t.texto);
+    assert.deepEqual(total, [String(plato.calorias)]);
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('almacén: si otra pestaña guardó entretanto, esta no la pisa: lo dice y pasa a ver lo de la otra', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const a = e.pagina;
+    // Esta pestaña no se entera de la otra: guardan las dos sobre el mismo diario.
+    await a.addInitScript(() => { window.BroadcastChannel = undefined; });
+    await entrar(a, e.url);
+    await hasta_la_ficha(a);
     await esperar_texto(a, 'En tu Menú : 0');
     const b = await e.ctx.newPage();
     await entrar(b, e.url);
     await hasta_la_ficha(b);
     await tocar(b, 'bot_anadir_menu');
     await esperar_texto(b, 'En tu Menú : 1');
+    assert.match(await guardado_en_indexeddb(b), new RegExp(`^menu=${plato.indice},$`, 'm'));
+
+    await tocar(a, 'bot_anadir_menu');
+    await esperar_texto(a, NO_GUARDADO);
+    await a.waitForFunction(() => window.salud_prueba.textos().some((t) => t.texto.startsWith('Otra pestaña ha cambiado el diario')),
+      null, { timeout: ESPERA_MS, polling: 50 });
     await esperar_texto(a, 'En tu Menú : 1');
-    const total = (await textos(a)).filter((t) => t.fuente === 'fnt_naranja_big').map((t) => t.texto);
-    assert.deepEqual(total, [String(plato.calorias)]);
+    assert.match(await guardado_en_indexeddb(a), new RegExp(`^menu=${plato.indice},$`, 'm'), 'lo de la otra sigue');
+    await tocar(a, 'bot_anadir_menu');
+    await esperar_texto(a, 'En tu Menú : 2');
+    assert.ok(!(await se_ve(a, NO_GUARDADO)));
+    assert.match(await guardado_en_indexeddb(a), new RegExp(`^menu=${plato.indice},${plato.indice},$`, 'm'));
     assert.deepEqual(e.consola, []);
   } finally {
     await e.cerrar();

@@ -133,7 +133,7 @@ test('avisos: con permiso, el recordatorio sale una hora después del arranque',
     assert.ok([
       'No olvides registrar tu menú', 'Ánimo, sigue controlando tu peso',
       'Continúa tu programa de control de peso',
-      'No olvides complementar tu programa con plantas medicinales',
+      'Si tomas alguna planta medicinal, díselo a tu farmacéutico',
       'Pide consejo a tu farmacéutico para perder peso con salud',
     ].includes(avisos[0].cuerpo), avisos[0].cuerpo);
   } finally {

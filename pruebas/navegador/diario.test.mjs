@@ -60,8 +60,8 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
       return;
     }
     await hasta_la_ficha(pagina, 'Desayuno');
-    await esperar_texto(pagina, `Calorias :${numero(plato.calorias)}`);
-    await esperar_texto(pagina, 'En tu Menú : 0');
+    await esperar_texto(pagina, `Calorías: ${numero(plato.calorias)} kcal`);
+    await esperar_texto(pagina, 'En tu menú: 0');
     assert.equal(await total_cabecera(pagina), '0');
 
     // El gesto atrás fuera del menú principal no cambia de pantalla ni sale de la página.
@@ -70,13 +70,13 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
     assert.equal(await pantalla(pagina), 'rm_ficha_producto');
 
     await tocar(pagina, 'bot_anadir_menu');
-    await esperar_texto(pagina, 'En tu Menú : 1');
+    await esperar_texto(pagina, 'En tu menú: 1');
     assert.equal(await total_cabecera(pagina), numero(plato.calorias));
     // Guardado en IndexedDB en cuanto su transacción se confirma.
     const una = await base_ini(pagina);
     assert.match(una, new RegExp(`^menu=${plato.indice},$`, 'm'));
     await tocar(pagina, 'bot_anadir_menu');
-    await esperar_texto(pagina, 'En tu Menú : 2');
+    await esperar_texto(pagina, 'En tu menú: 2');
     assert.equal(await total_cabecera(pagina), numero(2 * plato.calorias));
     await captura(pagina, 'ficha_plato');
 
@@ -104,7 +104,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
     const del_dia = controles[casilla];
     assert.equal(del_dia.fotograma, 2, 'el día con platos muestra su fotograma de día con menú');
     assert.ok(dias.filter((c) => c !== del_dia).every((c) => c.fotograma === 1), 'los demás días, sin menú');
-    await esperar_texto(pagina, `Calorias : ${numero(2 * plato.calorias)}`);
+    await esperar_texto(pagina, `Calorías: ${numero(2 * plato.calorias)}`);
     const mes_visto = (await textos(pagina)).map((t) => t.texto);
     assert.ok(mes_visto.includes(String(ano)), `el calendario muestra ${ano}: ${mes_visto}`);
     assert.ok(mes_visto.includes(String(dia)));
@@ -140,7 +140,7 @@ test('diario: si localStorage rechaza guardar, el plato se guarda igual (en Inde
     }
     await hasta_la_ficha(pagina, 'Cena');
     await tocar(pagina, 'bot_anadir_menu');
-    await esperar_texto(pagina, 'En tu Menú : 1');
+    await esperar_texto(pagina, 'En tu menú: 1');
     assert.equal(await total_cabecera(pagina), numero(plato.calorias));
     assert.equal(await pagina.evaluate(() => localStorage.getItem('salud/base.ini')), null, 'no llegó a localStorage');
     assert.match(await base_ini(pagina), new RegExp(`^menu=${plato.indice},$`, 'm'));

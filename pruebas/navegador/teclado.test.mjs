@@ -61,7 +61,7 @@ test('teclado: el buscador se enfoca en el toque, busca al escribir y su resulta
     await tocar_texto(pagina, melon.nombre);
     await esperar_pantalla(pagina, 'rm_ficha_producto');
     await tocar(pagina, 'bot_anadir_menu');
-    await esperar_texto(pagina, 'En tu Menú : 1');
+    await esperar_texto(pagina, 'En tu menú: 1');
     const guardado = await guardado_en_indexeddb(pagina);
     assert.match(guardado, new RegExp(`^menu=${melon.indice},$`, 'm'));
     assert.equal(await pagina.evaluate(() => document.activeElement.id), '', 'sin campo, sin teclado');

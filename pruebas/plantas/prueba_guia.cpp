@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "plantas/catalogo_plantas.h"
 #include "plantas/pantalla_planta.h"
 #include "programas/prueba/arnes.h"
+#include "ui/paleta.h"
 
 using salud::prueba::arnes;
 using salud::prueba::tipo_trazo;
@@ -108,7 +110,7 @@ TEST(ListasDeCategoria, LaCategoriaCeroPorTresCaminosDaLaMismaListaYLaMismaVuelt
         ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias");
         e.h.fotograma();
         for (auto* t : e.filas()) nombres[camino].push_back(t->texto);
-        EXPECT_TRUE(e.h.dibujo_texto("Sobrepeso-Control de peso"));
+        EXPECT_TRUE(e.h.dibujo_texto("Sobrepeso y control de peso"));
         e.h.tocar("volver_dolencias");
         EXPECT_EQ(e.h.pantalla(), "rm_menu");
     }
@@ -122,7 +124,8 @@ TEST(MenuDolencias, ArrastreHastaMenosTrescientosYSueltaSobreUnBoton) {
     e.h.tocar("bot_categorias");
     ASSERT_EQ(e.h.pantalla(), "rm_menu");
     EXPECT_EQ(e.h.control_llamado("categoria_7"), nullptr);
-    EXPECT_TRUE(e.h.dibujo_texto("por orden alfabético"));
+    EXPECT_TRUE(e.h.dibujo_texto("por dolencia"));
+    EXPECT_FALSE(e.h.dibujo_texto("por orden alfabético"));
     e.hasta_el_fondo();
     EXPECT_EQ(e.h.g().offset, -300);
     EXPECT_EQ(e.h.control_llamado("categoria_13")->y, 465);
@@ -185,8 +188,9 @@ TEST(Ficha, LaMismaPlantaEnDosCategoriasCambiaDeColor) {
     const auto color1 = a->c;
     const auto* b = abrir_ficha(e.h, 87);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(color1, salud::color_de_categoria(0));
-    EXPECT_EQ(b->c, salud::color_de_categoria(9));
+    EXPECT_EQ(color1, salud::color_texto_ficha(0));
+    EXPECT_EQ(b->c, salud::color_texto_ficha(9));
+    EXPECT_NE(color1, b->c);
     EXPECT_TRUE(e.h.dibujo_texto(std::string(e.h.g().des_plantas[1][0])));
     // Registro borrado (solo el carrusel lo abre): negro y sin fallo.
     const auto* c = abrir_ficha(e.h, 12);
@@ -194,7 +198,7 @@ TEST(Ficha, LaMismaPlantaEnDosCategoriasCambiaDeColor) {
     EXPECT_EQ(c->c, (salud::color{0, 0, 0}));
 }
 
-TEST(Ficha, ElSubtituloSiempreBajoLaDescripcionYElLimiteDeQuinientos) {
+TEST(Ficha, ElSubtituloSiempreBajoLaDescripcion) {
     guia e;
     const auto& plantas = e.h.g().des_plantas;
     for (std::size_t r = 0; r < plantas.size(); ++r) {
@@ -223,10 +227,64 @@ TEST(Ficha, ElSubtituloSiempreBajoLaDescripcionYElLimiteDeQuinientos) {
             EXPECT_GE(primera_subtitulo, ultima_descripcion + 30) << r;
         }
     }
-    e.h.fotograma();
-    for (int i = 0; i < 10; ++i) e.h.arrastrar(300, 600, 100, 5);
-    e.h.fotogramas(30);
-    EXPECT_EQ(e.h.g().offset, -500);
+}
+
+// Al fondo de la ficha se lee la última línea de la columna: queda a margen_pie_planta
+// del borde de abajo cuando la columna es larga; si es corta, el límite es el de -500.
+TEST(Ficha, AlFondoSeLeeLaUltimaLineaYElLimiteNuncaSubeDeQuinientos) {
+    guia e;
+    const auto& plantas = e.h.g().des_plantas;
+    int mas_largas = 0;
+    for (std::size_t r = 0; r < plantas.size(); ++r) {
+        if (!salud::es_viva(plantas[r])) continue;
+        abrir_ficha(e.h, int(r));
+        for (int i = 0; i < 12; ++i) e.h.arrastrar(300, 600, 100, 5);
+        e.h.fotogramas(30);
+        double ultima = -1e9;
+        for (const auto& tr : e.h.dibujado())
+            if (tr.tipo == tipo_trazo::texto &&
+                (tr.nombre == "fnt_descripcion" || tr.nombre == "fnt_planta_subtitulo2"))
+                ultima = std::max(ultima, tr.y);
+        const double fondo = ultima + 30;
+        const double offset = e.h.g().offset;
+        EXPECT_LE(offset, -500) << r;
+        EXPECT_LE(fondo, 640 - salud::margen_pie_planta) << r;
+        if (offset < -500) {
+            ++mas_largas;
+            EXPECT_EQ(fondo, 640 - salud::margen_pie_planta) << r;
+        }
+    }
+    // Con el lienzo de prueba (10 unidades por letra) hay columnas de las dos clases.
+    EXPECT_GT(mas_largas, 0);
+}
+
+// Etiqueta y subtítulo de la ficha: el tono de su categoría, oscurecido hasta leerse
+// sobre el panel blanco; los colores de las categorías no cambian.
+TEST(Ficha, ColoresDeTextoConContrasteDeCuatroYMedioEnElMismoTono) {
+    EXPECT_NEAR(salud::paleta::razon_contraste({255, 255, 255}, {0, 0, 0}), 21, 1e-9);
+    EXPECT_NEAR(salud::paleta::razon_contraste({255, 255, 255}, {255, 255, 255}), 1, 1e-9);
+    EXPECT_NEAR(salud::paleta::razon_contraste({254, 211, 102}, {255, 255, 255}), 1.43, 0.01);
+    const auto tono = [](salud::color c) {
+        const double r = c.r, g = c.g, b = c.b;
+        return std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / 3.141592653589793;
+    };
+    for (int k = 0; k < salud::categorias_dolencias; ++k) {
+        SCOPED_TRACE(k);
+        const salud::color original = salud::color_texto_cat[std::size_t(k)];
+        const salud::color texto = salud::color_texto_ficha(k);
+        EXPECT_EQ(salud::color_de_categoria(k), original);
+        EXPECT_GE(salud::paleta::razon_contraste(texto, salud::paleta::blanco), 4.5);
+        EXPECT_LE(texto.r, original.r);
+        EXPECT_LE(texto.g, original.g);
+        EXPECT_LE(texto.b, original.b);
+        EXPECT_NEAR(std::remainder(tono(texto) - tono(original), 360.0), 0, 2.5);
+        if (salud::paleta::razon_contraste(original, salud::paleta::blanco) >= 4.5)
+            EXPECT_EQ(texto, original);
+        else  // lo justo: un poco más claro ya no llegaría
+            EXPECT_LT(salud::paleta::razon_contraste(texto, salud::paleta::blanco), 4.8);
+    }
+    EXPECT_EQ(salud::color_texto_cat[5], (salud::color{254, 211, 102}));
+    EXPECT_EQ(salud::color_texto_ficha(salud::categoria_borrada), (salud::color{0, 0, 0}));
 }
 
 TEST(Carrusel, VentanaDeDoceQueAvanzaYSeConserva) {

@@ -215,7 +215,7 @@ TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portad
     h.tocar("bot_anadir_menu");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("300"));
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 2"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     EXPECT_EQ(h.base_ini(), "[2026-12-23]\nmenu=183,183,\ncalorias=300\n");
 
     // De vuelta por los botones de volver, cada uno a la pantalla anterior del camino.
@@ -362,7 +362,7 @@ TEST(toques_rapidos, cincuenta_toques_seguidos_en_anadir_guardan_cincuenta_plato
     h.fotograma();
     EXPECT_EQ(h.a().diario().contar_plato(h.a().hoy(), plato), 50);
     EXPECT_EQ(h.a().diario().leer_calorias_dia(h.a().hoy()), 50 * kcal);
-    EXPECT_TRUE(h.dibujo_texto("En tu Menú : 50"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 50"));
     EXPECT_TRUE(h.dibujo_texto(texto_numero(50 * kcal)));
 }
 
@@ -526,9 +526,9 @@ TEST(meses_lejanos, calendario_y_estadisticas_cruzan_años_hacia_atras_y_adelant
             int celdas = 0;
             for (const control* c : h.a().controles()) celdas += c->nombre == "calen_dia";
             EXPECT_EQ(celdas, 29);
-            EXPECT_TRUE(h.dibujo_texto("Calorias : 150"));
+            EXPECT_TRUE(h.dibujo_texto("Calorías: 150"));
         } else {
-            EXPECT_TRUE(h.dibujo_texto("Total Calorias : 150"));
+            EXPECT_TRUE(h.dibujo_texto("Total del mes: 150 kcal"));
             EXPECT_TRUE(h.dibujo_texto("29  Febrero "));
         }
         for (int i = 0; i < 12 * 40; ++i) h.tocar(adelante);

@@ -47,11 +47,11 @@ TEST(TestHabitos, SeriesDeRespuestasHastaElResultado) {
         const char* resultado;
     };
     const caso casos[] = {
-        {"nnnnnnn", "Cumple 0 items del test de salud", "Resultado : Muy Malo"},
-        {"ssnnnnn", "Cumple 0 items del test de salud", "Resultado : Muy Malo"},
-        {"sssssss", "Cumple 5 items del test de salud", "Resultado : Muy Bueno"},
-        {"nnsssns", "Cumple 4 items del test de salud", "Resultado : Muy Bueno"},
-        {"nnsnsnn", "Cumple 2 items del test de salud", "Resultado : Aceptable"},
+        {"nnnnnnn", "Cumple 0 ítems del test de salud", "Resultado: muy malo"},
+        {"ssnnnnn", "Cumple 0 ítems del test de salud", "Resultado: muy malo"},
+        {"sssssss", "Cumple 5 ítems del test de salud", "Resultado: muy bueno"},
+        {"nnsssns", "Cumple 4 ítems del test de salud", "Resultado: muy bueno"},
+        {"nnsnsnn", "Cumple 2 ítems del test de salud", "Resultado: aceptable"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.respuestas);
@@ -160,8 +160,8 @@ TEST(TestHabitos, VolverTrasElFinEnsenaElResultadoSinBotones) {
     EXPECT_EQ(h.control_llamado("test_si"), nullptr);
     EXPECT_EQ(h.control_llamado("test_no"), nullptr);
     EXPECT_EQ(imagen_dibujada(h, "spr_test_si"), nullptr);
-    EXPECT_TRUE(h.dibujo_texto("Cumple 4 items del test de salud"));
-    EXPECT_TRUE(h.dibujo_texto("Resultado : Muy Bueno"));
+    EXPECT_TRUE(h.dibujo_texto("Cumple 4 ítems del test de salud"));
+    EXPECT_TRUE(h.dibujo_texto("Resultado: muy bueno"));
 }
 
 TEST(TestHabitos, ElMenuPrincipalReiniciaElTest) {
@@ -177,7 +177,7 @@ TEST(TestHabitos, ElMenuPrincipalReiniciaElTest) {
     EXPECT_EQ(imagen_dibujada(h, "spr_cabecera_preguntas")->fotograma, 0);
     EXPECT_NE(h.control_llamado("test_si"), nullptr);
     responder(h, "nnnnnnn");
-    EXPECT_TRUE(h.dibujo_texto("Resultado : Muy Malo"));
+    EXPECT_TRUE(h.dibujo_texto("Resultado: muy malo"));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(CalculadoraImc, ResultadoConSuTextoExacto) {
         }
         // La leyenda, siempre igual, alineada a la izquierda una línea bajo otra.
         const char* const leyenda[] = {"Bajo peso = menos de 18.5", "Peso normal = 18.5 - 24.9",
-                                       "Sobrepeso = 25 - 29.9", "Obesidad = IMC de 30 ó mayor"};
+                                       "Sobrepeso = 25 - 29.9", "Obesidad = IMC de 30 o más"};
         double y_anterior = 0;
         for (const char* linea : leyenda) {
             const auto* t = h.trazo_de_texto(linea);
@@ -143,8 +143,8 @@ TEST(CalculadoraImc, CadaPasoEnSuFilaConElValorEnMedio) {
         const char* valor;
         const char* rotulo;
     };
-    const fila filas[] = {{"altura_mas", "altura_menos", "160", "Especifica tu altura en CM"},
-                          {"peso_mas", "peso_menos", "60", "Especifica tu peso en KG"}};
+    const fila filas[] = {{"altura_mas", "altura_menos", "160", "Especifica tu altura en cm"},
+                          {"peso_mas", "peso_menos", "60", "Especifica tu peso en kg"}};
     for (const auto& f : filas) {
         SCOPED_TRACE(f.valor);
         const auto* mas = h.control_llamado(f.mas);

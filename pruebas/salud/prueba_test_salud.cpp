@@ -13,17 +13,19 @@ TEST(TestSalud, PuntuacionYResultadoPorSerieDeRespuestas) {
     struct caso {
         const char* respuestas;  // s = sí, n = no, por orden
         int puntos;
+        const char* cumple;
         const char* resultado;
     };
     const caso casos[] = {
-        {"nnnnnnn", 0, "Resultado : Muy Malo"},
-        {"ssnnnnn", 0, "Resultado : Muy Malo"},  // los dos primeros síes no puntúan
-        {"nnsnnnn", 1, "Resultado : Malo"},
-        {"snnnnns", 1, "Resultado : Malo"},
-        {"nnssnnn", 2, "Resultado : Aceptable"},
-        {"ssnssns", 3, "Resultado : Bueno"},
-        {"nnssssn", 4, "Resultado : Muy Bueno"},
-        {"sssssss", 5, "Resultado : Muy Bueno"},
+        {"nnnnnnn", 0, "Cumple 0 ítems del test de salud", "Resultado: muy malo"},
+        // los dos primeros síes no puntúan
+        {"ssnnnnn", 0, "Cumple 0 ítems del test de salud", "Resultado: muy malo"},
+        {"nnsnnnn", 1, "Cumple 1 ítem del test de salud", "Resultado: malo"},
+        {"snnnnns", 1, "Cumple 1 ítem del test de salud", "Resultado: malo"},
+        {"nnssnnn", 2, "Cumple 2 ítems del test de salud", "Resultado: aceptable"},
+        {"ssnssns", 3, "Cumple 3 ítems del test de salud", "Resultado: bueno"},
+        {"nnssssn", 4, "Cumple 4 ítems del test de salud", "Resultado: muy bueno"},
+        {"sssssss", 5, "Cumple 5 ítems del test de salud", "Resultado: muy bueno"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.respuestas);
@@ -36,8 +38,7 @@ TEST(TestSalud, PuntuacionYResultadoPorSerieDeRespuestas) {
         }
         EXPECT_TRUE(test_terminado(p));
         EXPECT_EQ(p.respuesta_si, c.puntos);
-        EXPECT_EQ(texto_cumple(p.respuesta_si),
-                  "Cumple " + std::to_string(c.puntos) + " items del test de salud");
+        EXPECT_EQ(texto_cumple(p.respuesta_si), c.cumple);
         EXPECT_EQ(linea_resultado(p.respuesta_si), c.resultado);
     }
 }
@@ -49,8 +50,8 @@ TEST(TestSalud, TerminadoNoTomaMasRespuestas) {
 }
 
 TEST(TestSalud, LineaDeResultadoFueraDeRangoTomaElExtremo) {
-    EXPECT_EQ(linea_resultado(-1), "Resultado : Muy Malo");
-    EXPECT_EQ(linea_resultado(9), "Resultado : Muy Bueno");
+    EXPECT_EQ(linea_resultado(-1), "Resultado: muy malo");
+    EXPECT_EQ(linea_resultado(9), "Resultado: muy bueno");
 }
 
 }  // namespace

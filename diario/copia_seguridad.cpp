@@ -1,0 +1,293 @@
+#include "diario/copia_seguridad.h"
+
+#include <array>
+#include <cstdio>
+#include <set>
+
+#include "diario/almacen_bytes.h"
+#include "diario/base_entradas.h"
+#include "plataforma/ini.h"
+
+namespace salud {
+
+namespace {
+
+constexpr std::string_view prefijo_copia = "diario-salud-";
+constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
+
+constexpr std::array<std::string_view, 12> meses{
+    "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+    "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+
+// Lo que delatan los primeros bytes de los archivos que un teléfono suele ofrecer.
+std::string_view tipo_por_firma(std::string_view b) {
+    if (b.starts_with("\x89PNG") || b.starts_with("\xFF\xD8\xFF") || b.starts_with("GIF8") ||
+        (b.starts_with("RIFF") && b.substr(8, 4) == "WEBP"))
+        return "Es una imagen, no una copia del diario.";
+    if (b.starts_with("%PDF")) return "Es un documento PDF, no una copia del diario.";
+    if (b.starts_with("PK\x03\x04"))
+        return "Es un archivo comprimido: descomprímelo y elige el archivo .ini que lleva dentro.";
+    return {};
+}
+
+bool es_utf8(std::string_view b) {
+    for (std::size_t i = 0; i < b.size();) {
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (c == 0) return false;
+        const std::size_t largo = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3
+                                                                 : (c >> 3) == 0x1E ? 4 : 0;
+        if (largo == 0 || i + largo > b.size()) return false;
+        for (std::size_t k = 1; k < largo; ++k)
+            if ((static_cast<unsigned char>(b[i + k]) >> 6) != 0x2) return false;
+        i += largo;
+    }
+    return true;
+}
+
+std::string_view linea_numero(std::string_view b, std::size_t numero) {
+    if (b.starts_with(marca_utf8)) b.remove_prefix(marca_utf8.size());
+    for (std::size_t n = 1; n < numero && !b.empty(); ++n) {
+        const std::size_t fin = b.find('\n');
+        b.remove_prefix(fin == std::string_view::npos ? b.size() : fin + 1);
+    }
+    b = b.substr(0, b.find('\n'));
+    if (b.ends_with('\r')) b.remove_suffix(1);
+    return b;
+}
+
+// Como mucho `n` caracteres, sin partir uno de varios bytes.
+std::string recortado(std::string_view t, std::size_t n) {
+    std::size_t i = 0, cuenta = 0;
+    while (i < t.size() && cuenta < n) {
+        ++i;
+        while (i < t.size() && (static_cast<unsigned char>(t[i]) >> 6) == 0x2) ++i;
+        ++cuenta;
+    }
+    return std::string(t.substr(0, i)) + (i < t.size() ? "…" : "");
+}
+
+std::string motivo_sin_dias(std::string_view b) {
+    if (b.starts_with(marca_utf8)) b.remove_prefix(marca_utf8.size());
+    // La primera línea con algo que no sea un comentario.
+    std::string_view primera;
+    while (!b.empty() && primera.empty()) {
+        const std::size_t fin = b.find('\n');
+        std::string_view l = b.substr(0, fin);
+        b.remove_prefix(fin == std::string_view::npos ? b.size() : fin + 1);
+        while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
+        while (!l.empty() && (l.back() == ' ' || l.back() == '\t' || l.back() == '\r'))
+            l.remove_suffix(1);
+        if (!l.empty() && l.front() != ';' && l.front() != '#') primera = l;
+    }
+    if (primera.starts_with("fecha,platos,calorias"))
+        return "Es la tabla del diario (CSV): sirve para una hoja de cálculo, pero no se "
+               "puede recuperar. Elige el archivo .ini.";
+    if (primera.find(',') != std::string_view::npos || primera.find(';') != std::string_view::npos)
+        return "Parece una tabla (CSV), no una copia del diario.";
+    return "No es una copia del diario: no tiene ningún día.";
+}
+
+// Mientras dura, ningún otro proceso escribe el diario.
+struct cerrojo {
+    explicit cerrojo(almacen& a) : datos(a), tomado(a.bloquear()) {}
+    ~cerrojo() {
+        if (tomado) datos.desbloquear();
+    }
+    cerrojo(const cerrojo&) = delete;
+    cerrojo& operator=(const cerrojo&) = delete;
+    almacen& datos;
+    const bool tomado;
+};
+
+std::string con_motivo(std::string texto, const almacen& datos) {
+    const std::string m = datos.motivo();
+    return m.empty() ? texto : texto + " (" + m + ")";
+}
+
+}  // namespace
+
+resumen_diario resumir_diario(std::string_view bytes) {
+    const documento_ini doc = documento_ini::leer(bytes);
+    std::set<fecha> fechas;
+    for (const seccion_ini& s : doc.secciones())
+        if (const auto f = fecha_de_seccion(s.nombre)) fechas.insert(*f);
+    almacen_solo_lectura origen(bytes);
+    base_entradas diario(origen);
+    resumen_diario r;
+    for (const fecha& f : fechas) {
+        if (!diario.dia_con_menu(f)) continue;
+        ++r.dias;
+        r.platos += int(diario.leer_entradas_dia(f).size());
+        if (!r.primera) r.primera = f;
+        r.ultima = f;
+    }
+    return r;
+}
+
+examen_copia examinar_copia(std::string_view bytes) {
+    examen_copia e;
+    if (bytes.empty()) {
+        e.motivo = "El archivo está vacío: no es una copia del diario.";
+        return e;
+    }
+    if (bytes.size() > tamano_maximo_copia) {
+        e.motivo = "El archivo es demasiado grande para ser una copia del diario.";
+        return e;
+    }
+    if (const auto t = tipo_por_firma(bytes); !t.empty()) {
+        e.motivo = t;
+        return e;
+    }
+    if (!es_utf8(bytes)) {
+        e.motivo = "No es un archivo de texto, así que no puede ser una copia del diario.";
+        return e;
+    }
+    const documento_ini doc = documento_ini::leer(bytes);
+    if (doc.secciones().empty()) {
+        e.motivo = motivo_sin_dias(bytes);
+        return e;
+    }
+    for (const linea_ini& l : doc.preambulo().lineas) {
+        if (l.es_clave) {
+            e.motivo = "No es una copia del diario: «" + recortado(l.clave, 30) +
+                       "» no es nada del diario.";
+            return e;
+        }
+    }
+    for (const seccion_ini& s : doc.secciones()) {
+        if (!pertenece_al_diario(s.nombre, "")) {
+            e.motivo = "No es una copia del diario: [" + recortado(s.nombre, 30) +
+                       "] no es nada del diario.";
+            return e;
+        }
+        for (const linea_ini& l : s.lineas) {
+            if (l.es_clave && !pertenece_al_diario(s.nombre, l.clave)) {
+                e.motivo = "No es una copia del diario: [" + s.nombre + "] tiene «" +
+                           recortado(l.clave, 30) + "», que no es del diario.";
+                return e;
+            }
+        }
+    }
+    e.es_diario = true;
+    e.resumen = resumir_diario(bytes);
+    e.lineas_ilegibles = doc.lineas_ilegibles();
+    if (!doc.numeros_ilegibles().empty()) {
+        e.primera_ilegible = doc.numeros_ilegibles().front();
+        e.texto_ilegible = recortado(linea_numero(bytes, e.primera_ilegible), 40);
+    }
+    return e;
+}
+
+std::string nota_ilegibles(const examen_copia& e) {
+    if (e.lineas_ilegibles == 0) return {};
+    const bool una = e.lineas_ilegibles == 1;
+    const std::string cuantas =
+        una ? "1 línea no se entiende"
+            : std::to_string(e.lineas_ilegibles) + " líneas no se entienden";
+    return cuantas + " (la " + std::to_string(e.primera_ilegible) + ": «" + e.texto_ilegible +
+           "»). No cuenta" + (una ? "" : "n") +
+           " en ningún día, pero se conserva" + (una ? "" : "n") +
+           " tal cual en el diario y, cuando el diario cambie, en una copia aparte.";
+}
+
+std::string nombre_copia(fecha f, std::string_view extension) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "diario-salud-%04d-%02d-%02d.", f.ano, f.mes, f.dia);
+    return texto + std::string(extension);
+}
+
+std::optional<fecha> fecha_de_copia(std::string_view nombre) {
+    if (!nombre.starts_with(prefijo_copia) || !nombre.ends_with(".ini")) return std::nullopt;
+    nombre.remove_prefix(prefijo_copia.size());
+    nombre.remove_suffix(4);
+    if (nombre.size() < 10 || nombre[4] != '-' || nombre[7] != '-') return std::nullopt;
+    int v[3] = {};
+    const std::size_t inicio[3] = {0, 5, 8}, largo[3] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        for (std::size_t k = 0; k < largo[i]; ++k) {
+            const char c = nombre[inicio[i] + k];
+            if (c < '0' || c > '9') return std::nullopt;
+            v[i] = v[i] * 10 + (c - '0');
+        }
+    }
+    if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
+    // Lo que queda: nada, "-N" o " (N)" con N en cifras.
+    std::string_view resto = nombre.substr(10);
+    if (resto.starts_with(" (") && resto.ends_with(")")) resto = resto.substr(2, resto.size() - 3);
+    else if (resto.starts_with("-")) resto.remove_prefix(1);
+    else if (!resto.empty()) return std::nullopt;
+    if (nombre.size() > 10 && resto.empty()) return std::nullopt;
+    for (const char c : resto)
+        if (c < '0' || c > '9') return std::nullopt;
+    return fecha{v[0], v[1], v[2]};
+}
+
+std::string texto_fecha(fecha f) {
+    const std::string_view mes =
+        f.mes >= 1 && f.mes <= 12 ? meses[std::size_t(f.mes - 1)] : std::string_view("?");
+    return std::to_string(f.dia) + " de " + std::string(mes) + " de " + std::to_string(f.ano);
+}
+
+std::string sufijo_antes_de_recuperar(fecha_hora a) {
+    char texto[80];
+    std::snprintf(texto, sizeof texto, "antes-de-recuperar-%04d%02d%02d-%02d%02d%02d", a.dia.ano,
+                  a.dia.mes, a.dia.dia, a.hora, a.minuto, a.segundo);
+    return texto;
+}
+
+recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora) {
+    recuperacion r;
+    r.puesta = std::string(bytes);
+    const cerrojo bloqueo(datos);
+    if (!bloqueo.tomado) {
+        r.motivo = con_motivo("El diario está ocupado y no se ha cambiado nada.", datos);
+        return r;
+    }
+    if (datos.identidad().existe) {
+        const auto actual = datos.leer();
+        if (!actual) {
+            r.motivo = "No se puede leer el diario de ahora para guardarlo aparte, así que no "
+                       "se ha cambiado nada.";
+            return r;
+        }
+        r.anterior = *actual;
+        if (!r.anterior.empty() && r.anterior != bytes) {
+            const auto sufijo = datos.apartar_copia(sufijo_antes_de_recuperar(ahora), r.anterior);
+            if (!sufijo) {
+                r.motivo = con_motivo("No se ha podido guardar aparte el diario de ahora, así "
+                                      "que no se ha cambiado nada.",
+                                      datos);
+                return r;
+            }
+            r.apartado = *sufijo;
+        }
+    }
+    if (!datos.escribir(bytes)) {
+        r.motivo = con_motivo("No se ha podido escribir el diario recuperado; sigue el de antes.",
+                              datos);
+        return r;
+    }
+    r.hecha = true;
+    return r;
+}
+
+recuperacion deshacer_recuperacion(almacen& datos, const recuperacion& r, fecha_hora ahora) {
+    std::optional<std::string> actual;
+    {
+        const cerrojo bloqueo(datos);
+        actual = datos.leer();
+    }
+    // Lo puesto sigue igual: ya está en la copia de la que vino, no hace falta apartarlo.
+    if (actual && *actual == r.puesta) {
+        const cerrojo bloqueo(datos);
+        recuperacion d;
+        d.anterior = *actual;
+        d.puesta = r.anterior;
+        d.hecha = datos.escribir(r.anterior);
+        if (!d.hecha) d.motivo = "No se ha podido volver al diario de antes; sigue el recuperado.";
+        return d;
+    }
+    return recuperar_copia(datos, r.anterior, ahora);
+}
+
+}  // namespace salud

@@ -1,0 +1,74 @@
+// Copias de seguridad del diario, sin pantalla: lo que guarda un diario (resumen), si unos
+// bytes son un diario que se puede recuperar (examen), el nombre de una copia, y la
+// recuperación: aparta el diario de ahora con un nombre que no pisa ninguna copia anterior
+// y pone la copia en su lugar de una vez; también la deshace. No sabe dónde se guardan las
+// copias fuera de la aplicación (eso es de la plataforma) ni dibuja nada.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plataforma/fecha.h"
+#include "plataforma/plataforma.h"
+
+namespace salud {
+
+struct resumen_diario {
+    int dias = 0;  // días con algún plato
+    std::optional<fecha> primera;
+    std::optional<fecha> ultima;
+    int platos = 0;
+    friend bool operator==(const resumen_diario&, const resumen_diario&) = default;
+};
+
+// Se lee como lo lee el diario: solo cuentan los días y platos que el diario enseña.
+resumen_diario resumir_diario(std::string_view bytes);
+
+// Más que esto no es un diario (veinte años de diario ocupan menos de 1 MiB).
+inline constexpr std::size_t tamano_maximo_copia = std::size_t(64) << 20;
+
+struct examen_copia {
+    bool es_diario = false;
+    std::string motivo;  // por qué no se puede recuperar, para el usuario
+    resumen_diario resumen;
+    std::size_t lineas_ilegibles = 0;
+    std::size_t primera_ilegible = 0;  // su número de línea
+    std::string texto_ilegible;        // la primera, recortada para enseñarla
+};
+
+// Lee los bytes con el códec del diario y los acepta solo si son un diario: secciones que
+// son fechas con las claves del diario (pertenece_al_diario) y al menos un día. Las líneas
+// que no se entienden no impiden recuperar: se cuentan y se conservan.
+examen_copia examinar_copia(std::string_view bytes);
+// Qué pasa con las líneas que no se entienden, en una frase; "" si no hay ninguna.
+std::string nota_ilegibles(const examen_copia& e);
+
+// "diario-salud-2026-12-23.ini" (o ".csv").
+std::string nombre_copia(fecha f, std::string_view extension);
+// La fecha del nombre de una copia ("diario-salud-2026-12-23.ini", también con "-2" o
+// " (1)" antes de la extensión, como la dejan los navegadores); nullopt si no lo es.
+std::optional<fecha> fecha_de_copia(std::string_view nombre_archivo);
+// "23 de diciembre de 2026".
+std::string texto_fecha(fecha f);
+
+struct recuperacion {
+    bool hecha = false;
+    std::string motivo;     // si no se hizo
+    std::string apartado;   // sufijo de la copia aparte del diario anterior; "" si no la hubo
+    std::string anterior;   // los bytes del diario anterior ("" si no había)
+    std::string puesta;     // los bytes que se pusieron
+};
+
+// Sufijo de la copia aparte que deja una recuperación: "antes-de-recuperar-AAAAMMDD-HHMMSS".
+std::string sufijo_antes_de_recuperar(fecha_hora ahora);
+
+// Aparta el diario de ahora (si existe y no es ya igual a la copia) y luego sustituye
+// base.ini por `bytes`. Si no se puede apartar, no cambia nada.
+recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora);
+// Vuelve a poner el diario de antes de `r`. Si el diario cambió después de recuperar,
+// lo de ahora se aparta antes.
+recuperacion deshacer_recuperacion(almacen& datos, const recuperacion& r, fecha_hora ahora);
+
+}  // namespace salud

@@ -1,0 +1,79 @@
+#include "diario/pantalla_copia_confirmar.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "diario/base_entradas.h"
+#include "diario/pantalla_copia.h"
+#include "ui/paleta.h"
+#include "ui/texto.h"
+
+namespace salud {
+
+void preparar_copia_confirmar(app& a) { a.crear<controlador_copia_confirmar>(a); }
+
+controlador_copia_confirmar::controlador_copia_confirmar(app& a)
+    : control("controlador_copia_confirmar") {
+    using namespace disposicion_copia_confirmar;
+    profundidad = capa::fondo;
+    copia = examinar_copia(a.g().copia_elegida.bytes);
+    ahora = resumir_diario(a.sistema().datos.leer().value_or(std::string()));
+    if (copia.es_diario) {
+        crear_boton_copia(a, "bot_confirmar_copia", "Recuperar esta copia", recuperar_x, botones_y,
+                          true, [](app& x) {
+                              globales& g = x.g();
+                              const recuperacion r = recuperar_copia(
+                                  x.sistema().datos, g.copia_elegida.bytes,
+                                  x.sistema().hora.ahora());
+                              if (r.hecha) {
+                                  const auto l = lineas_resumen(resumir_diario(r.puesta));
+                                  g.copia_recuperada = r;
+                                  g.copia_mensaje = "Diario recuperado de «" +
+                                                    g.copia_elegida.nombre + "»: " + l[0] +
+                                                    ". Tu diario de antes queda guardado aparte.";
+                                  g.copia_mensaje_es_fallo = false;
+                                  g.calorias = x.diario().leer_calorias_dia(g.seleccionada());
+                              } else {
+                                  g.copia_mensaje = r.motivo;
+                                  g.copia_mensaje_es_fallo = true;
+                              }
+                              g.copia_elegida = {};
+                              x.ir_a("rm_copia");
+                          });
+    }
+    crear_boton_copia(a, "bot_cancelar_copia", "Cancelar", cancelar_x, botones_y, false,
+                      [](app& x) {
+                          x.g().copia_elegida = {};
+                          x.ir_a("rm_copia");
+                      });
+    crear_marco_copia(a, "rm_copia");
+}
+
+void controlador_copia_confirmar::dibujar(app& a, lienzo& l) {
+    using namespace disposicion_copia_confirmar;
+    dibujar_marco_copia(l, "Recuperar una copia");
+    const auto columna = [&](double x, std::string_view titulo, std::string_view sub,
+                             const resumen_diario& r) {
+        l.texto("fnt_planta_subtitulo2", titulo, x, titulos_y, alineacion_h::izquierda,
+                alineacion_v::centro, paleta::texto);
+        l.texto("fnt_descripcion", sub, x, nombre_y, alineacion_h::izquierda,
+                alineacion_v::centro, paleta::texto_suave);
+        double y = primera_linea_y;
+        for (const std::string& t : lineas_resumen(r)) {
+            l.texto("fnt_letras", t, x, y, alineacion_h::izquierda, alineacion_v::centro,
+                    paleta::texto);
+            y += entre_lineas;
+        }
+    };
+    columna(copia_x, "Esta copia", a.g().copia_elegida.nombre, copia.resumen);
+    columna(ahora_x, "Tu diario ahora", "lo que se guarda aparte", ahora);
+    std::string notas;
+    if (!copia.es_diario) notas = copia.motivo + " ";
+    if (copia.resumen.dias < ahora.dias)
+        notas += "Esta copia tiene menos días que tu diario de ahora. ";
+    if (const std::string n = nota_ilegibles(copia); !n.empty()) notas += n + " ";
+    notas += "Antes de cambiar nada, tu diario de ahora se guarda aparte, y podrás deshacerlo.";
+    dibujar_partido(l, "fnt_descripcion", notas, copia_x, notas_y, ancho_notas, 28,
+                    alineacion_h::izquierda, paleta::texto);
+}
+
+}  // namespace salud
