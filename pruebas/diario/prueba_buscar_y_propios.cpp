@@ -74,8 +74,11 @@ TEST(Buscar, TablaDeBusquedas) {
     }
     // Dentro de una palabra también casa, pero tras los inicios de palabra.
     const auto pan = nombres_hallados(platos, "pan");
-    const auto empanado = std::find(pan.begin(), pan.end(), "Filete de pollo empanado (unidad)");
-    const auto barra = std::find(pan.begin(), pan.end(), "Pan de barra (100g)");
+    const auto empieza = [&](std::string_view prefijo) {
+        return std::find_if(pan.begin(), pan.end(), [&](const std::string& n) { return n.starts_with(prefijo); });
+    };
+    const auto empanado = empieza("Filete de pollo empanado");
+    const auto barra = empieza("Pan de barra");
     ASSERT_NE(empanado, pan.end());
     ASSERT_NE(barra, pan.end());
     EXPECT_LT(barra, empanado);
@@ -137,6 +140,11 @@ TEST(Buscar, SinResultadosLoDiceYOfreceCrearElPlato) {
     EXPECT_EQ(nombre->texto(), "Gazpacho de sandía");
 }
 
+bool algun_texto_con(const arnes& h, std::string_view parte) {
+    const auto t = h.textos();
+    return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(parte) != std::string::npos; });
+}
+
 std::string total_cabecera(const arnes& h) {
     for (const auto& t : h.dibujado())
         if (t.tipo == salud::prueba::tipo_trazo::texto && t.nombre == "fnt_naranja_big") return t.texto;
@@ -172,7 +180,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     // El calendario, las estadísticas y la exportación lo cuentan.
     h.tocar("bot_calendario");
     h.fotogramas(6);
-    EXPECT_TRUE(h.dibujo_texto("Calorías: 650.50"));
+    EXPECT_TRUE(algun_texto_con(h, "650.50")) << "la casilla del día enseña su total";
     h.tocar("volver_entrada");
     h.tocar("bot_estadisticas");
     EXPECT_TRUE(h.dibujo_texto("Total del mes: 650.50 kcal"));
@@ -193,7 +201,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     EXPECT_FALSE(h.a().diario().dia_con_menu(hoy));
     h.tocar("bot_calendario");
     h.fotogramas(6);
-    EXPECT_FALSE(h.dibujo_texto("Calorías: 650.50"));
+    EXPECT_FALSE(algun_texto_con(h, "650.50"));
 }
 
 TEST(CaloriasAnadidas, DesdeElMenuDelDiaYSinNombre) {
