@@ -199,7 +199,7 @@ const base_entradas::estado& base_entradas::al_dia() {
     e.original_ilegible.reset();
     e.se_puede_escribir = bytes.has_value() || !id.existe;
     e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
-    if (!e.se_puede_escribir && e.motivo_lectura.empty()) e.motivo_lectura = "base.ini no se puede leer";
+    if (!e.se_puede_escribir && e.motivo_lectura.empty()) e.motivo_lectura = "el archivo base.ini no se puede leer";
     try {
         e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
     } catch (const std::bad_alloc&) {

@@ -51,7 +51,7 @@ std::string motivo_de_error(int error) {
         case ENOENT:
         case ENOTDIR: return "la carpeta del diario no existe";
         case ENOMEM: return "no hay memoria suficiente";
-        case ELOOP: return "base.ini es un enlace que da vueltas sin llegar a un archivo";
+        case ELOOP: return "el archivo base.ini es un enlace que da vueltas sin llegar a un archivo";
         default: return std::string("error del sistema: ") + std::strerror(error);
     }
 }
@@ -148,18 +148,18 @@ std::optional<std::string> almacen_archivo::leer() {
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         const int e = errno;
-        if (e == EACCES || e == EPERM) return fallo("no hay permiso para leer base.ini"), std::nullopt;
-        return fallo("base.ini no se puede abrir: " + motivo_de_error(e)), std::nullopt;
+        if (e == EACCES || e == EPERM) return fallo("no hay permiso para leer el archivo base.ini"), std::nullopt;
+        return fallo("el archivo base.ini no se puede abrir: " + motivo_de_error(e)), std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const mode_t modo = st.st_mode;
         ::close(fd);
-        return fallo("base.ini " + tipo_de(modo) + ", no un archivo del diario"), std::nullopt;
+        return fallo("el archivo base.ini " + tipo_de(modo) + ", no un archivo del diario"), std::nullopt;
     }
     if (std::uint64_t(st.st_size) > tamano_maximo) {
         ::close(fd);
-        return fallo("base.ini mide " + std::to_string(std::uint64_t(st.st_size) >> 20) +
+        return fallo("el archivo base.ini mide " + std::to_string(std::uint64_t(st.st_size) >> 20) +
                      " MiB, más de los 64 MiB que puede tener un diario"),
                std::nullopt;
     }
@@ -173,13 +173,13 @@ std::optional<std::string> almacen_archivo::leer() {
                 if (errno == EINTR) continue;
                 const int e = errno;
                 ::close(fd);
-                return fallo("base.ini no se puede leer: " + motivo_de_error(e)), std::nullopt;
+                return fallo("el archivo base.ini no se puede leer: " + motivo_de_error(e)), std::nullopt;
             }
             if (n == 0) break;
             // Un archivo que crece mientras se lee tampoco pasa del límite.
             if (bytes.size() + std::size_t(n) > tamano_maximo) {
                 ::close(fd);
-                return fallo("base.ini mide más de los 64 MiB que puede tener un diario"), std::nullopt;
+                return fallo("el archivo base.ini mide más de los 64 MiB que puede tener un diario"), std::nullopt;
             }
             bytes.append(bloque, static_cast<std::size_t>(n));
         }
@@ -226,7 +226,7 @@ bool almacen_archivo::escribir(std::string_view bytes) {
     const std::filesystem::path d = destino();
     struct stat st {};
     if (::lstat(d.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return fallo("base.ini " + tipo_de(st.st_mode) + " y no se escribe encima");
+        return fallo("el archivo base.ini " + tipo_de(st.st_mode) + " y no se escribe encima");
     const std::string temporal = temporal_con(d, bytes, false);
     if (temporal.empty()) return false;
     if (::rename(temporal.c_str(), d.c_str()) != 0) {

@@ -2,12 +2,14 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "programas/almacen_archivo.h"
 #include "plataforma/numero.h"
 
 namespace salud::prueba {
@@ -232,6 +234,20 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar_en(300, 100 + 74 + 100);
              h.fotograma();
              tocar_sin_sitio(h, "bot_anadir_menu");
+             h.fotogramas(2);
+         }},
+        {"rm_anadir_entrada-diario_ilegible",
+         [](arnes& h) {
+             // base.ini más grande de lo que un diario puede ser: no se lee ni se pisa.
+             const auto* archivo = dynamic_cast<const almacen_archivo*>(&h.datos());
+             if (archivo) {
+                 std::filesystem::create_directories(archivo->archivo().parent_path());
+                 if (FILE* f = std::fopen(archivo->archivo().c_str(), "w")) std::fclose(f);
+                 if (::truncate(archivo->archivo().c_str(), off_t(almacen_archivo::tamano_maximo) * 2) != 0)
+                     return;
+             }
+             h.tocar("entrar");
+             h.tocar("bot_gestionar_calorias");
              h.fotogramas(2);
          }},
         {"rm_mi_menu",

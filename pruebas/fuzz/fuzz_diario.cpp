@@ -1,9 +1,11 @@
 // Objetivo de libFuzzer del códec INI y del diario. La entrada es un base.ini precedido
 // de unas operaciones: el primer byte dice cuántas, y cada una ocupa tres bytes (qué,
-// día, plato); las hay con platos del catálogo, con platos propios y con calorías
-// añadidas a mano. Se comprueban los invariantes: lo escrito se vuelve a leer igual, nada
-// fuera del día tocado cambia, el total sigue a los platos añadidos y quitados, y lo que
-// el diario tiene en memoria es lo que hay guardado.
+// día, plato); las hay con platos del catálogo, con platos propios, con calorías
+// añadidas a mano y las que hacen fallar las escrituras o las copias aparte. Se
+// comprueban los invariantes: lo escrito se vuelve a leer igual, nada fuera del día
+// tocado cambia, el total sigue a los platos añadidos y quitados, lo que el diario tiene
+// en memoria es lo que hay guardado, y lo que no llega a guardarse se dice y no cambia
+// nada.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -100,6 +102,12 @@ salud::entrada_menu entrada_de_bytes(std::uint8_t a, std::uint8_t b) {
     return e;
 }
 
+// Si escribir sobre estos bytes pide antes apartar una copia que aún no está hecha.
+bool pide_copia(const salud::prueba::almacen_memoria& m, const std::optional<std::string>& bytes) {
+    if (!bytes || documento_ini::leer(*bytes).lineas_ilegibles() == 0) return false;
+    return std::none_of(m.copias.begin(), m.copias.end(), [&](const auto& c) { return c.second == *bytes; });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
@@ -125,11 +133,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         const double total_antes = diario.leer_calorias_dia(f);
         const int cuenta_antes = diario.contar_plato(f, plato);
         const auto kcal = salud::calorias_plato(plato);
+        // Se escribe si se quiere, si el almacén escribe y si la copia aparte que haga falta
+        // se puede guardar antes.
+        const bool puede = !m.falla_escritura && !(m.falla_copia && pide_copia(m, antes));
 
         if (que == 0 || que == 1) {
             const double r = diario.anadir_plato(f, plato);
-            const bool escrito = kcal && !m.falla_escritura;
+            const bool escrito = kcal && puede;
             exigir(r == diario.leer_calorias_dia(f), "añadir da el total guardado");
+            if (kcal) exigir(diario.guardado() == escrito, "guardado() dice si llegó");
+            if (kcal) exigir(diario.aviso().hay() != escrito, "lo que no llega se avisa");
             if (escrito) {
                 exigir(r == salud::leer_numero(salud::texto_numero(total_antes + *kcal)),
                        "añadir suma las calorías del plato");
@@ -141,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         } else if (que == 2) {
             const double r = diario.quitar_plato(f, plato);
             exigir(r == diario.leer_calorias_dia(f), "quitar da el total guardado");
-            if (cuenta_antes > 0 && !m.falla_escritura) {
+            if (cuenta_antes > 0) exigir(diario.guardado() == puede, "guardado() dice si llegó");
+            if (cuenta_antes > 0 && puede) {
                 exigir(r == salud::leer_numero(salud::texto_numero(total_antes - *kcal)),
                        "quitar resta las calorías del plato");
                 exigir(diario.contar_plato(f, plato) == cuenta_antes - 1, "quitar resta uno");
@@ -163,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             const bool anade = que == 5;
             const double r = anade ? diario.anadir_entrada(f, e) : diario.quitar_entrada(f, clave);
             exigir(r == diario.leer_calorias_dia(f), "la entrada da el total guardado");
-            const bool escrito = !m.falla_escritura && (anade || antes_clave > 0);
+            const bool escrito = puede && (anade || antes_clave > 0);
             if (escrito) {
                 exigir(diario.contar_entrada(f, clave) == antes_clave + (anade ? 1 : -1),
                        "la cuenta de la entrada sigue");
@@ -181,8 +195,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             p.nombre = entrada_de_bytes(1, b_plato).nombre;
             p.calorias = b_plato;
             const int n = diario.crear_plato_propio(p);
-            if (!m.falla_escritura) exigir(n == mayor + 1, "el número nuevo sigue al mayor");
+            if (puede) exigir(n == mayor + 1, "el número nuevo sigue al mayor");
             if (n > 0) exigir(!diario.borrar_plato_propio(n) == m.falla_escritura, "se borra");
+        } else if (que == 8) {
+            m.falla_copia = !m.falla_copia;
         }
         igual_que_recien_abierto(diario, m, f, plato);
     }
@@ -194,8 +210,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                    m.copias[0].first == "corrupto-20261223",
                "la copia aparte es el original");
     }
-    exigir(m.copias.size() <= 1, "como mucho una copia aparte");
-    if (!cambiado_por_fuera)
+    if (!cambiado_por_fuera) {
+        exigir(m.copias.size() <= 1, "como mucho una copia aparte");
         for (const auto& [sufijo, bytes] : m.copias) exigir(bytes == original, "solo se aparta el original");
+    }
+    // Cada estado ilegible distinto tiene su copia, con su nombre; ninguna se repite.
+    for (std::size_t i = 0; i < m.copias.size(); ++i)
+        for (std::size_t j = i + 1; j < m.copias.size(); ++j)
+            exigir(m.copias[i].second != m.copias[j].second && m.copias[i].first != m.copias[j].first,
+                   "copias distintas con nombres distintos");
     return 0;
 }

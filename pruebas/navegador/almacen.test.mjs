@@ -222,22 +222,22 @@ test('almacén: si otra pestaña guardó entretanto, esta no la pisa: lo dice y 
     await a.addInitScript(() => { window.BroadcastChannel = undefined; });
     await entrar(a, e.url);
     await hasta_la_ficha(a);
-    await esperar_texto(a, 'En tu Menú : 0');
+    await esperar_texto(a, 'En tu menú: 0');
     const b = await e.ctx.newPage();
     await entrar(b, e.url);
     await hasta_la_ficha(b);
     await tocar(b, 'bot_anadir_menu');
-    await esperar_texto(b, 'En tu Menú : 1');
+    await esperar_texto(b, 'En tu menú: 1');
     assert.match(await guardado_en_indexeddb(b), new RegExp(`^menu=${plato.indice},$`, 'm'));
 
     await tocar(a, 'bot_anadir_menu');
     await esperar_texto(a, NO_GUARDADO);
     await a.waitForFunction(() => window.salud_prueba.textos().some((t) => t.texto.startsWith('Otra pestaña ha cambiado el diario')),
       null, { timeout: ESPERA_MS, polling: 50 });
-    await esperar_texto(a, 'En tu Menú : 1');
+    await esperar_texto(a, 'En tu menú: 1');
     assert.match(await guardado_en_indexeddb(a), new RegExp(`^menu=${plato.indice},$`, 'm'), 'lo de la otra sigue');
     await tocar(a, 'bot_anadir_menu');
-    await esperar_texto(a, 'En tu Menú : 2');
+    await esperar_texto(a, 'En tu menú: 2');
     assert.ok(!(await se_ve(a, NO_GUARDADO)));
     assert.match(await guardado_en_indexeddb(a), new RegExp(`^menu=${plato.indice},${plato.indice},$`, 'm'));
     assert.deepEqual(e.consola, []);
