@@ -16,10 +16,12 @@
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
 #include "ui/motor.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
 class base_entradas;
+class lista_desplazable;
 
 class app final : public motor {
 public:
@@ -56,10 +58,41 @@ public:
 
     // Con un campo con el foco, la tecla atrás no llega a la pantalla: Retroceso borra.
     control* foco_texto() const override { return foco_texto_; }
-    void enfocar(control* campo) override { foco_texto_ = campo; }
+    void enfocar_texto(control* campo) override { foco_texto_ = campo; }
     void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
     // Los campos de texto dibujados en el último fotograma, para el backend.
     const std::vector<campo_visible>& campos_visibles() const { return campos_; }
+
+    // Descripción accesible de cada fotograma (ui/semantica.h). Sin pedirla no se recoge;
+    // la primera tecla la enciende sola, porque el teclado la usa.
+    void pedir_descripcion(bool si);
+    // La del último fotograma dibujado; nullptr si no se recoge.
+    const vista_semantica* descripcion() const { return describir_ ? &vista_sem_ : nullptr; }
+    // Sube cada vez que la descripción cambia: quien la refleja solo mira esto.
+    std::uint64_t version_descripcion() const { return version_descripcion_; }
+    // Mientras se dibuja con descripción, el lienzo que la recoge; si no, nullptr.
+    lienzo_descriptor* descriptor() override {
+        return dibujando_descripcion_ ? descriptor_.get() : nullptr;
+    }
+
+    // Teclado y lectores de pantalla. Un control se nombra por su control y su índice,
+    // como en la descripción (nodo_semantico).
+    // Lo activa por el mismo camino que un toque: pulsar y soltar en el centro de su caja.
+    void activar(std::string_view control, int indice);
+    // Lo enfoca y, si está en una lista, la desplaza hasta que se vea.
+    void enfocar(std::string_view control, int indice);
+    const nodo_semantico* foco() const;
+    bool anillo_visible() const { return teclado_usado_ && foco_.valido; }
+    // La lista que se desplaza en la pantalla actual (la registra su paso de arrastre).
+    void registrar_lista(lista_desplazable* l) override { lista_activa_ = l; }
+    bool movimiento_reducido() const override { return c_.movimiento_reducido; }
+    // Desplaza esa lista, si la hay, como lo hacen las flechas.
+    void desplazar_lista(double cuanto);
+
+    // Escala del texto que la maquetación deja crecer (fichas de plantas, ayuda, ficha
+    // del plato): 1, 1.25 o 1.5. Dura lo que dura la sesión; el menú principal no la toca.
+    double escala_texto() const { return escala_texto_; }
+    void cambiar_escala_texto(double e) { escala_texto_ = e; }
 
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
@@ -75,6 +108,28 @@ private:
     void fase_dibujo();
     void dibujar_todo();
     void vigilar_diario();
+    void teclado();
+    void tratar_tecla(tecla t);
+    void mover_foco(int sentido);
+    void mover_fila(int sentido);
+    bool asegurar_visible(const nodo_semantico& n);
+    void dibujar_anillo(const nodo_semantico& n);
+    void pulsacion_sintetica();
+
+    struct clave_foco {
+        std::string control;
+        int fila = 0;  // el índice del nodo
+        bool valido = false;
+    };
+    // Toque hecho por el teclado o por el lector de pantalla: busca el control, lo trae
+    // a la vista si hace falta, pulsa en un fotograma y suelta en el siguiente.
+    struct toque_sintetico {
+        clave_foco clave;
+        int fase = 0;     // 0 nada, 1 buscar, 2 soltar
+        int intentos = 0;
+        double x = 0;
+        double y = 0;
+    };
 
     servicios s_;
     configuracion c_;
@@ -95,6 +150,18 @@ private:
     std::vector<campo_visible> campos_;
     std::set<std::string> avisadas_;
     std::uint64_t cambios_vistos_ = 0;
+
+    bool describir_ = false;
+    bool dibujando_descripcion_ = false;
+    std::unique_ptr<lienzo_descriptor> descriptor_;
+    vista_semantica vista_sem_;
+    std::uint64_t version_descripcion_ = 0;
+    std::vector<tecla> teclas_pendientes_;
+    bool teclado_usado_ = false;
+    clave_foco foco_;
+    toque_sintetico toque_;
+    lista_desplazable* lista_activa_ = nullptr;
+    double escala_texto_ = 1;
 };
 
 }  // namespace salud

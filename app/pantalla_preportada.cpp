@@ -29,8 +29,10 @@ controlador_preportada::controlador_preportada(app& a) : control("fondo") {
 
 void controlador_preportada::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
+    l.marcar(marca::titulo);
     l.texto("fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
             alineacion_v::centro, paleta::texto);
+    l.marcar(marca::cierre);
     l.texto("fnt_letras", "Diario de calorías · IMC · Test de hábitos · Plantas medicinales", 568,
             360, alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
 }

@@ -15,9 +15,16 @@ std::string nombre_fuente(const std::shared_ptr<const fuente_cifras>& f, const c
 void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo) {
     using namespace disposicion_cabecera;
     l.imagen("spr_titulo_comida", 0, 0, 0);
-    if (!rotulo.empty())
+    if (!rotulo.empty()) {
+        l.marcar(marca::titulo);
         l.texto("fnt_calen_blanco", rotulo, rotulo_x, centro_y, alineacion_h::izquierda,
                 alineacion_v::centro, fuente("fnt_calen_blanco").tinta);
+        l.marcar(marca::cierre);
+    }
+    // Las cuatro cifras se leen juntas, con lo que son.
+    l.marcar(marca::grupo, "Total del día: " + texto_numero(g.calorias) + " calorías. Fecha: " +
+                               texto_numero(g.dia) + "/" + texto_numero(g.mes) + "/" +
+                               texto_numero(g.ano));
     const std::string grande = nombre_fuente(g.fnt_naranja_big, "fnt_naranja_big");
     const std::string pequena = nombre_fuente(g.fnt_naranja_peq, "fnt_naranja_peq");
     l.texto(grande, texto_numero(g.calorias), total_x, centro_y, alineacion_h::centro,
@@ -29,6 +36,7 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
     for (const auto& f : fecha)
         l.texto(pequena, texto_numero(f.valor), f.x, centro_y, alineacion_h::centro,
                 alineacion_v::centro, fuente(pequena).tinta);
+    l.marcar(marca::cierre);
 }
 
 namespace {

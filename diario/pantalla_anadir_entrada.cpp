@@ -19,6 +19,7 @@ class icono_alerta : public control {
   public:
     explicit icono_alerta(bool parpadea) : control("alerta") {
         sprite = "spr_alerta";
+        papel = rol::boton;
         x = disposicion_centro::alerta_x;
         y = disposicion_centro::alerta_y;
         velocidad = parpadea ? disposicion_centro::velocidad_parpadeo : 0;

@@ -25,6 +25,7 @@ calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu)
     sprite = "spr_calen_dia";
     fotograma = con_menu ? 2 : 1;
     profundidad = capa::contenido;
+    papel = rol::boton;
 }
 
 void calen_dia::al_soltar(app& a) {
@@ -82,6 +83,12 @@ void controlador_calendario2::crear_casillas(app& a) {
     for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
         const bool con_menu = a.diario().dia_con_menu({ano, mes, k.dia});
         calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu);
+        // Lo que la casilla enseña con sus dos textos, dicho de una vez.
+        std::string_view nombre = nombre_mes(mes);
+        while (nombre.starts_with(' ')) nombre.remove_prefix(1);
+        while (nombre.ends_with(' ')) nombre.remove_suffix(1);
+        c.etiqueta_accesible = texto_numero(k.dia) + " de " + std::string(nombre) + ", " +
+                               linea_calorias({con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
         c.x = calendario_x(k.columna);
         c.y = calendario_y(k.fila);
         casillas_.push_back(&c);
@@ -103,11 +110,15 @@ void controlador_calendario2::dibujar(app& a, lienzo& l) {
 
 void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
     const std::string_view nombre = nombre_mes(mes);
+    l.marcar(marca::titulo);
     l.texto("fnt_calen_blanco", nombre, nombre_mes_x, cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
     l.texto("fnt_calen_blanco", texto_numero(ano),
             nombre_mes_x + l.medir("fnt_calen_blanco", nombre), cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
+    l.marcar(marca::cierre);
+    // Las casillas ya dicen su día y sus calorías.
+    l.marcar(marca::omitir);
     for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
         const double x = centro_texto_x(k.columna);
         l.texto("fnt_calen_blanco", texto_numero(k.dia), x, arriba_numero_y(k.fila),
@@ -119,6 +130,7 @@ void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
                 linea_calorias_y(k.fila), alineacion_h::centro, alineacion_v::centro,
                 paleta::texto);
     }
+    l.marcar(marca::cierre);
 }
 
 }  // namespace salud

@@ -23,6 +23,7 @@ public:
         x = px;
         y = py;
         profundidad = capa::contenido;
+        papel = rol::boton;
     }
 
     // La caja de toque, con sus bordes dentro.

@@ -30,6 +30,7 @@ std::string encabezado_mes(int mes, int ano) {
 
 interruptor_vista::interruptor_vista(double px, double py) : control("interruptor_vista") {
     sprite = "spr_interruptor_vista";
+    papel = rol::interruptor;
     x = px;
     y = py;
     profundidad = capa::cabecera;
@@ -42,6 +43,13 @@ void interruptor_vista::igualar(app& a) {
 void interruptor_vista::al_soltar(app& a) {
     a.g().tocle = a.g().tocle == 0 ? 1 : 0;
     igualar(a);
+}
+
+void interruptor_vista::describir(const app& a, nodo_semantico& n) const {
+    // Un interruptor no cambia de nombre: dice la gráfica, y su estado si se ve.
+    n.papel = papel;
+    n.etiqueta = "Gráfica";
+    n.estado = a.g().tocle == 0 ? "desactivado" : "activado";
 }
 
 void interruptor_vista::paso(app&) {

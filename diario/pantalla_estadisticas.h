@@ -22,6 +22,7 @@ public:
     void al_pulsar(app& a) override { igualar(a); }
     void al_salir(app& a) override { igualar(a); }
     void al_soltar(app& a) override;
+    void describir(const app& a, nodo_semantico& n) const override;
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 

@@ -43,11 +43,13 @@ void cabecera_guia::dibujar(app&, lienzo& l) {
     l.imagen("spr_mascara", 0, 0, 0);
     l.imagen("spr_cabecera_simple", 0, 0, 0);
     const double y1 = primera_baja || segunda.empty() ? 36 : 14;
+    l.marcar(marca::titulo, segunda.empty() ? primera : primera + ": " + segunda);
     l.texto("fnt_planta_titulo", primera, 40, y1, alineacion_h::izquierda, alineacion_v::arriba,
             paleta::blanco);
     if (!segunda.empty())
         l.texto("fnt_menu", segunda, 40, 62, alineacion_h::izquierda, alineacion_v::arriba,
                 paleta::blanco);
+    l.marcar(marca::cierre);
 }
 
 }  // namespace salud

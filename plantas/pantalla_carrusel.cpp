@@ -25,6 +25,13 @@ boton_carrusel::boton_carrusel(int numero, double px, double py)
 
 void boton_carrusel::paso(app& a) { planta_id = a.g().des_plantas_acual + n - 1; }
 
+void boton_carrusel::describir(const app& a, nodo_semantico& n) const {
+    // Sin planta detrás, el botón no hace nada: no se anuncia.
+    if (!en_catalogo(a, planta_id)) return;
+    n.papel = papel;
+    n.etiqueta = campo_planta(a.g().des_plantas, planta_id, 0);
+}
+
 void boton_carrusel::al_soltar(app& a) {
     fotograma = 0;
     // Más allá del catálogo no hay planta que abrir.
@@ -36,6 +43,8 @@ void boton_carrusel::al_soltar(app& a) {
 menu_draw::menu_draw() : control("menu_draw") { profundidad = capa::cabecera; }
 
 void menu_draw::dibujar(app& a, lienzo& l) {
+    // Los nombres ya son las etiquetas de los botones.
+    l.marcar(marca::omitir);
     for (int n = 1; n <= 12; ++n) {
         const int r = a.g().des_plantas_acual + n - 1;
         if (!en_catalogo(a, r)) continue;
@@ -45,10 +54,13 @@ void menu_draw::dibujar(app& a, lienzo& l) {
         dibujar_partido(l, "fnt_menu", nombre, carrusel_x(n), carrusel_y(n) - alto / 2 + 1, 280,
                         26, alineacion_h::centro, paleta::negro);
     }
+    l.marcar(marca::cierre);
 }
 
 bot_slider::bot_slider() : control("bot_slider") {
     sprite = "spr_bot_slider";
+    papel = rol::boton;
+    etiqueta_accesible = "Siguiente planta";
     x = 880;
     y = 560;
 }

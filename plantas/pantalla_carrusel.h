@@ -12,6 +12,7 @@ public:
     boton_carrusel(int n, double px, double py);
     void paso(app& a) override;
     void al_soltar(app& a) override;
+    void describir(const app& a, nodo_semantico& n) const override;
 
     int n;            // 1 a 12
     int planta_id = 0;

@@ -14,6 +14,7 @@ namespace salud {
 boton_dolencia::boton_dolencia(int cat, double base)
     : control("categoria_" + std::to_string(cat)), categoria(cat), altura_base(base) {
     sprite = "spr_menus";
+    papel = rol::boton;
     fotograma = cat;
     x = 320;
     y = base;

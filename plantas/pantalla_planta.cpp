@@ -97,6 +97,8 @@ void mascara2::dibujar(app& a, lienzo& l) {
 
 pie_categorias::pie_categorias() : control("pie_categorias") {
     sprite = "spr_volver";
+    papel = rol::boton;
+    etiqueta_accesible = "Volver";
     x = barra_x;
     y = barra_y(4);
     profundidad = capa::barra;

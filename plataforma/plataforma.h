@@ -24,6 +24,15 @@ enum class alineacion_h { izquierda, centro, derecha };
 enum class alineacion_v { arriba, centro };
 enum class opacidad { completa, media };
 
+// Marcas para la descripción accesible del fotograma: agrupan lo dibujado entre una
+// marca y su cierre. Los lienzos que dibujan las ignoran; solo la descripción las lee.
+enum class marca {
+    titulo,      // los textos hasta el cierre son el título de la pantalla
+    grupo,       // los textos hasta el cierre se leen como uno (con la etiqueta, si la hay)
+    omitir,      // lo dibujado hasta el cierre no se describe (ya lo dice un control)
+    cierre,
+};
+
 // Pantalla lógica: todas las posiciones se dan en estas unidades.
 inline constexpr double ancho_pantalla = 1136;
 inline constexpr double alto_pantalla = 640;
@@ -44,6 +53,7 @@ public:
     virtual void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) = 0;
     // Rectángulo sin relleno, con esquinas redondeadas de radio r.
     virtual void contorno(double x1, double y1, double x2, double y2, double r, color c) = 0;
+    virtual void marcar(marca, std::string_view etiqueta = {}) { (void)etiqueta; }
 };
 
 class reloj {
@@ -173,18 +183,26 @@ struct estado_puntero {
     double y = 0;
 };
 
-// Teclas de un fotograma, en el orden en que llegaron. Retroceso llega a la vez como
-// tecla_atras y como tecla::borrar: con un campo de texto con el foco, la app usa borrar
-// para quitar un carácter y no hace caso de tecla_atras. La tecla atrás de Android llega
-// solo como tecla_atras.
-enum class tecla { tabulador, tabulador_atras, intro, espacio, arriba, abajo,
-                   izquierda, derecha, escape, borrar };
+// Teclas de un fotograma. Retroceso llega a la vez como tecla_atras y como borrar; con
+// un campo de texto enfocado, la aplicación usa borrar y no hace caso de tecla_atras.
+enum class tecla {
+    tabulador,
+    tabulador_atras,
+    intro,
+    espacio,
+    arriba,
+    abajo,
+    izquierda,
+    derecha,
+    escape,
+    borrar
+};
 
 struct entrada_fotograma {
     estado_puntero puntero;
-    bool tecla_atras = false;   // tecla atrás del aparato: Retroceso o atrás de Android
-    std::vector<tecla> teclas;  // teclas pulsadas en este fotograma, en orden
-    std::string texto;          // texto UTF-8 escrito en este fotograma (campos de texto)
+    bool tecla_atras = false;   // tecla atrás del dispositivo: Retroceso o atrás de Android
+    std::vector<tecla> teclas;  // pulsadas en este fotograma, en orden
+    std::string texto;          // UTF-8 escrito en este fotograma (campos de texto)
 };
 
 // Un campo de texto tal como quedó dibujado en el último fotograma, en unidades lógicas:
@@ -214,6 +232,8 @@ struct servicios {
 struct configuracion {
     // Esquema y host del buscador de farmacias, p. ej. "https://farmacias.example".
     std::string farmacias;
+    // El sistema pide menos movimiento: sin parpadeos ni deslizamientos tras soltar.
+    bool movimiento_reducido = false;
 };
 
 }  // namespace salud

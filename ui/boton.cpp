@@ -1,6 +1,7 @@
 #include "ui/boton.h"
 
 #include "ui/fuentes.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -8,6 +9,7 @@ boton::boton(std::string nombre, std::string spr, double px, double py, accion_t
              std::string texto)
     : control(std::move(nombre)), accion(std::move(a)), etiqueta(std::move(texto)) {
     sprite = std::move(spr);
+    papel = sprite.starts_with("spr_flecha") ? rol::flecha : rol::boton;
     x = px;
     y = py;
 }
@@ -34,6 +36,15 @@ void boton::dibujar(app& a, lienzo& l) {
     const double cy = (z.arriba + z.abajo) / 2 + (fotograma_entero() == 1 ? 2 : 0);
     l.texto(fuente_etiqueta, etiqueta, cx, cy, alineacion_h::centro, alineacion_v::centro,
             fuente(fuente_etiqueta).tinta);
+}
+
+void boton::describir(const app&, nodo_semantico& n) const {
+    n.papel = papel;
+    n.etiqueta = !etiqueta.empty()            ? etiqueta
+                 : !etiqueta_accesible.empty() ? etiqueta_accesible
+                                               : std::string(etiqueta_de_icono(nombre));
+    // En la barra el fotograma 1 marca la sección; los demás botones solo lo tienen pulsados.
+    if (!tiene_salida && fotograma_entero() == 1) n.estado = "actual";
 }
 
 void crear_columna_botones(motor& a, std::string_view sprite, double x, double y, double paso,

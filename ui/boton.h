@@ -31,6 +31,8 @@ class boton : public control {
     void al_salir(app&) override;
     void al_soltar(app& a) override;
     void dibujar(app& a, lienzo& l) override;
+    // Su etiqueta, o la de su icono; "actual" cuando marca la sección en que se está.
+    void describir(const app& a, nodo_semantico& n) const override;
 
     accion_t accion;
     std::string etiqueta;  // texto centrado sobre la imagen, si lo tiene

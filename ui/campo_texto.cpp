@@ -54,12 +54,15 @@ campo_texto::campo_texto(motor& mo, std::string nombre, rectangulo c, std::strin
     : control(std::move(nombre)), caja(c), rotulo(std::move(r)), variante(v), maximo(m), m_(mo) {
     x = c.izquierda;
     y = c.arriba;
+    // Para el teclado y los lectores de pantalla: un campo, con su rótulo por nombre.
+    papel = rol::campo;
+    etiqueta_accesible = rotulo;
 }
 
 bool campo_texto::enfocado() const { return m_.foco_texto() == this; }
 
 void campo_texto::enfocar() {
-    m_.enfocar(this);
+    m_.enfocar_texto(this);
     parpadeo_ = 0;
     recien_enfocado_ = true;
 }
@@ -122,7 +125,7 @@ void campo_texto::paso(app&) {
     if (p.soltado && !caja.contiene(p.x, p.y) && enfocado() && !recien_enfocado_) soltar = true;
     recien_enfocado_ = false;
     if (terminar || soltar) {
-        if (enfocado()) a.enfocar(nullptr);
+        if (enfocado()) a.enfocar_texto(nullptr);
         if (terminar && al_terminar) al_terminar(a);
     }
 }

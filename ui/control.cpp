@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/manifiesto.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -24,6 +25,12 @@ rectangulo control::zona() const {
     const double izq = x - info->origen_x;
     const double arr = y - info->origen_y;
     return {izq, arr, izq + info->ancho, arr + info->alto};
+}
+
+void control::describir(const app&, nodo_semantico& n) const {
+    n.papel = papel;
+    n.etiqueta = etiqueta_accesible.empty() ? std::string(etiqueta_de_icono(nombre))
+                                            : etiqueta_accesible;
 }
 
 int control::fotograma_entero() const { return int(std::floor(fotograma)); }

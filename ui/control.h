@@ -20,6 +20,9 @@ class app;
 // Capas de dibujo, de la que queda debajo a la que queda encima.
 enum class capa { fondo = 0, contenido = 1, controles = 2, cabecera = 3, barra = 4 };
 
+// Papel de un control en la descripción accesible; ninguno: no actúa ni se anuncia.
+enum class rol { ninguno, titulo, texto, boton, fila, interruptor, flecha, campo };
+
 struct rectangulo {
     double izquierda = 0;
     double arriba = 0;
@@ -28,7 +31,10 @@ struct rectangulo {
     bool contiene(double x, double y) const {
         return x >= izquierda && x < derecha && y >= arriba && y < abajo;
     }
+    friend bool operator==(const rectangulo&, const rectangulo&) = default;
 };
+
+struct nodo_semantico;
 
 class control {
 public:
@@ -47,6 +53,10 @@ public:
     // Zona de toque: el rectángulo del fotograma en la posición, según el origen.
     virtual rectangulo zona() const;
 
+    // Cómo se presenta en la descripción accesible: rellena papel, etiqueta y estado.
+    // La de base copia `papel` y `etiqueta_accesible`; vacía, valen los textos que dibuja.
+    virtual void describir(const app&, nodo_semantico& n) const;
+
     int fotograma_entero() const;
 
     std::string nombre;
@@ -58,6 +68,8 @@ public:
     capa profundidad = capa::controles;
     bool visible = true;
     bool eliminado = false;  // quitado de la pantalla; el motor lo descarta
+    rol papel = rol::ninguno;
+    std::string etiqueta_accesible;
 };
 
 }  // namespace salud

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/motor.h"
+#include "ui/semantica.h"
+
 namespace salud {
 
 namespace {
@@ -28,8 +31,22 @@ void lista_desplazable::arrastrar(motor& a) {
     auto& offset = a.offset();
     if (p.pulsado) mouse_yprevious = p.y;
     if (p.mantenido) dragy = p.y - mouse_yprevious;
+    // Con menos movimiento pedido, el contenido se para al soltar.
+    else if (a.movimiento_reducido()) dragy = 0;
     offset += dragy;
     mouse_yprevious = p.y;
+    limitar(a);
+    a.registrar_lista(this);
+}
+
+void lista_desplazable::desplazar(motor& a, double cuanto) {
+    dragy = 0;
+    a.offset() += cuanto;
+    limitar(a);
+}
+
+void lista_desplazable::limitar(motor& a) {
+    auto& offset = a.offset();
     if (offset > 0) offset = 0;
     if (m_.regla == regla_limite::contenido) {
         const double visible = a.vista().alto - a.banner_height();
@@ -65,7 +82,19 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
             if (p.pulsado) pressed = p.y;
             if (p.soltado) released = p.y;
         }
-        if (dibujar_fila) dibujar_fila(i, y);
+        if (lienzo_descriptor* d = a.descriptor()) {
+            // Para leerla y enfocarla: la caja de toque, hasta la fila siguiente y sin
+            // pasar bajo la barra lateral.
+            const double arriba = y + m_.caja.arriba;
+            const double abajo = std::min(y + m_.caja.abajo, arriba + m_.paso);
+            const double derecha = std::min(v.derecha() + m_.caja.desde_derecha, 996.0);
+            d->abrir_fila(int(i),
+                          {v.izquierda + m_.caja.desde_izquierda, arriba, derecha, abajo});
+            if (dibujar_fila) dibujar_fila(i, y);
+            d->cerrar_fila();
+        } else if (dibujar_fila) {
+            dibujar_fila(i, y);
+        }
         y += m_.paso;
         height += 54;
         if (std::fabs(pressed - released) < 10) {

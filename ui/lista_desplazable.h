@@ -48,6 +48,9 @@ public:
     void preparar(motor& a);
     // Paso de arrastre, en la lógica de cada fotograma, con sus límites.
     void arrastrar(motor& a);
+    // Desplazamiento pedido por el teclado o el lector de pantalla: para el deslizamiento
+    // y mueve el contenido, dentro de los mismos límites que el arrastre.
+    void desplazar(motor& a, double cuanto);
     // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila).
     // Devuelve la fila elegida o -1; la acción de la elección es de la pantalla.
     int pasada(motor& a, std::size_t filas,
@@ -70,6 +73,8 @@ public:
     int selected_item = -1;
 
 private:
+    void limitar(motor& a);
+
     miembro_lista m_;
     double base_ = m_.altura_base;
     double limite_ = m_.limite_fijo;

@@ -13,6 +13,9 @@
 
 namespace salud {
 
+class lienzo_descriptor;
+class lista_desplazable;
+
 // La zona visible tras el ajuste de vista, en unidades lógicas.
 struct vista {
     double izquierda = 0;
@@ -34,10 +37,16 @@ public:
     // Desplazamiento vertical de la lista de la pantalla y alto de la cabecera que la tapa.
     virtual double& offset() = 0;
     virtual double& banner_height() = 0;
+    // Mientras se dibuja con la descripción accesible, el lienzo que la recoge; si no, nullptr.
+    virtual lienzo_descriptor* descriptor() = 0;
+    // La lista que se desplaza en la pantalla; el teclado y el lector de pantalla la mueven.
+    virtual void registrar_lista(lista_desplazable* l) = 0;
+    // El sistema pide menos movimiento: sin parpadeos ni deslizamientos tras soltar.
+    virtual bool movimiento_reducido() const = 0;
     // El campo de texto con el foco (nullptr: ninguno) y cambiarlo; y dejar el recuadro
     // de un campo dibujado para el backend (campos_visibles de la app).
     virtual control* foco_texto() const = 0;
-    virtual void enfocar(control* campo) = 0;
+    virtual void enfocar_texto(control* campo) = 0;
     virtual void publicar_campo(campo_visible c) = 0;
 
     // Crea un control en la pantalla actual; vive hasta que se cambia de pantalla.

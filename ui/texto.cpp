@@ -59,10 +59,13 @@ double dibujar_partido(lienzo& l, std::string_view fuente, std::string_view text
                        double y, double ancho, double separacion, alineacion_h ah, color c) {
     const auto lineas = partir_lineas(l, fuente, texto, ancho);
     double fila = y;
+    // Quien lee la pantalla oye el párrafo entero, no sus líneas.
+    l.marcar(marca::grupo, texto);
     for (const auto& linea : lineas) {
         l.texto(fuente, linea, x, fila, ah, alineacion_v::arriba, c);
         fila += separacion;
     }
+    l.marcar(marca::cierre);
     return double(lineas.size()) * separacion;
 }
 

@@ -4,6 +4,7 @@
 // ahora en la carpeta de datos).
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -130,8 +131,26 @@ struct sesion_sdl {
     }
 };
 
-// Los sucesos entre dos fotogramas: el puntero, la tecla atrás, las teclas y el texto
-// de los campos, y el cierre.
+// Las teclas que maneja la aplicación; las demás no llegan.
+std::optional<tecla> tecla_de(const SDL_Keysym& k) {
+    const bool mayusculas = (k.mod & KMOD_SHIFT) != 0;
+    switch (k.sym) {
+        case SDLK_TAB: return mayusculas ? tecla::tabulador_atras : tecla::tabulador;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return tecla::intro;
+        case SDLK_SPACE: return tecla::espacio;
+        case SDLK_UP: return tecla::arriba;
+        case SDLK_DOWN: return tecla::abajo;
+        case SDLK_LEFT: return tecla::izquierda;
+        case SDLK_RIGHT: return tecla::derecha;
+        case SDLK_ESCAPE: return tecla::escape;
+        case SDLK_BACKSPACE: return tecla::borrar;
+        default: return std::nullopt;
+    }
+}
+
+// Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el texto de
+// los campos y el cierre.
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
@@ -154,7 +173,17 @@ struct sucesos {
                 if (ev.button.button == SDL_BUTTON_LEFT) puntero.subir(ev.button.x, ev.button.y);
                 break;
             case SDL_KEYDOWN:
-                tratar_tecla(ev.key);
+                if (!ev.key.repeat &&
+                    (ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK ||
+                     ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                    atras = true;
+                // Las flechas se repiten al mantenerlas: así se recorre una lista larga; y
+                // Retroceso, para borrar seguido en un campo.
+                if (const auto t = tecla_de(ev.key.keysym);
+                    t && (!ev.key.repeat || *t == tecla::arriba || *t == tecla::abajo ||
+                          *t == tecla::borrar) &&
+                    teclas.size() < 16)
+                    teclas.push_back(*t);
                 break;
             case SDL_TEXTINPUT:
                 texto += ev.text.text;
@@ -162,20 +191,6 @@ struct sucesos {
             default:
                 break;
         }
-    }
-
-    void tratar_tecla(const SDL_KeyboardEvent& k) {
-        const SDL_Keycode s = k.keysym.sym;
-        // Retroceso: tecla atrás y borrar a la vez (borrar se repite al mantenerla).
-        if (s == SDLK_BACKSPACE) {
-            if (!k.repeat) atras = true;
-            teclas.push_back(tecla::borrar);
-            return;
-        }
-        if (k.repeat) return;
-        if (s == SDLK_AC_BACK || k.keysym.scancode == SDL_SCANCODE_AC_BACK) atras = true;
-        if (s == SDLK_RETURN || s == SDLK_KP_ENTER) teclas.push_back(tecla::intro);
-        if (s == SDLK_ESCAPE) teclas.push_back(tecla::escape);
     }
 };
 

@@ -118,12 +118,29 @@ void arnes::retroceso() {
 
 void arnes::intro() { teclas({tecla::intro}); }
 
-void arnes::teclas(std::vector<tecla> t) {
+void arnes::teclas(std::initializer_list<tecla> t) {
     entrada_fotograma e;
     e.puntero.x = ultimo_.x;
     e.puntero.y = ultimo_.y;
-    e.teclas = std::move(t);
+    e.teclas = t;
     paso(e);
+}
+
+const vista_semantica& arnes::describir() {
+    app_->pedir_descripcion(true);
+    fotograma();
+    return *app_->descripcion();
+}
+
+void arnes::tabular_hasta(std::string_view etiqueta) {
+    // Cada tabulador se atiende al empezar el fotograma; a lo sumo una vuelta entera.
+    const auto* d = app_->descripcion();
+    const std::size_t vuelta = d ? d->nodos.size() + 2 : 200;
+    for (std::size_t i = 0; i < vuelta; ++i) {
+        teclas({tecla::tabulador});
+        if (const nodo_semantico* f = app_->foco(); f && f->etiqueta == etiqueta) return;
+    }
+    ADD_FAILURE() << "el tabulador no llega a «" << etiqueta << "» en " << pantalla();
 }
 
 std::vector<std::string> arnes::textos() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,12 +37,17 @@ public:
     // Arrastre vertical de y0 a y1 en `pasos` fotogramas, soltando al final.
     void arrastrar(double x, double y0, double y1, int pasos);
     void atras();
+    // Un fotograma con estas teclas pulsadas, con el puntero quieto.
+    void teclas(std::initializer_list<tecla> t);
+    // Enciende la descripción accesible y dibuja un fotograma para tenerla.
+    const vista_semantica& describir();
+    // Tabula hasta el control con esa etiqueta; falla la prueba si no llega.
+    void tabular_hasta(std::string_view etiqueta);
     // Teclado: texto escrito en un fotograma; Retroceso (tecla atrás y borrar a la vez,
     // como en el escritorio); Intro; o cualquier serie de teclas.
     void escribir(std::string_view texto);
     void retroceso();
     void intro();
-    void teclas(std::vector<tecla> t);
 
     std::string_view pantalla() const { return app_->pantalla_actual(); }
     control* control_llamado(std::string_view nombre) const { return app_->buscar(nombre); }

@@ -14,8 +14,10 @@ namespace salud::web {
 namespace {
 
 // Sucesos que puente.js ha guardado desde el último cuadro: 0 ninguno, 1 bajar, 2 subir,
-// 3 mover, 4 cancelar, 5 atrás, 6 texto (js_texto_suceso lo da), 7 borrar, 8 intro,
-// 9 escape; xy recibe la posición en unidades lógicas.
+// 3 mover, 4 cancelar, 5 atrás (xy: la posición en unidades lógicas); 6 tecla (x: su
+// número en `tecla`); 7 activar y 8 enfocar un elemento del espejo (x: versión, y: su
+// índice); 9 desplazar la lista reflejada (x: el desplazamiento pedido); 10 texto
+// escrito en un campo (js_texto_suceso lo da).
 EM_JS(int, js_tomar_suceso, (double* xy), {
     const s = Module.salud.puntero.tomar();
     if (!s) return 0;
@@ -92,23 +94,38 @@ entrada_fotograma bucle_web::recoger_entrada() {
             case 3: puntero_.mover(xy[0], xy[1]); break;
             case 4: puntero_.cancelar(); break;
             case 5: atras_pendiente_ = true; break;
-            case 6: {
+            case 6:
+                if (xy[0] >= 0 && xy[0] <= double(tecla::borrar) && teclas_.size() < 16)
+                    teclas_.push_back(static_cast<tecla>(int(xy[0])));
+                break;
+            case 7:
+                if (reflejo) reflejo->activar(xy[0], xy[1]);
+                break;
+            case 8:
+                if (reflejo) reflejo->enfocar(xy[0], xy[1]);
+                break;
+            case 9:
+                if (reflejo) reflejo->desplazar_a(xy[0]);
+                break;
+            case 11:
+                // El teclado del sistema se cerró: el campo que lo tenía suelta el foco.
+                if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
+                break;
+            case 10: {
                 char* t = js_texto_suceso();
                 texto_pendiente_ += t;
                 std::free(t);
                 break;
             }
-            case 7: teclas_pendientes_.push_back(tecla::borrar); break;
-            case 8: teclas_pendientes_.push_back(tecla::intro); break;
-            case 9: teclas_pendientes_.push_back(tecla::escape); break;
             default: break;
         }
     }
     entrada_fotograma e;
+    e.teclas = std::move(teclas_);
+    teclas_.clear();
     e.puntero = puntero_.siguiente();
     e.tecla_atras = atras_pendiente_;
     atras_pendiente_ = false;
-    e.teclas = std::exchange(teclas_pendientes_, {});
     e.texto = std::exchange(texto_pendiente_, {});
     return e;
 }
@@ -139,6 +156,7 @@ void bucle_web::un_fotograma() {
     }
     if (destapado_ && !en_espera && precarga_pendiente_)
         precarga_pendiente_ = lienzo_.precargar(precargas_por_fotograma);
+    if (reflejo) reflejo->publicar();
     if (tras_fotograma) tras_fotograma();
 }
 

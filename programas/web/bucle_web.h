@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "programas/web/espejo.h"
 #include "programas/web/lienzo_canvas.h"
 #include "plataforma/lector_puntero.h"
 
@@ -43,6 +44,8 @@ public:
 
     // Se llama tras cada fotograma, fuera de la medida (lo usa el gancho de pruebas).
     std::function<void()> tras_fotograma;
+    // El espejo accesible de la página, si lo hay: recibe sus sucesos y se publica.
+    espejo* reflejo = nullptr;
 
 private:
     static constexpr double paso_ms = 1000 / fotogramas_por_segundo;
@@ -60,7 +63,7 @@ private:
     double anterior_ms_ = -1;
     double acumulado_ms_ = paso_ms;
     bool atras_pendiente_ = false;
-    std::vector<tecla> teclas_pendientes_;
+    std::vector<tecla> teclas_;
     std::string texto_pendiente_;
     std::vector<campo_visible> campos_publicados_;
     std::vector<double> duraciones_;

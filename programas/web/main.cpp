@@ -18,6 +18,17 @@
 #include "programas/web/gancho_prueba.h"
 #endif
 
+namespace {
+// La preferencia del sistema al arrancar: sin parpadeos ni deslizamientos tras soltar.
+EM_JS(int, js_movimiento_reducido, (), {
+    try {
+        return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+}  // namespace
+
 int main() {
     using namespace salud;
     web::lienzo_canvas lienzo;
@@ -34,8 +45,10 @@ int main() {
     web::almacen_web datos;
     web::copias_web copias;
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos, copias};
-    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO});
+    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0});
     web::bucle_web bucle(aplicacion, lienzo);
+    web::espejo reflejo(aplicacion);
+    bucle.reflejo = &reflejo;
 #ifdef SALUD_GANCHO_PRUEBA
     bucle.tras_fotograma = [&] { gancho.publicar(aplicacion, bucle); };
 #endif

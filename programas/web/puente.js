@@ -1,6 +1,7 @@
 // Puente entre el programa (WebAssembly) y la página: el lienzo 2D, los sucesos del
-// puntero y de la tecla atrás, el almacén en IndexedDB, las notificaciones y la
-// salida. El programa lo llama con EM_JS; aquí no hay nada de la lógica de la aplicación.
+// puntero, del teclado y de la tecla atrás, el espejo accesible sobre el lienzo, el
+// almacén en IndexedDB, las notificaciones y la salida. El programa lo llama con EM_JS;
+// aquí no hay nada de la lógica de la aplicación.
 Module['salud'] = (function () {
   'use strict';
   const ANCHO = 1136;
@@ -35,7 +36,9 @@ Module['salud'] = (function () {
     });
     estado_ctx.fuente = -1;
     estado_ctx.color = '';
+    if (espejo) espejo.colocar();
   }
+  let espejo = null;
   function a_logico(cx, cy) {
     const r = lienzo.getBoundingClientRect();
     return {
@@ -202,8 +205,9 @@ Module['salud'] = (function () {
   ctx.save();
 
   // --- Puntero, tecla atrás y teclado ---------------------------------------------------
-  // Tipos: 1 bajar, 2 subir, 3 mover, 4 cancelar, 5 atrás, 6 texto, 7 borrar, 8 intro,
-  // 9 escape (como en bucle_web.cpp).
+  // Tipos: 1 bajar, 2 subir, 3 mover, 4 cancelar, 5 atrás, 6 tecla (x: su número en
+  // `tecla`), 7 a 9 el espejo, 10 texto escrito en un campo, 11 el teclado del sistema se
+  // cerró (como en bucle_web.cpp).
   const sucesos = [];
   const MAX_SUCESOS = 256;
   function poner(tipo, x, y, texto) {
@@ -216,6 +220,7 @@ Module['salud'] = (function () {
     sucesos.push({ tipo, x, y, texto });
   }
   let texto_tomado = '';
+  const TECLA_BORRAR = 9;
 
   // Campos de texto: un <input> oculto recibe el foco para que el teléfono abra su teclado.
   // El foco tiene que darse dentro del gesto del toque, así que esta página sabe dónde
@@ -272,25 +277,17 @@ Module['salud'] = (function () {
     const ahora = Array.from(entrada.value);
     let i = 0;
     while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
-    for (let k = i; k < antes.length; k++) poner(7, 0, 0);
-    if (i < ahora.length) poner(6, 0, 0, ahora.slice(i).join(''));
+    for (let k = i; k < antes.length; k++) poner(6, TECLA_BORRAR, 0);
+    if (i < ahora.length) poner(10, 0, 0, ahora.slice(i).join(''));
     valor_anterior = entrada.value;
   });
   entrada.addEventListener('compositionstart', () => { componiendo = true; });
   entrada.addEventListener('compositionend', () => { componiendo = false; });
-  entrada.addEventListener('keydown', (ev) => {
-    if (ev.key === 'Enter') {
-      ev.preventDefault();
-      poner(8, 0, 0);
-    } else if (ev.key === 'Escape') {
-      poner(9, 0, 0);
-    }
-  });
   // El teclado se cerró por fuera (o se tocó otra cosa): el campo suelta el foco.
   entrada.addEventListener('blur', () => {
     if (soltando) return;
     campo_enfocado = '';
-    poner(9, 0, 0);
+    poner(11, 0, 0);
   });
   // El programa dice, tras cada fotograma en que cambian, qué campos hay y cuál tiene el foco.
   function campos_texto(lista) {
@@ -302,7 +299,8 @@ Module['salud'] = (function () {
     }
     if (campo_enfocado !== foco.l + ',' + foco.t || document.activeElement !== entrada) {
       enfocar_entrada(foco);
-    } else if (!componiendo && foco.texto !== entrada.value && !sucesos.some((s) => s.tipo >= 6)) {
+    } else if (!componiendo && foco.texto !== entrada.value &&
+      !sucesos.some((s) => s.tipo === 10 || (s.tipo === 6 && s.x === TECLA_BORRAR))) {
       // El campo no aceptó algo (una letra en uno numérico): el <input> dice lo mismo.
       entrada.value = foco.texto;
       valor_anterior = foco.texto;
@@ -337,11 +335,28 @@ Module['salud'] = (function () {
   lienzo.addEventListener('pointercancel', suceso_puntero(4));
   lienzo.addEventListener('contextmenu', (ev) => ev.preventDefault());
 
+  // Teclas, por su número en `tecla` (plataforma.h). Retroceso es también la tecla atrás.
+  // El tabulador no sale de la aplicación: la página entera es la aplicación.
+  const TECLAS = { Tab: 0, Enter: 2, ' ': 3, ArrowUp: 4, ArrowDown: 5, ArrowLeft: 6,
+    ArrowRight: 7, Escape: 8, Backspace: 9 };
   window.addEventListener('keydown', (ev) => {
-    // En el <input>, Retroceso borra (llega por su suceso input), no es la tecla atrás.
-    if (ev.key !== 'Backspace' || ev.repeat || document.activeElement === entrada) return;
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    let t = TECLAS[ev.key];
+    if (t === undefined) return;
+    if (t === 0 && ev.shiftKey) t = 1;
+    // En el <input> de un campo, lo que se escribe (también Espacio, las flechas y
+    // Retroceso, que llega por su suceso input) es del campo: solo salen Intro, Escape
+    // y el tabulador, y Retroceso no es la tecla atrás.
+    if (document.activeElement === entrada && t !== 0 && t !== 1 && t !== 2 && t !== 8) return;
     ev.preventDefault();
-    poner(5, 0, 0);
+    // Mantenidas, solo las flechas de arriba y abajo se repiten: recorren una lista.
+    if (ev.repeat && t !== 4 && t !== 5) return;
+    if (t === 9) poner(5, 0, 0);
+    poner(6, t, 0);
+  });
+  // Intro y Espacio ya llegaron a la aplicación: el botón reflejado no hace su clic.
+  window.addEventListener('keyup', (ev) => {
+    if (ev.key === 'Enter' || ev.key === ' ') ev.preventDefault();
   });
 
   // El gesto atrás del teléfono: una entrada propia en el historial cuyo popstate es la
@@ -357,6 +372,203 @@ Module['salud'] = (function () {
   window.addEventListener('pageshow', (ev) => {
     if (ev.persisted && terminada) location.reload();
   });
+
+  // --- Espejo accesible ----------------------------------------------------------------
+  // La descripción de cada fotograma (espejo.cpp), reflejada en HTML sobre el lienzo:
+  // título como encabezado, botones como <button>, filas como listas de botones, textos
+  // como párrafos, cada uno sobre su caja para que la exploración táctil los encuentre.
+  // Los elementos no reciben el puntero (el dedo sigue yendo al lienzo); un clic sobre
+  // uno (el doble toque del lector de pantalla) o el foco del lector vuelven al programa.
+  // Solo cambia cuando la descripción cambia, y reutiliza los elementos que siguen.
+  espejo = (function () {
+    const raiz = document.getElementById('espejo');
+    const anuncio = document.getElementById('anuncio');
+    if (!raiz) return null;
+    const ARRIBA_LISTA = 140;  // la máscara de las listas tapa lo de más arriba
+    let datos = null;
+    let pantalla = '';
+    let elementos = new Map();
+    let listas = new Map();
+    let enfocando = false;
+    let foco = -1;
+
+    function k() { return vista.s / vista.dpr; }
+    function caja_css(c) {
+      const a = a_cliente(c[0], c[1]);
+      const b = a_cliente(c[2], c[3]);
+      return { left: a.x, top: a.y, width: b.x - a.x, height: b.y - a.y };
+    }
+    function poner_caja(el, c) {
+      el.style.left = c.left + 'px';
+      el.style.top = c.top + 'px';
+      el.style.width = Math.max(1, c.width) + 'px';
+      el.style.height = Math.max(1, c.height) + 'px';
+    }
+    function crear(n) {
+      let el;
+      if (n.rol === 'titulo') {
+        el = document.createElement('h1');
+        el.tabIndex = -1;
+      } else if (n.rol === 'texto') {
+        el = document.createElement('p');
+      } else {
+        el = document.createElement('button');
+        el.type = 'button';
+        el.tabIndex = -1;
+        el.addEventListener('click', (ev) => {
+          ev.preventDefault();
+          if (datos) poner(7, datos.version, Number(el.dataset.indice));
+        });
+      }
+      return el;
+    }
+    function lista(nombre) {
+      let ul = listas.get(nombre);
+      if (!ul) {
+        ul = document.createElement('ul');
+        ul.className = 'lista';
+        const relleno = document.createElement('div');
+        relleno.className = 'relleno';
+        relleno.setAttribute('aria-hidden', 'true');
+        ul.appendChild(relleno);
+        // El lector de pantalla desplaza la lista: la del lienzo la sigue.
+        ul.addEventListener('scroll', () => {
+          if (ul.ignorar_scroll) { ul.ignorar_scroll = false; return; }
+          poner(9, -ul.scrollTop / k(), 0);
+        });
+        listas.set(nombre, ul);
+      }
+      return ul;
+    }
+    // Pone los hijos de `padre` en el orden dado, moviendo solo los que no están en su sitio.
+    function ordenar(padre, hijos, primero) {
+      let i = primero;
+      for (const h of hijos) {
+        if (padre.children[i] !== h) padre.insertBefore(h, padre.children[i] || null);
+        i++;
+      }
+      while (padre.children.length > i) padre.removeChild(padre.lastChild);
+    }
+    function colocar() {
+      if (!datos) return;
+      const kk = k();
+      const offset = datos.offset;
+      const filas = new Map();
+      datos.nodos.forEach((n, i) => {
+        const el = elementos.get(n.clave_el);
+        if (!el) return;
+        if (n.lista) {
+          if (!filas.has(n.lista)) filas.set(n.lista, []);
+          filas.get(n.lista).push([n, el]);
+        } else {
+          poner_caja(el, caja_css(n.caja));
+        }
+      });
+      // Cada lista es una ventana que se desplaza sobre la zona visible de sus filas.
+      // (Sin desestructurar en los bucles: el acorn de Emscripten 3.1.6 no lo entiende.)
+      filas.forEach((fs, nombre) => {
+        const ul = listas.get(nombre);
+        let izq = Infinity, der = -Infinity, fondo = 0;
+        for (const par of fs) {
+          const n = par[0];
+          izq = Math.min(izq, n.caja[0]);
+          der = Math.max(der, n.caja[2]);
+          fondo = Math.max(fondo, n.caja[3] - offset);
+        }
+        poner_caja(ul, caja_css([izq, ARRIBA_LISTA, der, ALTO]));
+        ul.firstChild.style.height = Math.max(0, (fondo - ARRIBA_LISTA) * kk) + 'px';
+        for (const par of fs) {
+          const n = par[0];
+          const li = par[1];
+          li.style.left = '0px';
+          li.style.top = (n.caja[1] - offset - ARRIBA_LISTA) * kk + 'px';
+          li.style.width = (n.caja[2] - n.caja[0]) * kk + 'px';
+          li.style.height = (n.caja[3] - n.caja[1]) * kk + 'px';
+        }
+        const arriba = Math.max(0, -offset * kk);
+        if (Math.abs(ul.scrollTop - arriba) > 1) {
+          ul.ignorar_scroll = true;
+          ul.scrollTop = arriba;
+        }
+      });
+    }
+    function enfocar_el(el) {
+      if (el && el.tagName === 'LI') el = el.firstChild;
+      if (!el || document.activeElement === el) return;
+      enfocando = true;
+      try { el.focus({ preventScroll: true }); } finally { enfocando = false; }
+    }
+    function enfocar(i) {
+      foco = i;
+      if (!datos) return;
+      const n = datos.nodos[i];
+      if (n) enfocar_el(elementos.get(n.clave_el));
+    }
+    // El foco del lector de pantalla (o de la página) sobre un elemento: el programa lo sigue.
+    raiz.addEventListener('focusin', (ev) => {
+      if (enfocando || !datos) return;
+      const el = ev.target.closest('[data-indice]');
+      if (el && el.tagName === 'BUTTON') poner(8, datos.version, Number(el.dataset.indice));
+    });
+
+    function actualizar(d) {
+      let textos = 0;
+      const nuevos = new Map();
+      const arriba = [];
+      const en_lista = new Map();
+      d.nodos.forEach((n, i) => {
+        n.clave_el = n.rol === 'titulo' ? 'titulo' : n.rol === 'texto' ? 't' + (textos++) : n.clave;
+        let el = elementos.get(n.clave_el);
+        if (!el || (n.rol === 'titulo') !== (el.tagName === 'H1') ||
+            (n.rol === 'texto') !== (el.tagName === 'P') || (n.lista !== '') !== (el.tagName === 'LI')) {
+          el = crear(n);
+          if (n.lista) {
+            const li = document.createElement('li');
+            li.appendChild(el);
+            el = li;
+          }
+        }
+        nuevos.set(n.clave_el, el);
+        const objetivo = n.lista ? el.firstChild : el;
+        if (objetivo.textContent !== n.etiqueta) objetivo.textContent = n.etiqueta;
+        objetivo.dataset.indice = String(i);
+        if (n.rol === 'interruptor') objetivo.setAttribute('aria-pressed', n.estado === 'activado' ? 'true' : 'false');
+        if (n.estado === 'actual') objetivo.setAttribute('aria-current', 'page');
+        else objetivo.removeAttribute('aria-current');
+        if (n.lista) {
+          const ul = lista(n.lista);
+          if (!en_lista.has(n.lista)) {
+            en_lista.set(n.lista, []);
+            arriba.push(ul);
+          }
+          en_lista.get(n.lista).push(el);
+        } else {
+          arriba.push(el);
+        }
+      });
+      for (const nombre of [...listas.keys()]) {
+        if (!en_lista.has(nombre)) listas.delete(nombre);
+        else ordenar(listas.get(nombre), en_lista.get(nombre), 1);
+      }
+      elementos = nuevos;
+      datos = d;
+      ordenar(raiz, arriba, 0);
+      colocar();
+      if (d.pantalla !== pantalla) {
+        // Pantalla nueva: el foco va a su título y se anuncia.
+        pantalla = d.pantalla;
+        const t = d.nodos.find((n) => n.rol === 'titulo');
+        if (anuncio) {
+          anuncio.textContent = '';
+          if (t) setTimeout(() => { anuncio.textContent = t.etiqueta; }, 50);
+        }
+        enfocar_el(elementos.get('titulo'));
+        foco = -1;
+      }
+      if (d.foco >= 0 && d.foco !== foco) enfocar(d.foco);
+    }
+    return { actualizar, enfocar, colocar };
+  })();
 
   // --- Almacén: IndexedDB detrás de una copia en memoria ---------------------------------
   // El programa lee y escribe la memoria, de forma síncrona; cada escritura se guarda
@@ -679,12 +891,13 @@ Module['salud'] = (function () {
     puntero: {
       tomar() {
         const s = sucesos.shift();
-        if (s && s.tipo === 6) texto_tomado = s.texto;
+        if (s && s.tipo === 10) texto_tomado = s.texto;
         return s;
       },
       texto: () => texto_tomado,
     },
     teclado: { campos: (json) => campos_texto(JSON.parse(json)), entrada },
+    espejo: espejo || { actualizar() {}, enfocar() {}, colocar() {} },
     almacen,
     avisos,
     a_cliente,

@@ -1,0 +1,136 @@
+#include "programas/web/espejo.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+namespace salud::web {
+
+namespace {
+
+EM_JS(void, js_espejo, (const char* json, int largo), {
+    Module.salud.espejo.actualizar(JSON.parse(UTF8ToString(json, largo)));
+});
+EM_JS(void, js_foco, (int indice), { Module.salud.espejo.enfocar(indice); });
+
+const char* nombre_rol(rol r) {
+    switch (r) {
+        case rol::titulo: return "titulo";
+        case rol::boton: return "boton";
+        case rol::fila: return "fila";
+        case rol::interruptor: return "interruptor";
+        case rol::flecha: return "flecha";
+        case rol::campo: return "campo";
+        default: return "texto";
+    }
+}
+
+void escapar(std::string& s, std::string_view t) {
+    s += '"';
+    for (const char c : t) {
+        if (c == '"' || c == '\\') {
+            s += '\\';
+            s += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char u[8];
+            std::snprintf(u, sizeof u, "\\u%04x", unsigned(c));
+            s += u;
+        } else {
+            s += c;
+        }
+    }
+    s += '"';
+}
+
+void numero(std::string& s, double v) {
+    char n[32];
+    std::snprintf(n, sizeof n, "%.1f", v);
+    s += n;
+}
+
+int indice_de_foco(const vista_semantica& v, const nodo_semantico* f) {
+    if (!f) return -1;
+    for (std::size_t i = 0; i < v.nodos.size(); ++i)
+        if (v.nodos[i].es(f->control, f->indice)) return int(i);
+    return -1;
+}
+
+}  // namespace
+
+espejo::espejo(app& a) : app_(a) { app_.pedir_descripcion(true); }
+
+void espejo::publicar() {
+    const vista_semantica* v = app_.descripcion();
+    if (!v) return;
+    const nodo_semantico* f = app_.foco();
+    const std::string foco = f ? f->control + "#" + std::to_string(f->indice) : std::string();
+    if (hay_publicada_ && app_.version_descripcion() == version_) {
+        if (foco != foco_) js_foco(indice_de_foco(publicada_, f));
+        foco_ = foco;
+        return;
+    }
+    hay_publicada_ = true;
+    version_ = app_.version_descripcion();
+    publicada_ = *v;
+    foco_ = foco;
+    std::string& s = json_;
+    s.clear();
+    s += "{\"version\":";
+    numero(s, double(version_));
+    s += ",\"pantalla\":";
+    escapar(s, v->pantalla);
+    s += ",\"offset\":";
+    numero(s, app_.g().offset);
+    s += ",\"foco\":";
+    s += std::to_string(indice_de_foco(publicada_, f));
+    s += ",\"nodos\":[";
+    bool primero = true;
+    for (const auto& n : v->nodos) {
+        s += primero ? "{" : ",{";
+        primero = false;
+        s += "\"rol\":\"";
+        s += nombre_rol(n.papel);
+        s += "\",\"etiqueta\":";
+        escapar(s, n.etiqueta);
+        s += ",\"estado\":";
+        escapar(s, n.estado);
+        s += ",\"clave\":";
+        escapar(s, n.control + "#" + std::to_string(n.indice));
+        s += ",\"lista\":";
+        escapar(s, n.papel == rol::fila ? n.control : std::string());
+        s += ",\"caja\":[";
+        numero(s, n.caja.izquierda);
+        s += ',';
+        numero(s, n.caja.arriba);
+        s += ',';
+        numero(s, n.caja.derecha);
+        s += ',';
+        numero(s, n.caja.abajo);
+        s += "]}";
+    }
+    s += "]}";
+    js_espejo(s.data(), int(s.size()));
+}
+
+const nodo_semantico* espejo::nodo(double version, double indice) const {
+    // Los sucesos se atienden antes de publicar otra versión: una distinta es un error.
+    if (version != double(version_)) return nullptr;
+    if (indice < 0 || indice >= double(publicada_.nodos.size())) return nullptr;
+    const nodo_semantico& n = publicada_.nodos[std::size_t(indice)];
+    return n.actua() ? &n : nullptr;
+}
+
+void espejo::activar(double version, double indice) {
+    if (const nodo_semantico* n = nodo(version, indice)) app_.activar(n->control, n->indice);
+}
+
+void espejo::enfocar(double version, double indice) {
+    if (const nodo_semantico* n = nodo(version, indice)) {
+        app_.enfocar(n->control, n->indice);
+        foco_ = n->control + "#" + std::to_string(n->indice);
+    }
+}
+
+void espejo::desplazar_a(double offset) { app_.desplazar_lista(offset - app_.g().offset); }
+
+}  // namespace salud::web

@@ -1,0 +1,40 @@
+// El espejo accesible de la página: tras cada fotograma, si la descripción accesible de
+// la aplicación (ui/semantica.h) o su foco han cambiado, la manda a puente.js, que la
+// refleja en elementos HTML sobre el lienzo (botones, listas, textos, cada uno sobre su
+// caja) para los lectores de pantalla. Lo que la página pide de vuelta (activar, enfocar
+// o desplazar un elemento reflejado) llega como suceso y se pasa a la aplicación por los
+// mismos caminos que el teclado. No dibuja nada.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/app.h"
+
+namespace salud::web {
+
+class espejo {
+public:
+    // Enciende la descripción en la aplicación.
+    explicit espejo(app& a);
+
+    // Tras cada fotograma.
+    void publicar();
+    // Sucesos de la página sobre el elemento `indice` de la versión `version` publicada.
+    void activar(double version, double indice);
+    void enfocar(double version, double indice);
+    // El lector de pantalla ha desplazado la lista reflejada hasta este desplazamiento.
+    void desplazar_a(double offset);
+
+private:
+    const nodo_semantico* nodo(double version, double indice) const;
+
+    app& app_;
+    vista_semantica publicada_;
+    std::uint64_t version_ = 0;
+    std::string foco_;
+    bool hay_publicada_ = false;
+    std::string json_;
+};
+
+}  // namespace salud::web

@@ -1,0 +1,377 @@
+// La descripción accesible de cada pantalla (título, botones, textos clave, cajas) y el
+// teclado: tabulador en orden de lectura, Intro y Espacio por el camino de un toque,
+// flechas en las listas, Escape como el botón de volver, el anillo de foco y un recorrido
+// entero sin puntero.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "diario/base_entradas.h"
+#include "diario/ficha_plato.h"
+#include "diario/platos.h"
+#include "plantas/catalogo_plantas.h"
+#include "plataforma/numero.h"
+#include "programas/prueba/arnes.h"
+#include "ui/paleta.h"
+
+namespace salud::prueba {
+namespace {
+
+std::vector<std::string> etiquetas(const vista_semantica& v, rol papel) {
+    std::vector<std::string> e;
+    for (const auto& n : v.nodos)
+        if (n.papel == papel) e.push_back(n.etiqueta);
+    return e;
+}
+
+bool tiene(const vista_semantica& v, std::string_view etiqueta, rol papel) {
+    return v.buscar(etiqueta, papel) != nullptr;
+}
+
+struct caso_pantalla {
+    const char* pantalla;
+    const char* titulo;
+    std::vector<const char*> botones;  // papel boton, flecha o interruptor
+    std::vector<const char*> textos;
+};
+
+void preparar_globales(arnes& h) {
+    // Lo que las pantallas leen de globales: un plato, una categoría, una planta.
+    h.tocar("entrar");
+    platos(h.g());
+    h.a().diario().anadir_plato(h.a().hoy(), 183);
+    h.g().plato_seleccionado = 183;
+    h.g().categoria_selecionada = 1;
+    h.g().planta_mostrar = 0;
+    h.g().categoria_mostrar = 9;
+    h.g().calorias = h.a().diario().leer_calorias_dia(h.a().hoy());
+}
+
+TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
+    const std::string dia = "Total del día: 150 calorías. Fecha: 23/12/2026";
+    const std::vector<caso_pantalla> casos{
+        {"rm_preportada", "Tu salud, día a día", {"Entrar"}, {}},
+        {"rm_portada",
+         "Controla tu peso",
+         {"Calcula tu IMC", "Diario de calorías", "Guía de plantas", "Farmacias cercanas", "Test"},
+         {}},
+        {"rm_anadir_entrada",
+         "Diario de calorías",
+         {"Añadir entrada", "Calendario", "Estadísticas", "Aviso de la semana", "Inicio",
+          "Menú del día", "Añadir comida", "Volver"},
+         {}},
+        {"rm_alerta", "Tu semana", {"Volver"}, {"Pescado y marisco", "Recomendado"}},
+        {"rm_menu_diario", "Elige la comida", {"Desayuno", "Cena", "Volver"}, {dia.c_str()}},
+        {"rm_menu_diario_categorias", "Elige qué comes", {"Bebidas", "Carne"}, {dia.c_str()}},
+        {"rm_ficha_producto",
+         "Ficha del plato",
+         {"Añadir al menú", "Volver"},
+         {"Merluza a la plancha (ración)", "Calorías: 150 kcal", "En tu menú: 1",
+          "Proteínas: 26 g"}},
+        {"rm_mi_menu", "Tu menú del día", {"Volver", "Calendario"}, {dia.c_str()}},
+        {"rm_quitar_menu", "Quitar del menú", {"Quitar del menú"}, {"Calorías: 150 kcal"}},
+        {"rm_calendario",
+         "Diciembre 2026",
+         {"Mes anterior", "Mes siguiente", "23 de Diciembre, Calorías: 150", "Volver"},
+         {}},
+        {"rm_estadisticas",
+         "Estadísticas",
+         {"Gráfica", "Mes anterior", "Mes siguiente"},
+         {"Total del mes: 150 kcal"}},
+        {"rm_test_imc",
+         "Calcula tu IMC",
+         {"Más altura", "Menos peso", "Ver resultado", "Volver"},
+         {"Especifica tu altura en cm", "160"}},
+        {"rm_imc_resultado", "Tu resultado", {"Volver"}, {"23.44", "Peso normal"}},
+        {"rm_test", "Test de hábitos de salud", {"Sí", "No", "Volver"}, {"Pregunta 1 de 7"}},
+        {"rm_portada_plantas",
+         "Guía de plantas medicinales",
+         {"Carrusel", "Dolencias", "Ayuda", "Control de peso", "Inicio de la guía",
+          "Plantas de la A a la Z", "Volver"},
+         {}},
+        {"rm_menu", "Guía de plantas medicinales: por dolencia", {"Digestión"}, {}},
+        {"rm_menu_categorias", "Guía de plantas medicinales: Digestión", {"Volver"}, {}},
+        {"rm_planta", "Ajo", {"Volver", "Plantas por dolencia"}, {"(Allium sativum L.)", "Descripción:"}},
+        {"rm_guia", "Guía de plantas medicinales: Cómo usar esta guía", {"Volver"}, {}},
+        {"rm_menu2",
+         "Guía de plantas medicinales: Explore las plantas de doce en doce",
+         {"Ajo", "Siguiente planta"},
+         {"Pulse la flecha para ver la siguiente planta"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pantalla);
+        arnes h;
+        preparar_globales(h);
+        h.a().ir_a(c.pantalla);
+        h.fotogramas(8);  // el calendario crea sus casillas al quinto
+        const vista_semantica& v = h.describir();
+        ASSERT_EQ(v.pantalla, c.pantalla);
+        ASSERT_NE(v.titulo(), nullptr);
+        EXPECT_EQ(v.titulo()->etiqueta, c.titulo);
+        EXPECT_EQ(&v.nodos.front(), v.titulo()) << "el título se lee primero";
+        for (const char* b : c.botones) {
+            const bool hay = std::any_of(v.nodos.begin(), v.nodos.end(), [&](const nodo_semantico& n) {
+                return n.actua() && n.etiqueta == b;
+            });
+            EXPECT_TRUE(hay) << "falta el botón «" << b << "»";
+        }
+        for (const char* t : c.textos) EXPECT_TRUE(tiene(v, t, rol::texto)) << "falta «" << t << "»";
+        // Nada que actúe se queda sin nombre ni sin caja.
+        for (const auto& n : v.nodos) {
+            EXPECT_FALSE(n.etiqueta.empty()) << n.control;
+            EXPECT_LT(n.caja.izquierda, n.caja.derecha) << n.etiqueta;
+            EXPECT_LT(n.caja.arriba, n.caja.abajo) << n.etiqueta;
+        }
+    }
+}
+
+TEST(Descripcion, LasFilasDeUnaListaSonFilasYSuCajaEsLaDelToque) {
+    arnes h;
+    preparar_globales(h);
+    h.g().categoria_selecionada = 1;  // bebidas
+    h.a().ir_a("rm_menu_platos");
+    h.fotograma();
+    const vista_semantica v = h.describir();
+    const auto filas = etiquetas(v, rol::fila);
+    const auto& des = h.g().des_platos;
+    const auto esperadas = platos_de_categoria(des, 1);
+    ASSERT_EQ(filas.size(), esperadas.size());
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        EXPECT_EQ(filas[i], campos_de_registro(des[std::size_t(esperadas[i])]).nombre);
+    // Un toque en el centro de la caja de la tercera fila elige esa fila.
+    const nodo_semantico* tercera = nullptr;
+    for (const auto& n : v.nodos)
+        if (n.papel == rol::fila && n.indice == 2) tercera = &n;
+    ASSERT_NE(tercera, nullptr);
+    h.tocar_en((tercera->caja.izquierda + tercera->caja.derecha) / 2,
+               (tercera->caja.arriba + tercera->caja.abajo) / 2);
+    EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
+    EXPECT_EQ(h.g().plato_seleccionado, esperadas[2]);
+}
+
+TEST(Descripcion, SinPedirlaNoSeRecogeYPedirlaNoCambiaElDibujo) {
+    arnes sin;
+    arnes con;
+    for (arnes* h : {&sin, &con}) {
+        h->tocar("entrar");
+        h->tocar("bot_guia_plantas");
+        h->tocar("bot_plantas_abc");
+    }
+    EXPECT_EQ(sin.a().descripcion(), nullptr);
+    con.describir();
+    sin.fotograma();
+    ASSERT_NE(con.a().descripcion(), nullptr);
+    const auto& a = sin.dibujado();
+    const auto& b = con.dibujado();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].nombre, b[i].nombre);
+        EXPECT_EQ(a[i].texto, b[i].texto);
+        EXPECT_EQ(a[i].y, b[i].y);
+    }
+}
+
+TEST(Descripcion, SuVersionSoloSubeCuandoCambia) {
+    arnes h;
+    h.tocar("entrar");
+    h.tocar("bot_guia_plantas");
+    h.tocar("bot_plantas_abc");
+    h.describir();
+    const auto v0 = h.a().version_descripcion();
+    h.fotogramas(3);
+    EXPECT_EQ(h.a().version_descripcion(), v0) << "quieta, la descripción no cambia";
+    h.arrastrar(300, 500, 300, 5);
+    EXPECT_GT(h.a().version_descripcion(), v0) << "las filas se han movido";
+}
+
+TEST(Teclado, ElTabuladorRecorreLosControlesEnOrdenDeLecturaYVuelve) {
+    arnes h;
+    h.tocar("entrar");
+    h.describir();
+    const std::vector<std::string> orden{"Calcula tu IMC", "Diario de calorías", "Guía de plantas",
+                                         "Farmacias cercanas", "Test"};
+    for (const auto& e : orden) {
+        h.teclas({tecla::tabulador});
+        ASSERT_NE(h.a().foco(), nullptr);
+        EXPECT_EQ(h.a().foco()->etiqueta, e);
+    }
+    h.teclas({tecla::tabulador});
+    EXPECT_EQ(h.a().foco()->etiqueta, orden.front()) << "después del último, el primero";
+    h.teclas({tecla::tabulador_atras});
+    EXPECT_EQ(h.a().foco()->etiqueta, orden.back());
+    h.teclas({tecla::izquierda});
+    EXPECT_EQ(h.a().foco()->etiqueta, "Farmacias cercanas");
+}
+
+TEST(Teclado, LaPrimeraTeclaEnciendeLaDescripcionYSeAtiendeEnElFotogramaSiguiente) {
+    arnes h;
+    h.tocar("entrar");
+    ASSERT_EQ(h.a().descripcion(), nullptr);
+    h.teclas({tecla::tabulador});
+    ASSERT_NE(h.a().descripcion(), nullptr);
+    h.fotograma();
+    ASSERT_NE(h.a().foco(), nullptr);
+    EXPECT_EQ(h.a().foco()->etiqueta, "Calcula tu IMC");
+}
+
+TEST(Teclado, IntroYEspacioActuanComoUnToque) {
+    for (const tecla t : {tecla::intro, tecla::espacio}) {
+        arnes h;
+        h.tocar("entrar");
+        h.describir();
+        h.tabular_hasta("Diario de calorías");
+        h.teclas({t});
+        EXPECT_EQ(h.a().buscar("bot_gestionar_calorias")->fotograma_entero(), 1)
+            << "el fotograma de la pulsación se ve pulsado";
+        h.fotograma();
+        EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
+        EXPECT_EQ(h.a().foco(), nullptr) << "en la pantalla nueva el foco vuelve al título";
+    }
+}
+
+TEST(Teclado, EscapeEsElBotonDeVolverYRetrocesoSigueSiendoLaTeclaAtras) {
+    struct caso {
+        const char* desde;
+        const char* llega;
+    };
+    for (const caso& c : {caso{"rm_anadir_entrada", "rm_portada"}, caso{"rm_alerta", "rm_anadir_entrada"},
+                          caso{"rm_menu_abc", "rm_portada_plantas"}, caso{"rm_test", "rm_portada"}}) {
+        arnes h;
+        h.tocar("entrar");
+        h.a().ir_a(c.desde);
+        h.describir();
+        h.teclas({tecla::escape});
+        h.fotograma();
+        EXPECT_EQ(h.pantalla(), c.llega) << c.desde;
+    }
+    arnes h;
+    h.tocar("entrar");
+    h.teclas({tecla::escape});
+    h.fotogramas(2);
+    EXPECT_EQ(h.pantalla(), "rm_portada") << "el menú principal no tiene botón de volver";
+    EXPECT_FALSE(h.a().terminado());
+    h.tocar("bot_guia_plantas");
+    entrada_fotograma e;
+    e.tecla_atras = true;
+    e.teclas = {tecla::borrar};
+    h.a().fotograma(e);
+    EXPECT_EQ(h.pantalla(), "rm_portada_plantas") << "fuera del menú la tecla atrás no hace nada";
+    h.tocar("vovler_portada_plantas");
+    h.a().fotograma(e);
+    EXPECT_TRUE(h.a().terminado()) << "en el menú principal la tecla atrás termina";
+}
+
+TEST(Teclado, ElAnilloSoloSeDibujaTrasUnaTeclaYElDedoLoEsconde) {
+    const auto anillos = [](const arnes& h) {
+        return std::count_if(h.dibujado().begin(), h.dibujado().end(), [](const trazo& t) {
+            return t.tipo == tipo_trazo::contorno && t.c == paleta::acento_oscuro;
+        });
+    };
+    arnes h;
+    h.tocar("entrar");
+    h.describir();
+    EXPECT_EQ(anillos(h), 0);
+    h.teclas({tecla::tabulador});
+    ASSERT_GT(anillos(h), 0);
+    // El anillo rodea la caja del control enfocado.
+    const rectangulo z = h.a().buscar("bot_test_imc")->zona();
+    const auto it = std::find_if(h.dibujado().begin(), h.dibujado().end(),
+                                 [](const trazo& t) { return t.tipo == tipo_trazo::contorno; });
+    EXPECT_LT(it->x, z.izquierda);
+    EXPECT_GT(it->x2, z.derecha);
+    EXPECT_LT(it->y, z.arriba);
+    EXPECT_GT(it->y2, z.abajo);
+    h.pulsar(5, 600);
+    EXPECT_EQ(anillos(h), 0);
+}
+
+TEST(Teclado, LasFlechasRecorrenLasFilasYTraenALaVistaLaEnfocada) {
+    arnes h;
+    h.tocar("entrar");
+    h.tocar("bot_guia_plantas");
+    h.tocar("bot_plantas_abc");
+    h.describir();
+    h.tabular_hasta("Ajo");
+    for (int i = 0; i < 40; ++i) h.teclas({tecla::abajo});
+    const nodo_semantico* f = h.a().foco();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->papel, rol::fila);
+    EXPECT_EQ(f->indice, 40);
+    EXPECT_GE(f->caja.arriba, 130);
+    EXPECT_LE(f->caja.abajo, 640);
+    EXPECT_LT(h.g().offset, -1500);
+    h.teclas({tecla::arriba});
+    EXPECT_EQ(h.a().foco()->indice, 39);
+    // Sin fila enfocada, las flechas desplazan la página de la planta.
+    h.teclas({tecla::intro});
+    h.fotograma();
+    ASSERT_EQ(h.pantalla(), "rm_planta");
+    h.fotograma();
+    h.teclas({tecla::abajo});
+    h.teclas({tecla::abajo});
+    EXPECT_EQ(h.g().offset, -108);
+    for (int i = 0; i < 20; ++i) h.teclas({tecla::abajo});
+    EXPECT_EQ(h.g().offset, -500) << "el mismo límite que el arrastre";
+}
+
+// Sin puntero: añadir un plato, leer el calendario y abrir una planta.
+TEST(Teclado, RecorridoEnteroSoloConTeclas) {
+    arnes h;
+    const auto ir = [&](std::string_view etiqueta) {
+        h.tabular_hasta(etiqueta);
+        h.teclas({tecla::intro});
+        h.fotograma();
+    };
+    h.teclas({tecla::tabulador});  // enciende la descripción
+    h.fotograma();
+    h.teclas({tecla::intro});
+    h.fotograma();
+    ASSERT_EQ(h.pantalla(), "rm_portada");
+    ir("Diario de calorías");
+    ASSERT_EQ(h.pantalla(), "rm_anadir_entrada");
+    ir("Añadir entrada");
+    ASSERT_EQ(h.pantalla(), "rm_menu_diario");
+    ir("Desayuno");
+    ASSERT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+    ir("Pescado y marisco");
+    ASSERT_EQ(h.pantalla(), "rm_menu_platos");
+    const auto platos_pescado = platos_de_categoria(h.g().des_platos, h.g().categoria_selecionada);
+    const int fila = int(std::find(platos_pescado.begin(), platos_pescado.end(), 183) -
+                         platos_pescado.begin());
+    ASSERT_LT(fila, int(platos_pescado.size()));
+    h.tabular_hasta(campos_de_registro(h.g().des_platos[std::size_t(platos_pescado[0])]).nombre);
+    for (int i = 0; i < fila; ++i) h.teclas({tecla::abajo});
+    h.teclas({tecla::intro});
+    h.fotogramas(2);
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    EXPECT_EQ(h.g().plato_seleccionado, 183);
+    ir("Añadir al menú");
+    EXPECT_EQ(h.a().diario().leer_menu_dia(h.a().hoy()), std::vector<int>{183});
+    EXPECT_NE(h.a().descripcion()->buscar("Total del día: 150 calorías. Fecha: 23/12/2026"), nullptr);
+
+    ir("Calendario");
+    ASSERT_EQ(h.pantalla(), "rm_calendario");
+    h.fotogramas(6);
+    ir("23 de Diciembre, Calorías: 150");
+    ASSERT_EQ(h.pantalla(), "rm_mi_menu");
+    EXPECT_NE(h.a().descripcion()->buscar("Merluza a la plancha (ración)", rol::fila), nullptr);
+
+    ir("Inicio");
+    ASSERT_EQ(h.pantalla(), "rm_portada");
+    ir("Guía de plantas");
+    ir("Plantas de la A a la Z");
+    ASSERT_EQ(h.pantalla(), "rm_menu_abc");
+    ir("Tomillo");
+    ASSERT_EQ(h.pantalla(), "rm_planta");
+    EXPECT_EQ(campo_planta(h.g().des_plantas, h.g().planta_mostrar, 0), "Tomillo");
+    EXPECT_EQ(h.a().descripcion()->titulo()->etiqueta, "Tomillo");
+    h.teclas({tecla::escape});
+    h.fotograma();
+    EXPECT_EQ(h.pantalla(), "rm_menu_abc");
+}
+
+}  // namespace
+}  // namespace salud::prueba

@@ -1,0 +1,227 @@
+// La aplicación sin ver el lienzo y sin puntero: el espejo accesible sobre el lienzo
+// (su árbol de accesibilidad por pantalla, cada elemento sobre su caja, el foco y el
+// anuncio al cambiar de pantalla, las listas que desplaza el lector), un recorrido solo
+// con teclas y otro solo activando elementos del espejo, y el zoom con dos dedos.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import {
+  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, platos, LIMITE,
+  RAIZ, SITIO,
+} from './comun.mjs';
+
+const numero = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2));
+// El primer plato de «Bebidas» con calorías, y su fila en la lista de la categoría.
+const bebidas = platos().filter((p) => p.categoria === 1);
+const plato = bebidas.find((p) => p.calorias > 0);
+const fila_plato = bebidas.indexOf(plato);
+
+const arbol = (pagina) => pagina.locator('#espejo').ariaSnapshot();
+
+async function foco(pagina) {
+  return pagina.evaluate(() => ({
+    etiqueta: document.activeElement.textContent,
+    etiqueta_html: document.activeElement.tagName,
+  }));
+}
+
+// Las teclas llegan al programa en el fotograma siguiente; activar tarda dos más.
+async function pulsar(pagina, tecla, veces = 1) {
+  for (let i = 0; i < veces; i++) await pagina.keyboard.press(tecla);
+  await esperar_fotogramas(pagina, 3);
+}
+
+async function tabular_hasta(pagina, etiqueta) {
+  for (let i = 0; i < 120; i++) {
+    await pagina.keyboard.press('Tab');
+    await esperar_fotogramas(pagina, 2);
+    if ((await foco(pagina)).etiqueta === etiqueta) return;
+  }
+  throw new Error(`el tabulador no llega a «${etiqueta}»; está en «${(await foco(pagina)).etiqueta}»`);
+}
+
+async function ir(pagina, etiqueta, destino) {
+  await tabular_hasta(pagina, etiqueta);
+  await pulsar(pagina, 'Enter');
+  await esperar_pantalla(pagina, destino);
+  await esperar_fotogramas(pagina, 2);
+}
+
+// Lo que hace el doble toque de un lector de pantalla: un clic sobre el elemento, sin
+// puntero (los elementos del espejo no lo reciben: el dedo sigue yendo al lienzo).
+async function activar(pagina, nombre, destino) {
+  await pagina.locator('#espejo').getByRole('button', { name: nombre, exact: true }).first().dispatchEvent('click');
+  if (destino) await esperar_pantalla(pagina, destino);
+  await esperar_fotogramas(pagina, 3);
+}
+
+async function abrir(pagina, url) {
+  await pagina.goto(url);
+  await esperar_gancho(pagina);
+  await esperar_pantalla(pagina, 'rm_preportada');
+  await esperar_fotogramas(pagina, 2);
+}
+
+// El título de la pantalla tiene el foco y se ha anunciado.
+async function titulo_anunciado(pagina, titulo) {
+  await pagina.waitForFunction((t) => document.getElementById('anuncio').textContent === t, titulo,
+    { timeout: 5000 }).catch(() => {});
+  assert.equal(await pagina.locator('#anuncio').textContent(), titulo);
+  assert.deepEqual(await foco(pagina), { etiqueta: titulo, etiqueta_html: 'H1' });
+}
+
+test('espejo: cada pantalla tiene su título, sus botones y sus textos clave en el árbol de accesibilidad', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await abrir(pagina, e.url);
+    const casos = [
+      [null, 'rm_preportada', ['heading "Tu salud, día a día" [level=1]', 'button "Entrar"']],
+      ['Entrar', 'rm_portada', ['heading "Controla tu peso" [level=1]', 'button "Calcula tu IMC"',
+        'button "Diario de calorías"', 'button "Guía de plantas"', 'button "Farmacias cercanas"', 'button "Test"']],
+      ['Diario de calorías', 'rm_anadir_entrada', ['heading "Diario de calorías" [level=1]',
+        'button "Añadir entrada"', 'button "Aviso de la semana"', 'button "Inicio"', 'button "Menú del día"',
+        'button "Volver"']],
+      ['Añadir entrada', 'rm_menu_diario', ['heading "Elige la comida" [level=1]', 'button "Desayuno"',
+        'paragraph: "Total del día: 0 calorías.']],
+      ['Desayuno', 'rm_menu_diario_categorias', ['heading "Elige qué comes" [level=1]', 'button "Bebidas"']],
+      ['Bebidas', 'rm_menu_platos', ['heading "Bebidas" [level=1]', '- list:', `button "${plato.nombre}"`]],
+    ];
+    for (const [boton, pantalla, esperado] of casos) {
+      if (boton) await activar(pagina, boton, pantalla);
+      const a = await arbol(pagina);
+      for (const linea of esperado) assert.ok(a.includes(linea), `${pantalla}: falta ${linea} en\n${a}`);
+    }
+    // Las filas de la lista son elementos de una lista.
+    assert.equal(await pagina.locator('#espejo ul li button', { hasText: plato.nombre }).count(), 1);
+    await pagina.locator('#espejo').getByRole('button', { name: plato.nombre }).dispatchEvent('click');
+    await esperar_pantalla(pagina, 'rm_ficha_producto');
+    await esperar_fotogramas(pagina, 3);
+    const ficha = await arbol(pagina);
+    for (const linea of [`paragraph: ${plato.nombre}`, `paragraph: "Calorías: ${numero(plato.calorias)} kcal"`,
+      'paragraph: "En tu menú: 0"', 'button "Añadir al menú"'])
+      assert.ok(ficha.includes(linea), `ficha: falta ${linea} en\n${ficha}`);
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('espejo: cada botón está sobre su caja del lienzo, y no quita el dedo al lienzo', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await abrir(pagina, e.url);
+    await activar(pagina, 'Entrar', 'rm_portada');
+    for (const [nombre, etiqueta] of [['bot_test_imc', 'Calcula tu IMC'], ['cabecera_test', 'Test'],
+      ['bot_farmacias', 'Farmacias cercanas']]) {
+      const c = await pagina.evaluate((n) => window.salud_prueba.control(n), nombre);
+      const esperada = await pagina.evaluate(([a, b, d, f]) => [window.salud_prueba.a_cliente(a, b),
+        window.salud_prueba.a_cliente(d, f)], [c.izquierda, c.arriba, c.derecha, c.abajo]);
+      const caja = await pagina.locator('#espejo').getByRole('button', { name: etiqueta, exact: true }).boundingBox();
+      assert.ok(Math.abs(caja.x - esperada[0].x) < 1 && Math.abs(caja.y - esperada[0].y) < 1, etiqueta);
+      assert.ok(Math.abs(caja.x + caja.width - esperada[1].x) < 1 &&
+        Math.abs(caja.y + caja.height - esperada[1].y) < 1, etiqueta);
+    }
+    // Un toque de verdad sobre el botón sigue llegando al lienzo.
+    const arriba = await pagina.evaluate(() => {
+      const c = window.salud_prueba.control('bot_guia_plantas');
+      const p = window.salud_prueba.a_cliente((c.izquierda + c.derecha) / 2, (c.arriba + c.abajo) / 2);
+      return document.elementFromPoint(p.x, p.y).id;
+    });
+    assert.equal(arriba, 'lienzo');
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('teclado: añadir un plato, leer el calendario y abrir una planta solo con teclas', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await abrir(pagina, e.url);
+    await ir(pagina, 'Entrar', 'rm_portada');
+    await titulo_anunciado(pagina, 'Controla tu peso');
+    await ir(pagina, 'Diario de calorías', 'rm_anadir_entrada');
+    await ir(pagina, 'Añadir entrada', 'rm_menu_diario');
+    await ir(pagina, 'Desayuno', 'rm_menu_diario_categorias');
+    await ir(pagina, 'Bebidas', 'rm_menu_platos');
+    await tabular_hasta(pagina, bebidas[0].nombre);
+    await pulsar(pagina, 'ArrowDown', fila_plato);
+    assert.equal((await foco(pagina)).etiqueta, plato.nombre, 'la flecha baja recorre las filas');
+    await pulsar(pagina, 'Enter');
+    await esperar_pantalla(pagina, 'rm_ficha_producto');
+    await captura(pagina, 'anillo_de_foco_ficha');
+    await ir(pagina, 'Añadir al menú', 'rm_ficha_producto');
+    const base = await guardado_en_indexeddb(pagina);
+    assert.match(base, new RegExp(`^menu=${plato.indice},$`, 'm'));
+    assert.ok((await arbol(pagina)).includes('paragraph: "En tu menú: 1"'));
+
+    await ir(pagina, 'Calendario', 'rm_calendario');
+    await esperar_fotogramas(pagina, 8);
+    const dia = await pagina.evaluate(() => new Date().getDate());
+    const calendario = await arbol(pagina);
+    assert.match(calendario, new RegExp(`button "${dia} de \\p{L}+, Calorías: ${numero(plato.calorias)}"`, 'u'),
+      calendario);
+    await tabular_hasta(pagina, 'Mes siguiente');
+    await captura(pagina, 'anillo_de_foco_calendario');
+    // Escape es el botón de volver: del calendario al centro del diario, y de ahí al menú.
+    await pulsar(pagina, 'Escape');
+    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await pulsar(pagina, 'Escape');
+    await esperar_pantalla(pagina, 'rm_portada');
+    await ir(pagina, 'Guía de plantas', 'rm_portada_plantas');
+    await ir(pagina, 'Plantas de la A a la Z', 'rm_menu_abc');
+    await ir(pagina, 'Tomillo', 'rm_planta');
+    await titulo_anunciado(pagina, 'Tomillo');
+    assert.ok((await arbol(pagina)).includes('paragraph: "Descripción:"'));
+    await pulsar(pagina, 'Escape');
+    await esperar_pantalla(pagina, 'rm_menu_abc');
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('lector de pantalla: la lista se desplaza con su gesto, el foco trae la fila y el doble toque la abre', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await abrir(pagina, e.url);
+    await activar(pagina, 'Entrar', 'rm_portada');
+    await activar(pagina, 'Guía de plantas', 'rm_portada_plantas');
+    await activar(pagina, 'Plantas de la A a la Z', 'rm_menu_abc');
+    await titulo_anunciado(pagina, 'Guía de plantas medicinales: por orden alfabético');
+    const y_de = (t) => pagina.evaluate((x) => window.salud_prueba.textos().find((z) => z.texto === x)?.y, t);
+    const antes = await y_de('Ajo');
+    // El gesto de desplazar del lector mueve la lista reflejada; la del lienzo la sigue.
+    await pagina.locator('#espejo ul').evaluate((ul) => { ul.scrollTop += 200; });
+    await esperar_fotogramas(pagina, 4);
+    const despues = await y_de('Ajo');
+    assert.ok(despues < antes - 100, `la lista del lienzo se ha movido: ${antes} → ${despues}`);
+    // Llevar el foco del lector a una fila lejana la trae a la vista en el lienzo.
+    const tomillo = pagina.locator('#espejo').getByRole('button', { name: 'Tomillo', exact: true });
+    await tomillo.evaluate((b) => b.focus());
+    await esperar_fotogramas(pagina, 4);
+    const y = await y_de('Tomillo');
+    assert.ok(y > 140 && y < 640, `Tomillo se ve en el lienzo (y = ${y})`);
+    await tomillo.dispatchEvent('click');
+    await esperar_pantalla(pagina, 'rm_planta');
+    await esperar_fotogramas(pagina, 3);
+    await titulo_anunciado(pagina, 'Tomillo');
+    await activar(pagina, 'Volver', 'rm_menu_abc');
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('zoom: la página deja ampliar con dos dedos', LIMITE, () => {
+  for (const sitio of [SITIO, path.join(RAIZ, 'programas/web/sitio')]) {
+    const html = readFileSync(path.join(sitio, 'index.html'), 'utf8');
+    const meta = html.match(/<meta name="viewport" content="([^"]*)"/)[1];
+    assert.doesNotMatch(meta, /user-scalable\s*=\s*(no|0)/);
+    assert.doesNotMatch(meta, /maximum-scale\s*=\s*1(\.0*)?\b/);
+  }
+});

@@ -1,0 +1,115 @@
+// La descripción accesible de un fotograma: cada control que actúa (botón, fila de una
+// lista, interruptor, flecha, campo) y cada texto que informa, con su papel, su etiqueta
+// en español, su estado y su caja en unidades lógicas, en orden de lectura.
+//
+// La recoge `lienzo_descriptor`, que envuelve al lienzo de verdad durante el dibujo: lo
+// que se dibuja pasa al lienzo real y, además, los textos se anotan. El motor le dice
+// qué control se está dibujando y la lista le dice qué fila; las marcas del lienzo
+// (título, grupo, omitir) agrupan lo demás. Solo existe cuando alguien la pide: sin
+// petición el motor dibuja directamente en el lienzo real y no cuesta nada.
+//
+// Orden de lectura: el título; lo de la cabecera (arriba del todo, no desplazable); el
+// contenido en orden de dibujo; la barra lateral, de arriba abajo.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "plataforma/plataforma.h"
+#include "ui/control.h"
+
+namespace salud {
+
+struct nodo_semantico {
+    rol papel = rol::texto;
+    std::string etiqueta;
+    std::string estado;  // "actual" (sección en que se está), "activado", "" si no hay
+    rectangulo caja;
+    std::string control;  // el control que actúa (el controlador, en una fila)
+    // Con control, lo nombra: en una fila, su número; si no, cuántos controles con el
+    // mismo nombre se dibujaron antes (las casillas del calendario se llaman igual).
+    int indice = 0;
+    friend bool operator==(const nodo_semantico&, const nodo_semantico&) = default;
+
+    bool actua() const { return papel != rol::texto && papel != rol::titulo; }
+    bool es(std::string_view c, int i) const { return actua() && control == c && indice == i; }
+};
+
+struct vista_semantica {
+    std::string pantalla;
+    std::vector<nodo_semantico> nodos;
+    friend bool operator==(const vista_semantica&, const vista_semantica&) = default;
+
+    const nodo_semantico* titulo() const;
+    // El primer nodo con esa etiqueta (y ese papel, si se da); nullptr si no hay.
+    const nodo_semantico* buscar(std::string_view etiqueta) const;
+    const nodo_semantico* buscar(std::string_view etiqueta, rol papel) const;
+};
+
+// Etiqueta de los botones que solo llevan icono, por nombre de control; "" si no se sabe.
+std::string_view etiqueta_de_icono(std::string_view control);
+// Título de una pantalla que no dibuja el suyo con la marca de título.
+std::string_view titulo_de_pantalla(std::string_view pantalla);
+
+class lienzo_descriptor : public lienzo {
+public:
+    explicit lienzo_descriptor(lienzo& real) : real_(&real) {}
+
+    void empezar(std::string_view pantalla);
+    void abrir_control(const app& a, const control& c);
+    void cerrar_control();
+    // Una fila del control que se está dibujando (el controlador de la lista).
+    void abrir_fila(int fila, struct rectangulo caja);
+    void cerrar_fila();
+    // Ordena y entrega la descripción del fotograma.
+    const vista_semantica& terminar();
+    const vista_semantica& vista() const { return vista_; }
+
+    void comenzar_fotograma() override { real_->comenzar_fotograma(); }
+    void imagen(std::string_view sprite, int fotograma, double x, double y) override {
+        real_->imagen(sprite, fotograma, x, y);
+    }
+    void texto(std::string_view fuente, std::string_view texto, double x, double y,
+               alineacion_h ah, alineacion_v av, color c) override;
+    double medir(std::string_view fuente, std::string_view texto) override {
+        return real_->medir(fuente, texto);
+    }
+    double alto_linea(std::string_view fuente) override { return real_->alto_linea(fuente); }
+    void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override {
+        real_->linea(x1, y1, x2, y2, c, o);
+    }
+    void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override {
+        real_->rectangulo(x1, y1, x2, y2, c, o);
+    }
+    void contorno(double x1, double y1, double x2, double y2, double r, color c) override {
+        real_->contorno(x1, y1, x2, y2, r, c);
+    }
+    void marcar(marca m, std::string_view etiqueta) override;
+
+private:
+    // Dónde van los textos: un nodo abierto (control, fila, grupo, título) recoge los
+    // suyos en su etiqueta si no trae una propia.
+    struct abierto {
+        std::size_t nodo;
+        bool junta_textos;
+        bool es_control;
+    };
+    std::size_t anadir(nodo_semantico n);
+    struct rectangulo caja_texto(std::string_view fuente, std::string_view texto, double x,
+                                 double y, alineacion_h ah, alineacion_v av);
+
+    lienzo* real_;
+    vista_semantica vista_;
+    std::vector<bool> de_contenido_;  // por nodo: fila, o dibujado por un control de contenido
+    std::vector<abierto> abiertos_;
+    int omitir_ = 0;
+    bool control_de_contenido_ = false;
+    std::string_view control_actual_;
+    std::vector<marca> marcas_;
+    std::unordered_map<std::string, double> anchos_;
+    std::unordered_map<std::string_view, int> nombres_;  // controles dibujados, por nombre
+};
+
+}  // namespace salud
