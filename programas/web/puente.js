@@ -495,6 +495,8 @@ Module['salud'] = (function () {
     function enfocar_el(el) {
       if (el && el.tagName === 'LI') el = el.firstChild;
       if (!el || document.activeElement === el) return;
+      // Mientras se escribe en un campo, su <input> se queda el foco (y el teclado abierto).
+      if (document.activeElement === entrada) return;
       enfocando = true;
       try { el.focus({ preventScroll: true }); } finally { enfocando = false; }
     }

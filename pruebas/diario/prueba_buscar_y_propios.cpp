@@ -119,6 +119,22 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     const int melon = h.g().plato_seleccionado;
     EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), std::vector<int>{melon});
+    // Con el campo enfocado, Escape y Espacio son del campo, no de la navegación con
+    // teclado (que con Escape volvería atrás).
+    h.tocar("volver_producto");
+    ASSERT_EQ(h.pantalla(), "rm_buscar");
+    h.teclas({salud::tecla::espacio, salud::tecla::escape});
+    h.fotogramas(3);
+    EXPECT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_EQ(h.a().foco_texto(), nullptr) << "Escape suelta el campo";
+    h.teclas({salud::tecla::escape});
+    h.fotogramas(3);  // la navegación con teclado pulsa y suelta «volver» en dos fotogramas
+    EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias") << "sin campo enfocado, Escape vuelve";
+    h.tocar("campo_buscar_categorias");
+    const auto* otra = h.trazo_de_texto("Melón (tajada)");
+    ASSERT_NE(otra, nullptr) << "la búsqueda sigue al volver";
+    h.tocar_en(otra->x + 20, otra->y);
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     // Volver de la ficha lleva a la misma búsqueda.
     h.tocar("volver_producto");
     ASSERT_EQ(h.pantalla(), "rm_buscar");
