@@ -51,10 +51,11 @@ void app::ir_a(std::string_view pantalla) {
     const auto& reg = registro();
     const auto it = std::find_if(reg.begin(), reg.end(),
                                  [&](const auto& par) { return par.first == pantalla; });
-    if (it == reg.end() || !it->second) {
-        // Una pantalla sin preparación no se puede abrir: se ignora, y se dice una vez.
+    if (it == reg.end()) {
+        // Un nombre que no está en el registro se ignora, y se dice una vez. La prueba
+        // pantallas comprueba que todo nombre rm_ del código está registrado.
         if (avisadas_.insert(std::string(pantalla)).second)
-            std::clog << "salud: la pantalla " << pantalla << " aún no existe\n";
+            std::clog << "salud: no hay ninguna pantalla " << pantalla << "\n";
         return;
     }
     pedida_ = pantalla;

@@ -39,6 +39,7 @@ public:
     // pantalla actual la reinicia.
     void ir_a(std::string_view pantalla) override;
     std::string_view pantalla_actual() const override { return pantalla_; }
+    bool cambio_pedido() const override { return peticion_en_fotograma_; }
     // Controles vivos de la pantalla, en orden de creación.
     std::vector<control*> controles() const;
     control* buscar(std::string_view nombre) const;
@@ -97,7 +98,7 @@ public:
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
 
-    // Registro de pantallas: nombre rm_ y su preparación (vacía: aún no existe).
+    // Registro de pantallas: nombre rm_ y su preparación, que crea su controlador.
     static const std::vector<std::pair<std::string_view, preparacion>>& registro();
 
 private:

@@ -2,13 +2,14 @@
 
 #include <sstream>
 
+#include "diario/platos.h"
 #include "ui/datos_incorporados.h"
 
 namespace salud {
 
 namespace {
-std::array<std::string, 7> preguntas_incorporadas() {
-    std::array<std::string, 7> preguntas{};
+std::array<std::string, preguntas_test> preguntas_incorporadas() {
+    std::array<std::string, preguntas_test> preguntas{};
     std::istringstream entrada{std::string(dato_incorporado("preguntas.txt"))};
     std::string linea;
     std::size_t i = 0;
@@ -19,11 +20,11 @@ std::array<std::string, 7> preguntas_incorporadas() {
 }  // namespace
 
 void iniciar_estado(globales& g, fecha hoy) {
-    g.imc_altura = 160;
-    g.imc_peso = 60;
+    g.imc_altura = imc_altura_inicial;
+    g.imc_peso = imc_peso_inicial;
     g.tocle = 0;
-    g.fnt_naranja_peq = std::make_shared<const fuente_cifras>(fuente_cifras{"fnt_naranja_peq", 1});
-    g.fnt_naranja_big = std::make_shared<const fuente_cifras>(fuente_cifras{"fnt_naranja_big", 5});
+    g.fnt_naranja_peq = std::make_shared<const fuente_cifras>(fuente_cifras{"fnt_naranja_peq"});
+    g.fnt_naranja_big = std::make_shared<const fuente_cifras>(fuente_cifras{"fnt_naranja_big"});
     g.mes_actual_calen = hoy.mes;
     g.ano_actual_calen = hoy.ano;
     g.dia = hoy.dia;
@@ -41,10 +42,9 @@ void iniciar_estado(globales& g, fecha hoy) {
     g.nombre_plato_nuevo.clear();
     g.lista_comidas = std::make_shared<const lista_textos>(
         lista_textos{"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"});
-    g.lista_categorias = std::make_shared<const lista_textos>(
-        lista_textos{"Aceite y derivados", "Pescado y marisco", "Cereales y derivados",
-                     "Frutas y verduras", "Productos lácteos", "Bebidas", "Otros",
-                     "Aves y pollo", "Carne"});
+    lista_textos categorias;
+    for (const auto& c : categorias_platos) categorias.emplace_back(c.nombre);
+    g.lista_categorias = std::make_shared<const lista_textos>(std::move(categorias));
     g.des_plantas_acual = 0;
     g.planta_mostrar = 0;
     g.categoria_mostrar = 0;

@@ -11,23 +11,26 @@
 #include "diario/copia_seguridad.h"
 #include "plataforma/fecha.h"
 #include "plataforma/plataforma.h"
+#include "salud/test_salud.h"
 
 namespace salud {
 
-// Fuente de cifras hecha de una tira de dígitos naranjas, con su separación entre glifos.
+// Fuente de cifras hecha de una tira de dígitos naranjas.
 struct fuente_cifras {
     std::string nombre;  // fnt_naranja_peq o fnt_naranja_big
-    int separacion = 1;  // píxeles entre glifos
 };
 
 using lista_textos = std::vector<std::string>;
+// Lo que marcan la altura (cm) y el peso (kg) del IMC al empezar.
+inline constexpr int imc_altura_inicial = 160;
+inline constexpr int imc_peso_inicial = 60;
 // Registro de planta: siete campos de texto (nombre, latín, beneficios, descripción,
 // subtítulo, cuerpo, categoría). Los borrados llevan "0" y categoría "1000".
 using registro_planta = std::array<std::string, 7>;
 
 struct globales {
-    int imc_altura = 160;
-    int imc_peso = 60;
+    int imc_altura = imc_altura_inicial;
+    int imc_peso = imc_peso_inicial;
     int tocle = 0;
     std::shared_ptr<const fuente_cifras> fnt_naranja_peq;
     std::shared_ptr<const fuente_cifras> fnt_naranja_big;
@@ -58,7 +61,7 @@ struct globales {
     int listado_plan = 0;
     int pregunta_actual = 0;
     int respuesta_si = 0;
-    std::array<std::string, 7> preguntas{};
+    std::array<std::string, preguntas_test> preguntas{};
     double offset = 0;
     double banner_height = 0;
     std::vector<std::string> des_platos;

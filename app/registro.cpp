@@ -3,7 +3,7 @@
 
 namespace salud {
 
-// Todas las pantallas. Una entrada sin preparación aún no se puede abrir.
+// Todas las pantallas, cada una con su preparación.
 const std::vector<std::pair<std::string_view, app::preparacion>>& app::registro() {
     static const std::vector<std::pair<std::string_view, preparacion>> tabla{
         {"rm_preportada", preparar_preportada},

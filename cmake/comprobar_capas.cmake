@@ -1,6 +1,7 @@
 # Comprueba la regla de capas (docs/capas.md): cada archivo de una capa solo incluye
 # cabeceras de su capa o de las de debajo. Falla con la lista de inclusiones que suben.
 # Uso: cmake -DRAIZ=<carpeta del código> -P comprobar_capas.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT RAIZ)
   message(FATAL_ERROR "Falta -DRAIZ=<carpeta del código>")
 endif()

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "diario/platos.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 
@@ -158,21 +159,6 @@ bool pertenece_al_diario(std::string_view seccion, std::string_view clave) {
             if (clave == c) return true;
     }
     return false;
-}
-
-std::vector<std::string> string_explode(std::string_view texto, char delimitador) {
-    std::vector<std::string> campos;
-    std::string actual;
-    for (char c : texto) {
-        if (c == delimitador) {
-            campos.push_back(std::move(actual));
-            actual.clear();
-        } else {
-            actual += c;
-        }
-    }
-    if (!actual.empty()) campos.push_back(std::move(actual));
-    return campos;
 }
 
 base_entradas::base_entradas(almacen& datos, std::function<fecha()> hoy)

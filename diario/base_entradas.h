@@ -25,8 +25,6 @@ namespace salud {
 
 // Nombre de la sección de una fecha: año-mes-día sin ceros a la izquierda ("2026-3-7").
 std::string ini_fecha(fecha f);
-// Parte un texto por un delimitador; un campo final vacío no cuenta.
-std::vector<std::string> string_explode(std::string_view texto, char delimitador);
 // La fecha de un nombre de sección, solo si es exactamente lo que ini_fecha escribe.
 std::optional<fecha> fecha_de_seccion(std::string_view nombre);
 // La forma del diario, en un solo sitio: true si la sección (con clave "", la sección

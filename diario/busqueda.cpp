@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diario/base_entradas.h"
+#include "plataforma/cadenas.h"
 
 namespace salud {
 

@@ -6,6 +6,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 
 namespace salud {

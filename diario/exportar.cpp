@@ -9,6 +9,7 @@
 #include "diario/almacen_bytes.h"
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 

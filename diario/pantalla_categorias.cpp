@@ -40,7 +40,9 @@ public:
 
     void paso(app& a) override {
         const auto& p = a.entrada().puntero;
-        if (p.soltado && dentro(p.x, p.y)) {
+        // La suelta que abrió esta pantalla desde una fila de comida ya cambió de pantalla
+        // en este fotograma: no elige también una categoría.
+        if (p.soltado && dentro(p.x, p.y) && !a.cambio_pedido()) {
             a.g().categoria_selecionada = mi_categoria;
             a.ir_a("rm_menu_platos");
         }

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/globales.h"
-#include "diario/base_entradas.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 #include "ui/datos_incorporados.h"
 
@@ -60,19 +60,8 @@ std::vector<int> platos_de_categoria(const std::vector<std::string>& des_platos,
 }
 
 int indice_categoria(std::string_view nombre) {
-    static constexpr std::array<std::pair<std::string_view, int>, 9> tabla{{
-        {"Aceite y derivados", 7},
-        {"Pescado y marisco", 4},
-        {"Cereales y derivados", 5},
-        {"Frutas y verduras", 3},
-        {"Productos lácteos", 6},
-        {"Bebidas", 1},
-        {"Otros", 8},
-        {"Aves y pollo", 0},
-        {"Carne", 2},
-    }};
-    for (const auto& [n, i] : tabla)
-        if (n == nombre) return i;
+    for (const auto& c : categorias_platos)
+        if (c.nombre == nombre) return c.numero;
     return -1;
 }
 

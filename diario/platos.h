@@ -4,6 +4,7 @@
 // escribe nada: los menús guardados son del diario (diario/base_entradas.h).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,24 @@ namespace salud {
 struct globales;
 
 inline constexpr int numero_platos = 256;
+
+// Una categoría de platos: su nombre y su número en el campo 4 de los registros.
+struct categoria_platos {
+    std::string_view nombre;
+    int numero = 0;
+};
+// Las nueve, en el orden en que se ofrecen (lista_categorias).
+inline constexpr std::array<categoria_platos, 9> categorias_platos{{
+    {"Aceite y derivados", 7},
+    {"Pescado y marisco", 4},
+    {"Cereales y derivados", 5},
+    {"Frutas y verduras", 3},
+    {"Productos lácteos", 6},
+    {"Bebidas", 1},
+    {"Otros", 8},
+    {"Aves y pollo", 0},
+    {"Carne", 2},
+}};
 
 // Llena g.des_platos con los 256 registros, sustituyendo lo que tuviera.
 void platos(globales& g);

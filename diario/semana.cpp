@@ -2,6 +2,7 @@
 
 #include "app/globales.h"
 #include "diario/base_entradas.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 
 namespace salud {

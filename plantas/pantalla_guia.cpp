@@ -2,8 +2,8 @@
 
 #include "app/app.h"
 #include "app/pantallas.h"
-#include "diario/base_entradas.h"
 #include "plantas/barra_guia.h"
+#include "plataforma/cadenas.h"
 #include "ui/boton.h"
 #include "ui/datos_incorporados.h"
 #include "ui/paleta.h"

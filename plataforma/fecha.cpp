@@ -42,6 +42,14 @@ fecha_hora sumar_horas(fecha_hora f, int horas) {
     return f;
 }
 
+long segundos_entre(const fecha_hora& desde, const fecha_hora& hasta) {
+    const auto en_segundos = [](const fecha_hora& f) {
+        return long((a_dias(f.dia) - std::chrono::sys_days{}).count()) * 86400 +
+               long(f.hora) * 3600 + long(f.minuto) * 60 + long(f.segundo);
+    };
+    return en_segundos(hasta) - en_segundos(desde);
+}
+
 int dia_semana(fecha f) {
     return int(std::chrono::weekday{a_dias(f)}.c_encoding());
 }

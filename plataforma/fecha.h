@@ -27,6 +27,8 @@ int dias_del_mes(int ano, int mes);  // 0 para un mes fuera de 1..12
 bool es_fecha_valida(int ano, int mes, int dia);
 fecha sumar_dias(fecha f, int dias);
 fecha_hora sumar_horas(fecha_hora f, int horas);
+// Segundos de reloj de pared de `desde` a `hasta`, sin zonas horarias ni cambios de hora.
+long segundos_entre(const fecha_hora& desde, const fecha_hora& hasta);
 int dia_semana(fecha f);  // 0 domingo .. 6 sábado
 
 }  // namespace salud

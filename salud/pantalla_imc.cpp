@@ -19,8 +19,8 @@ controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
                    [](app& x) { x.ir_a("rm_imc_resultado"); }, "Ver resultado");
     crear_volver_contextual(a);
     // Los valores de antes no se guardan: cada entrada empieza de nuevo.
-    a.g().imc_altura = 160;
-    a.g().imc_peso = 60;
+    a.g().imc_altura = imc_altura_inicial;
+    a.g().imc_peso = imc_peso_inicial;
     struct paso_imc {
         const char* nombre;
         const char* sprite;

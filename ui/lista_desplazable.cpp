@@ -103,7 +103,9 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
         }
     }
     released = -9999;
-    return selected_item;
+    // Con un cambio de pantalla ya pedido en este fotograma, la acción de la fila perdería:
+    // no se ejecuta, para que no deje nada escrito.
+    return a.cambio_pedido() ? -1 : selected_item;
 }
 
 }  // namespace salud

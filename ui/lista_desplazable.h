@@ -52,7 +52,8 @@ public:
     // y mueve el contenido, dentro de los mismos límites que el arrastre.
     void desplazar(motor& a, double cuanto);
     // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila).
-    // Devuelve la fila elegida o -1; la acción de la elección es de la pantalla.
+    // Devuelve la fila elegida o -1 (también si ya se pidió otra pantalla en el fotograma);
+    // la acción de la elección es de la pantalla.
     int pasada(motor& a, std::size_t filas,
                const std::function<void(std::size_t, double)>& dibujar_fila);
 

@@ -31,6 +31,9 @@ public:
     // pantalla actual la reinicia.
     virtual void ir_a(std::string_view pantalla) = 0;
     virtual std::string_view pantalla_actual() const = 0;
+    // Si ya se pidió un cambio de pantalla en este fotograma: otra petición perdería, así
+    // que quien la haría tampoco debe tocar el estado que la acompaña.
+    virtual bool cambio_pedido() const = 0;
     virtual const entrada_fotograma& entrada() const = 0;
     virtual void ajustar_vista() = 0;
     virtual const struct vista& vista() const = 0;

@@ -12,20 +12,6 @@ namespace salud::escritorio {
 
 namespace {
 
-long segundos_hasta(const fecha_hora& cuando) {
-    std::tm t{};
-    t.tm_year = cuando.dia.ano - 1900;
-    t.tm_mon = cuando.dia.mes - 1;
-    t.tm_mday = cuando.dia.dia;
-    t.tm_hour = cuando.hora;
-    t.tm_min = cuando.minuto;
-    t.tm_sec = cuando.segundo;
-    t.tm_isdst = -1;
-    const std::time_t objetivo = std::mktime(&t);
-    if (objetivo == std::time_t(-1)) return 1;
-    return std::max(1L, long(objetivo - std::time(nullptr)));
-}
-
 // Doble bifurcación: el nieto queda a cargo del sistema y aquí solo se espera al hijo,
 // que sale en seguida; así no quedan zombis ni se bloquea el bucle.
 void lanzar_desligado(const std::vector<std::string>& argumentos) {
@@ -66,6 +52,14 @@ std::string literal(std::string_view texto) {
 
 }  // namespace
 
+long notificador_systemd::segundos_hasta(const fecha_hora& cuando, std::time_t ahora) {
+    std::tm t{};
+    if (!localtime_r(&ahora, &t)) return 1;
+    const fecha_hora pared{{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday}, t.tm_hour, t.tm_min,
+                           t.tm_sec};
+    return std::max(1L, segundos_entre(pared, cuando));
+}
+
 std::vector<std::string> notificador_systemd::orden(long segundos, std::string_view titulo,
                                                     std::string_view cuerpo) {
     return {"systemd-run",
@@ -81,7 +75,7 @@ std::vector<std::string> notificador_systemd::orden(long segundos, std::string_v
 
 void notificador_systemd::programar(const fecha_hora& cuando, std::string_view titulo,
                                     std::string_view cuerpo, std::string_view) {
-    lanzar_desligado(orden(segundos_hasta(cuando), titulo, cuerpo));
+    lanzar_desligado(orden(segundos_hasta(cuando, std::time(nullptr)), titulo, cuerpo));
 }
 
 }  // namespace salud::escritorio

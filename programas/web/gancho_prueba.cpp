@@ -28,7 +28,6 @@ EM_JS(void, js_publicar, (const char* json, int largo, double fotogramas, double
                 return c ? copia(c) : null;
             },
             duraciones : () => g.duraciones.slice(),
-            disponibles : () => g.datos.disponibles.slice(),
             // De unidades lógicas a píxeles CSS de la ventana, para tocar.
             a_cliente : (x, y) => Module.salud.a_cliente(x, y),
         });
@@ -104,15 +103,6 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
             numero(s, v);
         }
         s += c->visible ? ",\"visible\":true}" : ",\"visible\":false}";
-    }
-    // Las pantallas que ya se pueden abrir: las pruebas de las demás esperan.
-    s += "],\"disponibles\":[";
-    primero = true;
-    for (const auto& [nombre, preparar] : app::registro()) {
-        if (!preparar) continue;
-        if (!primero) s += ',';
-        primero = false;
-        escapar(s, nombre);
     }
     s += "]}";
     if (s == publicado_) {

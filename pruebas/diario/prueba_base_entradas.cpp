@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "plataforma/cadenas.h"
 #include "programas/almacen_archivo.h"
 #include "plataforma/numero.h"
 #include "programas/prueba/prueba.h"

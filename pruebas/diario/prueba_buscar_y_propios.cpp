@@ -14,6 +14,7 @@
 #include "diario/busqueda.h"
 #include "diario/exportar.h"
 #include "diario/platos.h"
+#include "plataforma/cadenas.h"
 #include "diario/pantalla_anadir_calorias.h"
 #include "diario/pantalla_nuevo_plato.h"
 #include "programas/prueba/arnes.h"

@@ -12,6 +12,7 @@
 #include <random>
 
 #include "diario/base_entradas.h"
+#include "plataforma/cadenas.h"
 #include "programas/almacen_archivo.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"

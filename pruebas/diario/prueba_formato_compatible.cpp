@@ -12,6 +12,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 #include "programas/prueba/prueba.h"

@@ -330,10 +330,30 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
     h.fotograma();
     const trazo* t = h.trazo_de_texto("Desayuno");
     ASSERT_NE(t, nullptr);
+    h.g().categoria_selecionada = -1;
     h.tocar_en(120, t->y + 14);
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+    // La fila de categoría ve la misma suelta, pero su cambio de pantalla pierde el
+    // fotograma: tampoco escribe en globales.
+    EXPECT_EQ(h.g().categoria_selecionada, -1);
     h.fotogramas(2);
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+    // Lo mismo tocando el centro de cada fila de comida.
+    for (std::size_t fila = 0; fila < 5; ++fila) {
+        arnes k;
+        al_diario(k);
+        k.tocar("bot_anadir_entrada");
+        k.fotograma();
+        std::vector<salud::rectangulo> zonas;
+        for (const auto* c : k.a().controles())
+            if (c->nombre == "let_1") zonas.push_back(c->zona());
+        ASSERT_EQ(zonas.size(), 5u);
+        const auto z = zonas[fila];
+        k.g().categoria_selecionada = -1;
+        k.tocar_en((z.izquierda + z.derecha) / 2, (z.arriba + z.abajo) / 2);
+        EXPECT_EQ(k.pantalla(), "rm_menu_diario_categorias") << fila;
+        EXPECT_EQ(k.g().categoria_selecionada, -1) << fila;
+    }
 }
 
 TEST(lista_de_platos, toque_elige_y_arrastre_de_10_no) {

@@ -6,6 +6,7 @@
 
 #include "app/globales.h"
 #include "diario/base_entradas.h"
+#include "plataforma/cadenas.h"
 #include "pruebas/diario/ayuda_diario.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <map>
 #include <ostream>
 #include <string>
@@ -85,6 +87,49 @@ TEST(NotificadorSystemd, LaOrdenEsSystemdRunConNotifySendSinInterprete) {
         EXPECT_NE(a, "bash");
         EXPECT_NE(a, "-c");
     }
+}
+
+// El aviso vence una hora de reloj después de arrancar: 3600 s de verdad también en la
+// hora que se repite al atrasar el reloj en otoño y en la que falta en primavera.
+TEST(NotificadorSystemd, UnaHoraDespuesSonTresMilSeiscientosSegundosAunqueCambieLaHora) {
+    const char* antes = std::getenv("TZ");
+    const std::string tz_antes = antes ? antes : "";
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // hora peninsular, sin tzdata
+    ::tzset();
+    const auto utc = [](int ano, int mes, int dia, int hora, int minuto) {
+        std::tm t{};
+        t.tm_year = ano - 1900;
+        t.tm_mon = mes - 1;
+        t.tm_mday = dia;
+        t.tm_hour = hora;
+        t.tm_min = minuto;
+        return ::timegm(&t);
+    };
+    struct caso_hora {
+        const char* que;
+        std::time_t ahora;
+        salud::fecha_hora cuando;  // la hora local de ahora más una, como la pide la app
+        long segundos;
+    };
+    const caso_hora casos[] = {
+        {"un día corriente de invierno", utc(2026, 12, 23, 9, 0), {{2026, 12, 23}, 11, 0, 0}, 3600},
+        {"otoño, 2:30 la primera vez", utc(2026, 10, 25, 0, 30), {{2026, 10, 25}, 3, 30, 0}, 3600},
+        {"otoño, 2:30 la segunda vez", utc(2026, 10, 25, 1, 30), {{2026, 10, 25}, 3, 30, 0}, 3600},
+        {"otoño, 1:30, la hora de antes", utc(2026, 10, 24, 23, 30), {{2026, 10, 25}, 2, 30, 0},
+         3600},
+        {"primavera, 1:30 hacia las 2:30 que no existe", utc(2026, 3, 29, 0, 30),
+         {{2026, 3, 29}, 2, 30, 0}, 3600},
+        {"fin de año", utc(2026, 12, 31, 22, 30), {{2027, 1, 1}, 0, 30, 0}, 3600},
+        {"una hora ya pasada vence en seguida", utc(2026, 12, 23, 9, 0), {{2026, 12, 23}, 9, 0, 0},
+         1},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(notificador_systemd::segundos_hasta(c.cuando, c.ahora), c.segundos) << c.que;
+    if (antes)
+        ::setenv("TZ", tz_antes.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 struct caso {

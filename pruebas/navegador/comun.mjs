@@ -110,10 +110,6 @@ export async function esperar_fotogramas(pagina, n) {
     { timeout: ESPERA_MS, polling: 20 });
 }
 
-export async function disponible(pagina, nombre) {
-  return pagina.evaluate((n) => window.salud_prueba.disponibles().includes(n), nombre);
-}
-
 export async function textos(pagina) {
   return pagina.evaluate(() => window.salud_prueba.textos());
 }

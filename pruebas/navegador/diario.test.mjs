@@ -4,13 +4,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  captura, disponible, entorno, entrar, esperar_fotogramas, esperar_pantalla, esperar_texto,
+  captura, entorno, entrar, esperar_fotogramas, esperar_pantalla, esperar_texto,
   guardado_en_indexeddb, pantalla, platos, textos, tocar, tocar_texto,
   LIMITE,
 } from './comun.mjs';
-
-const CAMINO = ['rm_anadir_entrada', 'rm_menu_diario', 'rm_menu_diario_categorias', 'rm_menu_platos',
-  'rm_ficha_producto', 'rm_calendario', 'rm_mi_menu'];
 
 // El texto por defecto de un número: entero sin decimales, si no con dos.
 const numero = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2));
@@ -18,12 +15,6 @@ const numero = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2));
 // «Bebidas» es la categoría 1; se añade su primer plato con calorías (el agua no tiene, y
 // un día de total 0 abre la lista de comidas en vez del menú).
 const plato = platos().find((p) => p.categoria === 1 && p.calorias > 0);
-
-async function faltan(pagina) {
-  const f = [];
-  for (const p of CAMINO) if (!(await disponible(pagina, p))) f.push(p);
-  return f;
-}
 
 async function total_cabecera(pagina) {
   const t = (await textos(pagina)).filter((x) => x.fuente === 'fnt_naranja_big');
@@ -49,16 +40,11 @@ async function base_ini(pagina) {
   return guardado_en_indexeddb(pagina);
 }
 
-test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en el menú del día', LIMITE, async (t) => {
+test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en el menú del día', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
     await entrar(pagina, e.url);
-    const espera = await faltan(pagina);
-    if (espera.length) {
-      t.skip(`espera las pantallas ${espera.join(', ')}`);
-      return;
-    }
     await hasta_la_ficha(pagina, 'Desayuno');
     await esperar_texto(pagina, `Calorías: ${numero(plato.calorias)} kcal`);
     await esperar_texto(pagina, 'En tu menú: 0');
@@ -125,7 +111,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
   }
 });
 
-test('diario: si localStorage rechaza guardar, el plato se guarda igual (en IndexedDB)', LIMITE, async (t) => {
+test('diario: si localStorage rechaza guardar, el plato se guarda igual (en IndexedDB)', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -133,11 +119,6 @@ test('diario: si localStorage rechaza guardar, el plato se guarda igual (en Inde
       Storage.prototype.setItem = function () { throw new DOMException('lleno', 'QuotaExceededError'); };
     });
     await entrar(pagina, e.url);
-    const espera = await faltan(pagina);
-    if (espera.length) {
-      t.skip(`espera las pantallas ${espera.join(', ')}`);
-      return;
-    }
     await hasta_la_ficha(pagina, 'Cena');
     await tocar(pagina, 'bot_anadir_menu');
     await esperar_texto(pagina, 'En tu menú: 1');

@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync, brotliCompressSync } from 'node:zlib';
 import {
-  RAIZ, SITIO, captura, disponible, entorno, entrar, esperar_fotogramas, esperar_pantalla,
+  RAIZ, SITIO, captura, entorno, entrar, esperar_fotogramas, esperar_pantalla,
   fotogramas, mediana_y_p99, platos, textos, tocar, tocar_texto,
   LIMITE,
 } from './comun.mjs';
@@ -82,7 +82,7 @@ test('fotograma: menú principal', LIMITE, async () => {
   }
 });
 
-test('fotograma: calendario con un diario de veinte años', LIMITE, async (t) => {
+test('fotograma: calendario con un diario de veinte años', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
@@ -91,10 +91,6 @@ test('fotograma: calendario con un diario de veinte años', LIMITE, async (t) =>
       if (!localStorage.getItem('salud/base.ini')) localStorage.setItem('salud/base.ini', texto);
     }, diario.texto);
     await entrar(pagina, e.url);
-    if (!(await disponible(pagina, 'rm_calendario'))) {
-      t.skip('espera la pantalla rm_calendario');
-      return;
-    }
     await tocar(pagina, 'bot_gestionar_calorias');
     await esperar_pantalla(pagina, 'rm_anadir_entrada');
     await tocar(pagina, 'bot_ver_entrada');
@@ -131,17 +127,11 @@ async function arrastrar(pagina, x, y0, y1) {
   await esperar_fotogramas(pagina, 3);
 }
 
-test('fotograma: la ficha de planta más larga', LIMITE, async (t) => {
+test('fotograma: la ficha de planta más larga', LIMITE, async () => {
   const e = await entorno();
   try {
     const { pagina } = e;
     await entrar(pagina, e.url);
-    const espera = [];
-    for (const p of ['rm_portada_plantas', 'rm_menu_abc', 'rm_planta']) if (!(await disponible(pagina, p))) espera.push(p);
-    if (espera.length) {
-      t.skip(`espera las pantallas ${espera.join(', ')}`);
-      return;
-    }
     const nombre = planta_mas_larga();
     await tocar(pagina, 'bot_guia_plantas');
     await esperar_pantalla(pagina, 'rm_portada_plantas');
