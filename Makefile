@@ -7,7 +7,9 @@ WEB ?= build-web
 PUERTO ?= 8000
 NAVEGADOR := pruebas/navegador
 
-.PHONY: run test build preparar bench capturas web web-serve navegador clean
+SAN ?= build-san
+
+.PHONY: run test build preparar bench capturas web web-serve navegador sanitizadores formato clean
 
 preparar:
 	@scripts/preparar.sh
@@ -23,7 +25,20 @@ run: build
 
 test: build web
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory sanitizadores
 	@$(MAKE) --no-print-directory navegador
+
+# Las pruebas del núcleo y de escenarios (pruebas_salud) con ASan y UBSan, en $(SAN):
+# cualquier fuga, acceso fuera de límites o comportamiento indefinido las hace fallar.
+# scripts/lsan.supp calla las fugas de las bibliotecas del sistema, no las nuestras.
+sanitizadores: preparar
+	@test -f $(SAN)/CMakeCache.txt || cmake -S . -B $(SAN) -DSALUD_SANITIZADORES=ON \
+	  -DSALUD_ESCRITORIO=OFF $(CMAKE_OPTS)
+	cmake --build $(SAN) -j$(JOBS) --target pruebas_salud
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(SAN)/pruebas_salud --gtest_brief=1
 
 # La aplicación en el navegador (Emscripten): el sitio en $(WEB)/sitio y, con el gancho
 # de pruebas, en $(WEB)/sitio-prueba. Emscripten necesita acorn de /usr/share/nodejs.
@@ -53,5 +68,9 @@ capturas: build
 	$(BUILD)/capturas_salud $(BUILD)/capturas
 	@ls $(BUILD)/capturas
 
+# Da el formato de .clang-format a todo nuestro C++; scripts/comprobar_formato.sh lo comprueba.
+formato:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
 clean:
-	rm -rf $(BUILD) $(WEB)
+	rm -rf $(BUILD) $(WEB) $(SAN)

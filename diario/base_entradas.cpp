@@ -288,6 +288,15 @@ bool base_entradas::dia_con_menu(fecha f) {
     return s && menu_con_platos(valor_o(*s, clave_menu, ""));
 }
 
+int base_entradas::contar_dias_con_menu(int tope) {
+    int n = 0;
+    for (const seccion_ini& s : al_dia().doc.secciones()) {
+        if (n >= tope) break;
+        if (fecha_de_seccion(s.nombre) && menu_con_platos(valor_o(s, clave_menu, ""))) ++n;
+    }
+    return n;
+}
+
 int base_entradas::contar_plato(fecha f, int plato) {
     const auto menu = leer_menu_dia(f);
     return int(std::count(menu.begin(), menu.end(), plato));

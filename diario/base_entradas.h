@@ -52,6 +52,9 @@ public:
     double leer_calorias_dia(fecha f);
     std::vector<int> leer_menu_dia(fecha f);
     bool dia_con_menu(fecha f);
+    // Cuántos días tienen algún plato, contando como mucho hasta `tope`: así saber si un
+    // diario largo pasa de 30 días no lo recorre entero.
+    int contar_dias_con_menu(int tope);
     int contar_plato(fecha f, int plato);
     double anadir_plato(fecha f, int plato);
     double quitar_plato(fecha f, int plato);

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdio>
-#include <set>
+#include <map>
 
-#include "diario/almacen_bytes.h"
 #include "diario/base_entradas.h"
+#include "diario/entrada_menu.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 
 namespace salud {
@@ -107,19 +108,25 @@ std::string con_motivo(std::string texto, const almacen& datos) {
 }  // namespace
 
 resumen_diario resumir_diario(std::string_view bytes) {
+    // Una sola lectura: cada día, como lo lee el diario (su primera sección, las entradas
+    // de "menu" que se entienden).
     const documento_ini doc = documento_ini::leer(bytes);
-    std::set<fecha> fechas;
-    for (const seccion_ini& s : doc.secciones())
-        if (const auto f = fecha_de_seccion(s.nombre)) fechas.insert(*f);
-    almacen_solo_lectura origen(bytes);
-    base_entradas diario(origen);
+    std::map<fecha, int> entradas;
+    for (const seccion_ini& s : doc.secciones()) {
+        const auto f = fecha_de_seccion(s.nombre);
+        if (!f || doc.seccion(s.nombre) != &s) continue;
+        const std::string* menu = s.valor("menu");
+        int n = 0;
+        for (const std::string& campo : string_explode(menu ? *menu : "", ','))
+            if (entrada_de_campo(campo)) ++n;
+        if (n > 0) entradas[*f] = n;
+    }
     resumen_diario r;
-    for (const fecha& f : fechas) {
-        if (!diario.dia_con_menu(f)) continue;
-        ++r.dias;
-        r.platos += int(diario.leer_entradas_dia(f).size());
-        if (!r.primera) r.primera = f;
-        r.ultima = f;
+    r.dias = int(entradas.size());
+    for (const auto& [f, n] : entradas) r.platos += n;
+    if (!entradas.empty()) {
+        r.primera = entradas.begin()->first;
+        r.ultima = entradas.rbegin()->first;
     }
     return r;
 }

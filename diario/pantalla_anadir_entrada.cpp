@@ -30,7 +30,11 @@ class icono_alerta : public control {
 // El recordatorio de copia: tocarlo lleva a la pantalla de copias; su "×" lo cierra.
 class recordatorio_copia : public control {
   public:
-    recordatorio_copia() : control("recordatorio_copia") {}
+    recordatorio_copia() : control("recordatorio_copia") {
+        papel = rol::boton;
+        etiqueta_accesible =
+            "Hace más de un mes que no guardas una copia del diario: guardar una copia";
+    }
     rectangulo zona() const override {
         using namespace disposicion_centro;
         return {recordatorio_x1, recordatorio_y1, recordatorio_x2 - cerrar_ancho, recordatorio_y2};
@@ -57,7 +61,10 @@ class recordatorio_copia : public control {
 class cerrar_recordatorio : public control {
   public:
     explicit cerrar_recordatorio(recordatorio_copia& r)
-        : control("cerrar_recordatorio_copia"), recordatorio_(r) {}
+        : control("cerrar_recordatorio_copia"), recordatorio_(r) {
+        papel = rol::boton;
+        etiqueta_accesible = "Cerrar el recordatorio de copia";
+    }
     rectangulo zona() const override {
         using namespace disposicion_centro;
         return {recordatorio_x2 - cerrar_ancho, recordatorio_y1, recordatorio_x2, recordatorio_y2};
@@ -111,13 +118,13 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     crear_volver_contextual(a);
     cuenta = contar_semana(a.g(), a.hoy(), lector_menu_de(a.diario()));
     a.crear<icono_alerta>(alerta_parpadea(cuenta));
-    // Solo se cuenta el diario entero cuando las notas no bastan para callar.
+    // Los días solo se cuentan (hasta 30) cuando las notas no bastan para callar.
     copias_diario& copias = a.sistema().copias;
     const auto ultima = fecha_de_nota(copias.nota("ultima"));
     const auto cerrado = fecha_de_nota(copias.nota("recordatorio_cerrado"));
-    if (toca_recordar_copia(disposicion_centro::dias_recordatorio, ultima, cerrado, a.hoy()) &&
-        toca_recordar_copia(resumir_diario(a.sistema().datos.leer().value_or("")).dias, ultima,
-                            cerrado, a.hoy())) {
+    const int bastan = disposicion_centro::dias_recordatorio;
+    if (toca_recordar_copia(bastan, ultima, cerrado, a.hoy()) &&
+        toca_recordar_copia(a.diario().contar_dias_con_menu(bastan), ultima, cerrado, a.hoy())) {
         auto& r = a.crear<recordatorio_copia>();
         a.crear<cerrar_recordatorio>(r);
     }

@@ -39,7 +39,8 @@ void avisar(app& a, std::string mensaje, bool fallo) {
 
 std::vector<std::string> lineas_resumen(const resumen_diario& r) {
     if (r.dias == 0 || !r.primera || !r.ultima) return {"Ningún día con platos"};
-    return {cuenta(r.dias, "día con platos", "días con platos"), cuenta(r.platos, "plato", "platos"),
+    return {cuenta(r.dias, "día con platos", "días con platos"),
+            cuenta(r.platos, "plato", "platos"),
             "desde el " + texto_fecha(*r.primera), "hasta el " + texto_fecha(*r.ultima)};
 }
 
@@ -85,13 +86,19 @@ std::string nota_de_fecha(fecha f) {
 void preparar_copia(app& a) { a.crear<controlador_copia>(a); }
 
 controlador_copia::controlador_copia(app& a)
-    : control("controlador_copia"), copias_(a.sistema().copias) {
+    : control("controlador_copia"),
+      copias_(a.sistema().copias),
+      g_(a.g()),
+      preparacion_(++a.g().copia_preparaciones) {
     using namespace disposicion_copia;
     profundidad = capa::fondo;
     const std::string bytes = a.sistema().datos.leer().value_or(std::string());
     resumen = resumir_diario(bytes);
     ultima = fecha_de_nota(copias_.nota("ultima"));
-    const auto archivos = archivos_de_copia(bytes, a.hoy());
+    // Los archivos solo hacen falta antes del toque donde el toque los lanza (navegador).
+    const bool con_gestos = !copias_.tiene_carpeta();
+    const auto archivos = con_gestos ? archivos_de_copia(bytes, a.hoy())
+                                     : std::vector<archivo_copia>(2);
     crear_boton_con_gesto(
         a, copias_, gesto_copia::guardar, "bot_guardar_copia", "Guardar una copia", guardar_y,
         true,
@@ -138,7 +145,11 @@ controlador_copia::controlador_copia(app& a)
     crear_marco_copia(a, "rm_anadir_entrada");
 }
 
-controlador_copia::~controlador_copia() { copias_.olvidar_gestos(); }
+// Los controles de una pantalla se destruyen al final del fotograma en que se sale de ella:
+// si en ese fotograma la pantalla de copias se volvió a preparar, sus gestos se quedan.
+controlador_copia::~controlador_copia() {
+    if (g_.copia_preparaciones == preparacion_) copias_.olvidar_gestos();
+}
 
 void controlador_copia::atender(app& a, const novedad_copia& n) {
     using clase = novedad_copia::clase;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/globales.h"
 #include "diario/copia_seguridad.h"
 #include "ui/control.h"
 
@@ -62,6 +63,8 @@ public:
 private:
     void atender(app& a, const novedad_copia& n);
     copias_diario& copias_;
+    globales& g_;
+    int preparacion_ = 0;
 };
 
 }  // namespace salud

@@ -16,6 +16,11 @@ public:
     fila_copia(controlador_copia_lista& lista, std::size_t i, double y)
         : control("fila_copia"), lista_(lista), indice_(i) {
         this->y = y;
+        papel = rol::fila;
+        const copia_en_lista& f = lista.filas[i];
+        const auto dia = fecha_de_copia(f.copia.nombre);
+        etiqueta_accesible = (dia ? "Copia del " + texto_fecha(*dia) + ": " : std::string()) +
+                             f.copia.nombre + ", " + f.detalle;
     }
     rectangulo zona() const override {
         using namespace disposicion_copia_lista;

@@ -26,7 +26,7 @@ arnes::arnes(fecha_hora ahora, configuracion c, std::unique_ptr<almacen> datos, 
     } else {
         datos_ = std::make_unique<almacen_archivo>(carpeta_);
     }
-    copias_ = std::make_unique<copias_carpeta>(carpeta_copias(), carpeta_ / "copias.ini");
+    copias_ = std::make_unique<copias_prueba>(carpeta_copias(), carpeta_ / "copias.ini");
     servicios s{pantalla ? *pantalla : lienzo_, reloj_, avisos_, web_, azar_, *datos_, *copias_};
     app_ = std::make_unique<app>(s, std::move(c));
 }

@@ -3,6 +3,7 @@
 // fotogramas) y deja leer la pantalla actual, lo dibujado y lo guardado.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -16,6 +17,20 @@
 #include "programas/prueba/prueba.h"
 
 namespace salud::prueba {
+
+// Las copias de verdad en una carpeta, que además apuntan los gestos preparados (los
+// botones que el navegador lanzaría en el propio toque).
+class copias_prueba : public copias_carpeta {
+public:
+    using copias_carpeta::copias_carpeta;
+    void preparar_gesto(gesto_copia g, double, double, double, double,
+                        const std::vector<archivo_copia>&) override {
+        // Como en el navegador: preparar otra vez el mismo gesto lo sustituye.
+        if (std::find(gestos.begin(), gestos.end(), g) == gestos.end()) gestos.push_back(g);
+    }
+    void olvidar_gestos() override { gestos.clear(); }
+    std::vector<gesto_copia> gestos;
+};
 
 class arnes {
 public:
@@ -62,7 +77,7 @@ public:
     almacen& datos() { return *datos_; }
     // Los bytes de base.ini; nullopt si aún no existe.
     std::optional<std::string> base_ini() { return datos_->leer(); }
-    copias_carpeta& copias() { return *copias_; }
+    copias_prueba& copias() { return *copias_; }
     std::filesystem::path carpeta_copias() const { return carpeta_ / "Documentos"; }
 
     lienzo_grabador lienzo_;
@@ -76,7 +91,7 @@ private:
 
     std::filesystem::path carpeta_;
     std::unique_ptr<almacen> datos_;
-    std::unique_ptr<copias_carpeta> copias_;
+    std::unique_ptr<copias_prueba> copias_;
     std::unique_ptr<app> app_;
     estado_puntero ultimo_;
 };

@@ -177,6 +177,63 @@ TEST(PantallaCopia, DeshacerDevuelveElDiarioDeAntesATodasLasPantallas) {
     EXPECT_GT(h.g().calorias, 0);
 }
 
+TEST(PantallaCopia, LosGestosDelNavegadorSoloValenEnLaPantallaDeCopias) {
+    arnes h;
+    anadir(h, {2026, 12, 23}, 66);
+    std::filesystem::create_directories(h.carpeta_copias());
+    prueba_diario::escribir_archivo(h.carpeta_copias() / "diario-salud-2026-11-02.ini",
+                                    "[2026-11-2]\nmenu=5,\ncalorias=90\n");
+    ir_a_copias(h);
+    h.fotograma();
+    using salud::gesto_copia;
+    EXPECT_EQ(h.copias().gestos, (std::vector{gesto_copia::guardar, gesto_copia::recuperar}));
+    h.tocar("bot_recuperar_copia");
+    h.fotograma();
+    EXPECT_TRUE(h.copias().gestos.empty());
+    h.tocar("fila_copia");
+    h.tocar("bot_confirmar_copia");
+    h.fotograma();
+    EXPECT_EQ(h.copias().gestos.size(), 2u);
+    // Deshacer vuelve a empezar la pantalla: la que se va no borra los de la nueva.
+    h.tocar("bot_deshacer_copia");
+    h.fotogramas(2);
+    EXPECT_EQ(h.pantalla(), "rm_copia");
+    EXPECT_EQ(h.copias().gestos.size(), 2u);
+    h.tocar("volver_copia");
+    h.fotograma();
+    EXPECT_TRUE(h.copias().gestos.empty());
+}
+
+TEST(PantallaCopia, LaListaYElRecordatorioSeLeenYSeManejanConElTeclado) {
+    arnes h;
+    for (int d = 0; d < 30; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
+    h.tocar("entrar");
+    h.tocar("bot_gestionar_calorias");
+    const auto centro = h.describir();
+    const auto* aviso = centro.buscar(
+        "Hace más de un mes que no guardas una copia del diario: guardar una copia",
+        salud::rol::boton);
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_NE(centro.buscar("Cerrar el recordatorio de copia", salud::rol::boton), nullptr);
+    h.tocar("bot_copia_seguridad");
+    h.tocar("bot_guardar_copia");
+    h.tocar("bot_recuperar_copia");
+    h.fotograma();
+    const auto lista = h.describir();
+    const auto* fila = lista.buscar(
+        "Copia del 23 de diciembre de 2026: diario-salud-2026-12-23.ini, 30 días con platos, "
+        "30 platos",
+        salud::rol::fila);
+    ASSERT_NE(fila, nullptr);
+    // Tabulador hasta la fila e Intro: la confirmación.
+    for (int i = 0; i < 20 && h.pantalla() == "rm_copia_lista"; ++i) {
+        h.teclas({salud::tecla::tabulador});
+        if (h.a().foco() && h.a().foco()->control == "fila_copia")
+            h.teclas({salud::tecla::intro});
+    }
+    EXPECT_EQ(h.pantalla(), "rm_copia_confirmar");
+}
+
 TEST(PantallaCopia, CancelarNoCambiaNada) {
     arnes h;
     anadir(h, {2026, 12, 23}, 66);

@@ -113,7 +113,8 @@ TEST(Importar, EstadosDeSalidaYMensajes) {
     const std::string antes = "[2026-12-1]\nmenu=5,\ncalorias=90\n";
     const std::string copia = "[2026-11-2]\nmenu=5,5,\ncalorias=180\n";
     escribir(c.ruta / "copia.ini", copia);
-    escribir(c.ruta / "tabla.csv", "\xEF\xBB\xBF" "fecha,platos,calorias\r\n2026-11-02,Leche,90\r\n");
+    escribir(c.ruta / "tabla.csv",
+             "\xEF\xBB\xBF" "fecha,platos,calorias\r\n2026-11-02,Leche,90\r\n");
     escribir(c.ruta / "foto.png", std::string("\x89PNG\r\n\x1a\n", 8));
     escribir(c.ruta / "vacio.ini", "");
     escribir(c.ruta / "con_rota.ini", copia + "calorias 1200\n");
