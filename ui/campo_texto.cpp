@@ -84,13 +84,17 @@ void campo_texto::anadir(std::string_view t) {
         // Un carácter UTF-8 entero cada vez.
         std::size_t n = 1;
         while (i + n < t.size() && continua_utf8(t[i + n])) ++n;
-        std::string c(t.substr(i, n));
+        const std::string_view c = t.substr(i, n);
         i += n;
-        if (c.size() == 1 && (static_cast<unsigned char>(c[0]) < 0x20 || c[0] == 0x7f)) continue;
+        const char solo = c.size() == 1 ? c[0] : '\0';
+        if (c.size() == 1 && (static_cast<unsigned char>(solo) < 0x20 || solo == 0x7f)) continue;
         if (variante == variante_campo::numerico) {
-            if (c == ".") c = ",";
-            const bool cifra = c.size() == 1 && c[0] >= '0' && c[0] <= '9';
-            if (!cifra && !(c == "," && texto_.find(',') == std::string::npos)) continue;
+            const bool cifra = solo >= '0' && solo <= '9';
+            const bool coma = (solo == ',' || solo == '.') && texto_.find(',') == std::string::npos;
+            if (!cifra && !coma) continue;
+            if (caracteres(texto_) >= maximo) break;
+            texto_ += coma ? ',' : solo;  // "." vale como coma
+            continue;
         }
         if (caracteres(texto_) >= maximo) break;
         texto_ += c;
