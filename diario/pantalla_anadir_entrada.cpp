@@ -17,12 +17,14 @@ namespace {
 // Sin aspecto de pulsado ni nada al pulsar o al salir: solo actúa al soltar.
 class icono_alerta : public control {
   public:
-    explicit icono_alerta(bool parpadea) : control("alerta") {
+    // Con menos movimiento pedido, el aviso no parpadea: se queda encendido.
+    icono_alerta(bool parpadea, bool quieto) : control("alerta") {
         sprite = "spr_alerta";
         papel = rol::boton;
         x = disposicion_centro::alerta_x;
         y = disposicion_centro::alerta_y;
-        velocidad = parpadea ? disposicion_centro::velocidad_parpadeo : 0;
+        velocidad = parpadea && !quieto ? disposicion_centro::velocidad_parpadeo : 0;
+        if (parpadea && quieto) fotograma = 1;
     }
     void al_soltar(app& a) override { a.ir_a("rm_alerta"); }
 };
@@ -117,7 +119,7 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     crear_barra_diario(a, variante_barra::completa, boton_actual::home);
     crear_volver_contextual(a);
     cuenta = contar_semana(a.g(), a.hoy(), lector_menu_de(a.diario()));
-    a.crear<icono_alerta>(alerta_parpadea(cuenta));
+    a.crear<icono_alerta>(alerta_parpadea(cuenta), a.ajustes().movimiento_reducido);
     // Los días solo se cuentan (hasta 30) cuando las notas no bastan para callar.
     copias_diario& copias = a.sistema().copias;
     const auto ultima = fecha_de_nota(copias.nota("ultima"));

@@ -52,7 +52,12 @@ void interruptor_vista::describir(const app& a, nodo_semantico& n) const {
     n.estado = a.g().tocle == 0 ? "desactivado" : "activado";
 }
 
-void interruptor_vista::paso(app&) {
+void interruptor_vista::paso(app& a) {
+    // Con menos movimiento pedido, no parpadea: enseña la vista en que se está.
+    if (a.ajustes().movimiento_reducido) {
+        igualar(a);
+        return;
+    }
     if (--temporizador_ > 0) return;
     fotograma = fotograma_entero() == 0 ? 1 : 0;
     temporizador_ = periodo_parpadeo;

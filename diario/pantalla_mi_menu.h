@@ -25,7 +25,9 @@ inline constexpr miembro_lista lista_mi_menu{.inicio = 100,
                                              .paso = 74,
                                              .caja = {60, 20, 70, 126},
                                              .altura_base = 300,
-                                             .regla = regla_limite::contenido};
+                                             .regla = regla_limite::contenido,
+                                             .visible_izquierda = 40,
+                                             .visible_derecha = 640};
 
 class control_mi_menu : public control {
 public:

@@ -15,7 +15,9 @@ namespace salud {
 double altura_base_platos(int categoria);
 
 inline constexpr miembro_lista lista_platos{
-    .inicio = 100, .paso = 74, .caja = {20, 20, 70, 126}, .regla = regla_limite::contenido};
+    .inicio = 100, .paso = 74, .caja = {20, 20, 70, 126}, .regla = regla_limite::contenido,
+    // el nombre y su subrayado
+    .visible_izquierda = 40, .visible_derecha = 640};
 
 // El nombre y su subrayado caen dentro de la caja de toque de la fila (de 70 a 126 bajo
 // su parte de arriba): tocar el nombre lo elige.

@@ -34,6 +34,32 @@ void crear_barra_guia(app& a) {
     }
 }
 
+namespace {
+std::string porcentaje(double escala) { return std::to_string(int(escala * 100 + 0.5)) + " %"; }
+
+class boton_texto_grande : public boton {
+public:
+    boton_texto_grande()
+        : boton("bot_texto_grande", "spr_boton_cabecera_guia", 916, 55, siguiente_escala) {
+        profundidad = capa::barra;
+        fuente_etiqueta = "fnt_menu_cat";
+    }
+    void paso(app& a) override { etiqueta = "Aa " + porcentaje(a.escala_texto()); }
+    void describir(const app& a, nodo_semantico& n) const override {
+        n.papel = papel;
+        n.etiqueta = "Tamaño del texto: " + porcentaje(a.escala_texto());
+    }
+
+private:
+    static void siguiente_escala(app& a) {
+        const double e = a.escala_texto();
+        a.cambiar_escala_texto(e >= 1.5 ? 1 : e >= 1.25 ? 1.5 : 1.25);
+    }
+};
+}  // namespace
+
+void crear_boton_texto_grande(app& a) { a.crear<boton_texto_grande>().paso(a); }
+
 cabecera_guia::cabecera_guia(std::string n, std::string p, std::string s, bool baja)
     : control(std::move(n)), primera(std::move(p)), segunda(std::move(s)), primera_baja(baja) {
     profundidad = capa::cabecera;

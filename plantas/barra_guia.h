@@ -12,6 +12,10 @@ namespace salud {
 // home_plantas, bot_perder_peso, bot_abc y bot_categorias, en sus huecos.
 void crear_barra_guia(app& a);
 
+// Botón de la cabecera que cambia el tamaño de los textos largos (100, 125 y 150 %, y
+// vuelta a empezar). El tamaño es de la app: sigue igual en las demás pantallas.
+void crear_boton_texto_grande(app& a);
+
 // Cabecera de una pantalla de la guía: máscara y banda verde, y sus textos en blanco.
 // Se dibuja sobre el contenido desplazado.
 class cabecera_guia : public control {

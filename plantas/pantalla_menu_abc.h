@@ -12,7 +12,12 @@ inline constexpr miembro_lista lista_abc{.inicio = 130,
                                          .caja = {0, 0, 0, 96},
                                          .altura_base = -200,
                                          .regla = regla_limite::contenido,
-                                         .margen_extra = 280};
+                                         .margen_extra = 280,
+                                         // la píldora de 46 centrada a 48 de la fila
+                                         .visible_arriba = 22,
+                                         .visible_abajo = 74,
+                                         .visible_izquierda = 60,
+                                         .visible_derecha = 600};
 
 class controller_obj : public lista_plantas {
 public:

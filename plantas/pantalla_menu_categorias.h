@@ -17,7 +17,11 @@ inline constexpr miembro_lista lista_categoria{.inicio = 110,
                                                .caja = {0, 0, 0, 96},
                                                .altura_base = -150,
                                                .regla = regla_limite::fijo,
-                                               .banner_height = 0};
+                                               .banner_height = 0,
+                                               .visible_arriba = 22,
+                                               .visible_abajo = 74,
+                                         .visible_izquierda = 60,
+                                         .visible_derecha = 600};
 
 
 class draw_objetos_menu_cat2 : public lista_plantas {

@@ -7,6 +7,7 @@
 #include "plantas/barra_guia.h"
 #include "plantas/catalogo_plantas.h"
 #include "ui/boton.h"
+#include "ui/fuentes.h"
 #include "ui/paleta.h"
 #include "ui/texto.h"
 
@@ -26,16 +27,22 @@ const registro_planta& registro_mostrado(const globales& g) {
 }
 }  // namespace
 
-maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r) {
+maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double escala) {
     maquetacion_planta m;
-    m.alto_beneficios = alto_partido(l, fuente_beneficios, r[2], 530, interlineado);
-    m.alto_descripcion = alto_partido(l, fuente_texto, r[3], 480, interlineado);
-    m.subtitulo = 320 + m.alto_descripcion;
-    m.alto_subtitulo = alto_partido(l, fuente_texto, r[4], 550, interlineado);
-    m.cuerpo = 325 + m.alto_descripcion + m.alto_subtitulo;
-    m.alto_cuerpo = alto_partido(l, fuente_texto, r[5], 550, interlineado);
+    const double linea = interlineado * escala;
+    const std::string_view texto = fuente_a_escala(fuente_texto, escala);
+    m.alto_beneficios = alto_partido(l, fuente_a_escala(fuente_beneficios, escala), r[2], 530, linea);
+    if (escala > 1) {
+        m.etiqueta = std::max(m.etiqueta, m.beneficios + m.alto_beneficios + 10);
+        m.descripcion = m.etiqueta + linea;
+    }
+    m.alto_descripcion = alto_partido(l, texto, r[3], 480, linea);
+    m.subtitulo = m.descripcion + 40 * escala + m.alto_descripcion;
+    m.alto_subtitulo = alto_partido(l, texto, r[4], 550, linea);
+    m.cuerpo = m.descripcion + 45 * escala + m.alto_descripcion + m.alto_subtitulo;
+    m.alto_cuerpo = alto_partido(l, texto, r[5], 550, linea);
     // Un bloque vacío no alarga la columna, aunque el de debajo cuente con su hueco.
-    m.fin = std::max({m.beneficios + m.alto_beneficios, m.etiqueta + interlineado,
+    m.fin = std::max({m.beneficios + m.alto_beneficios, m.etiqueta + linea,
                       m.descripcion + m.alto_descripcion});
     if (m.alto_subtitulo > 0) m.fin = std::max(m.fin, m.subtitulo + m.alto_subtitulo);
     if (m.alto_cuerpo > 0) m.fin = std::max(m.fin, m.cuerpo + m.alto_cuerpo);
@@ -57,6 +64,7 @@ draw_objetos_planta::draw_objetos_planta(app& a)
         color_texto_ficha(existe ? categoria_de(g.des_plantas[std::size_t(r)]) : categoria_borrada);
     a.crear<pie_categorias>();
     a.crear<mascara2>();
+    crear_boton_texto_grande(a);
     crear_barra_guia(a);
 }
 
@@ -67,18 +75,21 @@ void draw_objetos_planta::dibujar(app& a, lienzo& l) {
     const auto campo = [&](int c) { return campo_planta(g.des_plantas, g.planta_mostrar, c); };
     const double o = g.offset;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    const auto m = maquetar_planta(l, registro_mostrado(g));
+    const double escala = a.escala_texto();
+    const auto m = maquetar_planta(l, registro_mostrado(g), escala);
     // El arrastre del fotograma siguiente ya sujeta con lo medido ahora.
     lista_.cambiar_limite_fijo(limite_planta(m, a.vista().arriba + a.vista().alto));
-    dibujar_partido(l, "fnt_planta_subtitulo2", campo(2), columna_x, m.beneficios + o, 530,
-                    interlineado, alineacion_h::izquierda, paleta::negro);
-    l.texto(fuente_texto, "Descripción:", columna_x, m.etiqueta + o, alineacion_h::izquierda,
+    const double linea = interlineado * escala;
+    const std::string_view texto = fuente_a_escala(fuente_texto, escala);
+    dibujar_partido(l, fuente_a_escala(fuente_beneficios, escala), campo(2), columna_x,
+                    m.beneficios + o, 530, linea, alineacion_h::izquierda, paleta::negro);
+    l.texto(texto, "Descripción:", columna_x, m.etiqueta + o, alineacion_h::izquierda,
             alineacion_v::arriba, color_texto);
-    dibujar_partido(l, fuente_texto, campo(3), columna_x, m.descripcion + o, 480, interlineado,
+    dibujar_partido(l, texto, campo(3), columna_x, m.descripcion + o, 480, linea,
                     alineacion_h::izquierda, paleta::negro);
-    dibujar_partido(l, fuente_texto, campo(4), columna_x, m.subtitulo + o, 550, interlineado,
+    dibujar_partido(l, texto, campo(4), columna_x, m.subtitulo + o, 550, linea,
                     alineacion_h::izquierda, color_texto);
-    dibujar_partido(l, fuente_texto, campo(5), columna_x, m.cuerpo + o, 550, interlineado,
+    dibujar_partido(l, texto, campo(5), columna_x, m.cuerpo + o, 550, linea,
                     alineacion_h::izquierda, paleta::negro);
 }
 

@@ -31,7 +31,9 @@ struct maquetacion_planta {
     double alto_cuerpo = 0;
     double fin = 0;  // bajo la última línea de la columna
 };
-maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r);
+// Con texto grande (escala 1,25 o 1,5) las letras y el interlineado crecen, y la
+// etiqueta baja si los beneficios no le caben encima.
+maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double escala = 1);
 
 // El límite de abajo del offset para una columna medida.
 double limite_planta(const maquetacion_planta& m, double abajo_vista);

@@ -24,10 +24,32 @@ constexpr std::array tabla{
     info_fuente{"fnt_menu_cat", "DejaVuSans-Bold.ttf", 20, paleta::negro},
     info_fuente{"fnt_boton", "DejaVuSans-Bold.ttf", 26, paleta::blanco},
     info_fuente{"fnt_cabecera", "DejaVuSans-Bold.ttf", 20, paleta::blanco},
+    // Texto grande (1,25 y 1,5 veces) de los textos largos que la maquetación deja crecer.
+    info_fuente{"fnt_descripcion_125", "DejaVuSans.ttf", 25, paleta::negro},
+    info_fuente{"fnt_descripcion_150", "DejaVuSans.ttf", 30, paleta::negro},
+    info_fuente{"fnt_planta_subtitulo2_125", "DejaVuSans-Bold.ttf", 27.5, paleta::negro},
+    info_fuente{"fnt_planta_subtitulo2_150", "DejaVuSans-Bold.ttf", 33, paleta::negro},
+};
+
+struct variante {
+    std::string_view base;
+    std::string_view de_125;
+    std::string_view de_150;
+};
+constexpr std::array variantes{
+    variante{"fnt_descripcion", "fnt_descripcion_125", "fnt_descripcion_150"},
+    variante{"fnt_planta_subtitulo2", "fnt_planta_subtitulo2_125", "fnt_planta_subtitulo2_150"},
 };
 }  // namespace
 
 std::span<const info_fuente> fuentes() { return tabla; }
+
+std::string_view fuente_a_escala(std::string_view nombre, double escala) {
+    if (escala <= 1) return nombre;
+    for (const auto& v : variantes)
+        if (v.base == nombre) return escala >= 1.5 ? v.de_150 : v.de_125;
+    return nombre;
+}
 
 const info_fuente& fuente(std::string_view nombre) {
     for (const auto& f : tabla)

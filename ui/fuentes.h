@@ -19,4 +19,8 @@ struct info_fuente {
 std::span<const info_fuente> fuentes();
 const info_fuente& fuente(std::string_view nombre);  // fnt_categorias si no existe
 
+// Escalas del texto grande y la fuente que toca a cada una (la misma si no tiene).
+inline constexpr double escalas_texto[] = {1, 1.25, 1.5};
+std::string_view fuente_a_escala(std::string_view nombre, double escala);
+
 }  // namespace salud

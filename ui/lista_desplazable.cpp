@@ -85,11 +85,17 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
         if (lienzo_descriptor* d = a.descriptor()) {
             // Para leerla y enfocarla: la caja de toque, hasta la fila siguiente y sin
             // pasar bajo la barra lateral.
-            const double arriba = y + m_.caja.arriba;
-            const double abajo = std::min(y + m_.caja.abajo, arriba + m_.paso);
-            const double derecha = std::min(v.derecha() + m_.caja.desde_derecha, 996.0);
-            d->abrir_fila(int(i),
-                          {v.izquierda + m_.caja.desde_izquierda, arriba, derecha, abajo});
+            const bool dada = m_.visible_abajo > m_.visible_arriba;
+            const double arriba = y + (dada ? m_.visible_arriba : m_.caja.arriba);
+            const double abajo =
+                dada ? y + m_.visible_abajo : std::min(y + m_.caja.abajo, arriba + m_.paso);
+            const bool ancho_dado = m_.visible_derecha > m_.visible_izquierda;
+            const double izquierda =
+                v.izquierda + (ancho_dado ? m_.visible_izquierda : m_.caja.desde_izquierda);
+            const double derecha = ancho_dado
+                                       ? v.izquierda + m_.visible_derecha
+                                       : std::min(v.derecha() + m_.caja.desde_derecha, 996.0);
+            d->abrir_fila(int(i), {izquierda, arriba, derecha, abajo});
             if (dibujar_fila) dibujar_fila(i, y);
             d->cerrar_fila();
         } else if (dibujar_fila) {

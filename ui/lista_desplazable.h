@@ -38,6 +38,14 @@ struct miembro_lista {
     double margen_extra = 0;   // regla de contenido
     double limite_fijo = 0;    // regla fija
     double banner_height = 72;
+    // Lo que se ve de una fila, desde su parte de arriba, para la descripción accesible y
+    // el anillo de foco; su centro debe elegir la fila. Sin darlo (abajo 0), la caja de
+    // toque hasta la fila siguiente.
+    double visible_arriba = 0;
+    double visible_abajo = 0;
+    // Lo mismo a lo ancho, desde el borde izquierdo de la vista.
+    double visible_izquierda = 0;
+    double visible_derecha = 0;
 };
 
 class lista_desplazable {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "plantas/catalogo_plantas.h"
 #include "plataforma/numero.h"
 #include "programas/prueba/arnes.h"
+#include "ui/boton.h"
 #include "ui/paleta.h"
 
 namespace salud::prueba {
@@ -371,6 +373,142 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     h.teclas({tecla::escape});
     h.fotograma();
     EXPECT_EQ(h.pantalla(), "rm_menu_abc");
+}
+
+}  // namespace
+}  // namespace salud::prueba
+
+namespace salud::prueba {
+namespace {
+
+int planta_mas_larga(const std::vector<registro_planta>& p) {
+    std::size_t mejor = 0;
+    int r = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const std::size_t largo = p[i][2].size() + p[i][3].size() + p[i][4].size() + p[i][5].size();
+        if (largo > mejor) {
+            mejor = largo;
+            r = int(i);
+        }
+    }
+    return r;
+}
+
+struct medida_columna {
+    int lineas = 0;
+    double ancho_mayor = 0;
+    double abajo = 0;  // bajo la última línea, con el offset
+};
+
+// Las líneas de la columna de textos dibujadas con la fuente dada.
+medida_columna columna(arnes& h, std::string_view fuente, double x = 80) {
+    medida_columna m;
+    for (const trazo& t : h.dibujado()) {
+        if (t.tipo != tipo_trazo::texto || t.nombre != fuente || t.x != x) continue;
+        ++m.lineas;
+        m.ancho_mayor = std::max(m.ancho_mayor, h.lienzo_.medir(fuente, t.texto));
+        m.abajo = std::max(m.abajo, t.y + h.lienzo_.alto_linea(fuente));
+    }
+    return m;
+}
+
+TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
+    arnes h;
+    h.tocar("entrar");
+    h.g().planta_mostrar = planta_mas_larga(h.g().des_plantas);
+    h.a().ir_a("rm_planta");
+    h.fotogramas(2);
+    struct caso {
+        const char* etiqueta;
+        const char* fuente;
+    };
+    int lineas_antes = 0;
+    double limite_antes = 0;
+    for (const caso& c : {caso{"Aa 100 %", "fnt_descripcion"}, caso{"Aa 125 %", "fnt_descripcion_125"},
+                          caso{"Aa 150 %", "fnt_descripcion_150"}}) {
+        SCOPED_TRACE(c.etiqueta);
+        ASSERT_EQ(static_cast<boton*>(h.control_llamado("bot_texto_grande"))->etiqueta, c.etiqueta);
+        h.fotograma();
+        const medida_columna m = columna(h, c.fuente);
+        EXPECT_GT(m.lineas, lineas_antes) << "la letra más grande da más líneas";
+        EXPECT_LE(m.ancho_mayor, 550) << "partidas de nuevo al mismo ancho";
+        lineas_antes = m.lineas;
+        // Arrastrar hasta el fondo: el límite deja ver la última línea, a 20 del borde.
+        for (int i = 0; i < 12; ++i) h.arrastrar(300, 600, 150, 3);
+        h.fotogramas(2);
+        const medida_columna fondo = columna(h, c.fuente);
+        EXPECT_NEAR(fondo.abajo, 640 - 20, 30);
+        EXPECT_LT(h.g().offset, limite_antes) << "más texto, más recorrido";
+        limite_antes = h.g().offset;
+        h.tocar("bot_texto_grande");
+    }
+    EXPECT_EQ(h.a().escala_texto(), 1) << "tras 150 % vuelve a empezar";
+}
+
+TEST(TextoGrande, ElTamanoSigueEnLaAyudaYElMenuPrincipalNoLoToca) {
+    arnes h;
+    h.tocar("entrar");
+    h.tocar("bot_guia_plantas");
+    h.tocar("cabecera_portada");
+    ASSERT_EQ(h.pantalla(), "rm_guia");
+    h.arrastrar(300, 600, 200, 4);
+    h.fotogramas(3);
+    EXPECT_EQ(h.g().offset, 0) << "a su tamaño la ayuda cabe y no se mueve";
+    h.tocar("bot_texto_grande");
+    h.tocar("bot_texto_grande");
+    ASSERT_EQ(h.a().escala_texto(), 1.5);
+    h.fotograma();
+    EXPECT_GT(columna(h, "fnt_descripcion_150", 70).lineas, 0);
+    for (int i = 0; i < 4; ++i) h.arrastrar(300, 600, 200, 4);
+    h.fotogramas(3);
+    EXPECT_LT(h.g().offset, 0) << "con texto grande se arrastra hasta su última línea";
+    h.tocar("home_plantas");
+    h.tocar("vovler_portada_plantas");
+    ASSERT_EQ(h.pantalla(), "rm_portada");
+    EXPECT_EQ(h.a().escala_texto(), 1.5);
+    h.describir();
+    h.tocar("bot_guia_plantas");
+    h.tocar("cabecera_portada");
+    h.fotograma();
+    EXPECT_NE(h.a().descripcion()->buscar("Tamaño del texto: 150 %"), nullptr);
+}
+
+TEST(MenosMovimiento, SinDeslizamientoTrasSoltarNiParpadeos) {
+    for (const bool reducido : {false, true}) {
+        SCOPED_TRACE(reducido ? "con menos movimiento" : "por defecto");
+        configuracion c;
+        c.movimiento_reducido = reducido;
+        arnes h({{2026, 12, 23}, 10, 0, 0}, c);
+        h.tocar("entrar");
+        h.tocar("bot_guia_plantas");
+        h.tocar("bot_plantas_abc");
+        h.arrastrar(300, 500, 380, 3);  // un golpe de 40 por fotograma
+        const double al_soltar = h.g().offset;
+        h.fotogramas(3);
+        if (reducido) {
+            EXPECT_EQ(h.g().offset, al_soltar);
+        } else {
+            EXPECT_EQ(h.g().offset, al_soltar - 120) << "sigue a 40 por fotograma";
+        }
+
+        h.tocar("home_plantas");
+        h.tocar("vovler_portada_plantas");
+        h.tocar("bot_gestionar_calorias");
+        // El aviso parpadea con la semana vacía; con menos movimiento se queda encendido.
+        const control* aviso = h.control_llamado("alerta");
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_EQ(aviso->velocidad == 0, reducido);
+        if (reducido) {
+            EXPECT_EQ(aviso->fotograma_entero(), 1);
+        }
+        h.tocar("bot_estadisticas");
+        std::set<int> vistos;
+        for (int i = 0; i < 40; ++i) {
+            h.fotograma();
+            vistos.insert(h.control_llamado("interruptor_vista")->fotograma_entero());
+        }
+        EXPECT_EQ(vistos.size(), reducido ? 1u : 2u);
+    }
 }
 
 }  // namespace

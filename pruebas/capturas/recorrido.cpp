@@ -509,6 +509,59 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar("cabecera_portada");
              h.fotogramas(2);
          }},
+        {"rm_guia-texto_grande",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.tocar("cabecera_portada");
+             h.tocar("bot_texto_grande");
+             h.fotogramas(2);
+         }},
+        {"rm_planta-texto_grande",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 45;  // hipérico, al 150 %
+             h.a().ir_a("rm_planta");
+             h.fotograma();
+             h.tocar("bot_texto_grande");
+             h.tocar("bot_texto_grande");
+             h.fotogramas(2);
+         }},
+        {"rm_planta-texto_grande_final",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.g().planta_mostrar = 45;
+             h.a().ir_a("rm_planta");
+             h.fotograma();
+             h.tocar("bot_texto_grande");
+             h.tocar("bot_texto_grande");
+             for (int i = 0; i < 8; ++i) h.arrastrar(300, 600, 100, 5);
+             h.fotogramas(30);
+         }},
+        // El anillo de foco, tras usar el teclado: un botón, una fila y una casilla.
+        {"rm_portada-anillo_de_foco",
+         [](arnes& h) {
+             h.tocar("entrar");
+             h.describir();
+             h.tabular_hasta("Diario de calorías");
+         }},
+        {"rm_menu_abc-anillo_de_foco",
+         [](arnes& h) {
+             ir_a_guia(h);
+             h.tocar("bot_plantas_abc");
+             h.describir();
+             h.tabular_hasta("Ajo");
+             for (int i = 0; i < 12; ++i) h.teclas({tecla::abajo});
+             h.fotograma();
+         }},
+        {"rm_calendario-anillo_de_foco",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.tocar("bot_ver_entrada");
+             h.fotogramas(8);
+             h.describir();
+             h.tabular_hasta("23 de Diciembre, Calorías: " +
+                             texto_numero(h.a().diario().leer_calorias_dia(h.a().hoy())));
+         }},
         {"rm_test_imc",
          [](arnes& h) {
              h.tocar("entrar");

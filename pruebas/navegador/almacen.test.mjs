@@ -245,3 +245,23 @@ test('almacén: si otra pestaña guardó entretanto, esta no la pisa: lo dice y 
     await e.cerrar();
   }
 });
+
+test('almacén: el almacenamiento persistente se pide al tocar «Entrar», no al cargar', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.addInitScript(() => {
+      window.salud_persistencia = 0;
+      navigator.storage.persist = () => { window.salud_persistencia++; return Promise.resolve(true); };
+    });
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    await esperar_pantalla(pagina, 'rm_preportada');
+    assert.equal(await pagina.evaluate(() => window.salud_persistencia), 0, 'cargar no la pide');
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
+    assert.equal(await pagina.evaluate(() => window.salud_persistencia), 1);
+  } finally {
+    await e.cerrar();
+  }
+});
