@@ -4,8 +4,42 @@
 // aquí no hay nada de la lógica de la aplicación.
 Module['salud'] = (function () {
   'use strict';
-  const ANCHO = 1136;
-  const ALTO = 640;
+  // El contrato con el programa: los mismos nombres y valores que programas/web/contrato.h
+  // (la prueba contrato_web los compara).
+  const CONTRATO = Object.freeze({
+    suceso_ninguno: 0,
+    suceso_bajar: 1,
+    suceso_subir: 2,
+    suceso_mover: 3,
+    suceso_cancelar: 4,
+    suceso_atras: 5,
+    suceso_tecla: 6,
+    suceso_activar: 7,
+    suceso_enfocar: 8,
+    suceso_desplazar: 9,
+    suceso_texto: 10,
+    suceso_teclado_cerrado: 11,
+    alineacion_izquierda: 0,
+    alineacion_centro: 1,
+    alineacion_derecha: 2,
+    alineacion_arriba: 0,
+    alineacion_centro_vertical: 1,
+    tecla_tabulador: 0,
+    tecla_tabulador_atras: 1,
+    tecla_intro: 2,
+    tecla_espacio: 3,
+    tecla_arriba: 4,
+    tecla_abajo: 5,
+    tecla_izquierda: 6,
+    tecla_derecha: 7,
+    tecla_escape: 8,
+    tecla_borrar: 9,
+    ancho_pantalla: 1136,
+    alto_pantalla: 640,
+  });
+  const C = CONTRATO;
+  const ANCHO = C.ancho_pantalla;
+  const ALTO = C.alto_pantalla;
   const lienzo = Module['canvas'] || document.getElementById('lienzo');
   const ctx = lienzo.getContext('2d', { alpha: false });
   const inicio = performance.now();
@@ -16,9 +50,24 @@ Module['salud'] = (function () {
   // Leer el tamaño del lienzo en cada fotograma obligaría a la página a maquetar: se lee
   // solo cuando la ventana o la densidad de píxeles cambian.
   let vista_cambiada = true;
-  const marcar_vista = () => { vista_cambiada = true; };
+  // El programa solo dibuja cuando la imagen cambia; esto le pide un dibujo entero aunque
+  // no cambie: la ventana cambió, o llegó una imagen o una fuente que faltaba.
+  let redibujar = true;
+  // El aviso de girar (index.html decide cuándo se ve) tapa el lienzo: detrás no se dibuja.
+  const girar = document.getElementById('girar');
+  let tapada = false;
+  const mirar_aviso = () => { tapada = !!girar && getComputedStyle(girar).display !== 'none'; };
+  const marcar_vista = () => {
+    vista_cambiada = true;
+    redibujar = true;
+    mirar_aviso();
+  };
+  mirar_aviso();
   window.addEventListener('resize', marcar_vista);
   if (window.ResizeObserver) new ResizeObserver(marcar_vista).observe(lienzo);
+  if (document.fonts && document.fonts.addEventListener) {
+    document.fonts.addEventListener('loadingdone', () => { redibujar = true; });
+  }
   function ajustar_vista() {
     if (!vista_cambiada && vista.dpr === (window.devicePixelRatio || 1)) return;
     vista_cambiada = false;
@@ -72,16 +121,59 @@ Module['salud'] = (function () {
   const fuentes = [];
   const textos = [];
 
-  // Cada imagen se rasteriza una vez al tamaño de píxeles de la vista: nítida y barata.
-  function rasterizar(e) {
-    const ancho = Math.max(1, Math.round(e.ancho * vista.s));
-    const alto = Math.max(1, Math.round(e.alto * vista.s));
-    const c = document.createElement('canvas');
-    c.width = ancho;
-    c.height = alto;
-    c.getContext('2d').drawImage(e.img, 0, 0, ancho, alto);
-    e.mapa = c;
-    e.escala = vista.s;
+  // Cada imagen se rasteriza al tamaño de píxeles de la vista (nítida y barata de copiar)
+  // y se guarda como ImageBitmap. Ni el SVG cargado ni un lienzo por imagen se quedan
+  // vivos: cada documento SVG y cada lienzo de la página añaden trabajo al final de cada
+  // tarea, y con cientos de imágenes la página quieta gastaba un 3 % de CPU. Un solo
+  // lienzo de paso sirve para todas. Si la vista cambia de escala, se rasteriza de nuevo
+  // desde el texto SVG, y mientras tanto se copia el mapa anterior.
+  const paso = document.createElement('canvas');
+  const ctx_paso = paso.getContext('2d');
+  function cargar(e) {
+    const escala = vista.s;
+    e.cargando = escala;
+    pendientes++;
+    const url = URL.createObjectURL(new Blob([e.svg], { type: 'image/svg+xml' }));
+    let img = new Image();
+    const soltar = () => {
+      pendientes--;
+      URL.revokeObjectURL(url);
+      img.onload = img.onerror = null;
+      img.removeAttribute('src');
+      img = null;
+    };
+    img.onload = () => {
+      const ancho = Math.max(1, Math.round(e.ancho * escala));
+      const alto = Math.max(1, Math.round(e.alto * escala));
+      if (paso.width < ancho) paso.width = ancho;
+      if (paso.height < alto) paso.height = alto;
+      ctx_paso.clearRect(0, 0, ancho, alto);
+      ctx_paso.drawImage(img, 0, 0, ancho, alto);
+      const listo = (mapa) => {
+        if (e.mapa && e.mapa.close) e.mapa.close();
+        e.mapa = mapa;
+        e.escala = escala;
+        if (e.cargando === escala) e.cargando = 0;
+        if (e.pedida) redibujar = true;
+      };
+      if (window.createImageBitmap) {
+        pendientes++;
+        createImageBitmap(paso, 0, 0, ancho, alto).then(listo, () => {})
+          .finally(() => { pendientes--; });
+      } else {
+        const c = document.createElement('canvas');
+        c.width = ancho;
+        c.height = alto;
+        c.getContext('2d').drawImage(paso, 0, 0);
+        listo(c);
+      }
+      soltar();
+    };
+    img.onerror = () => {
+      soltar();
+      console.warn('salud: no se puede dibujar la imagen ' + e.id);
+    };
+    img.src = url;
   }
 
   const lienzo_js = {
@@ -105,30 +197,22 @@ Module['salud'] = (function () {
       estado_ctx.alineacion = '';
     },
     registrar_imagen(id, svg, ancho, alto) {
-      const e = { img: new Image(), listo: false, mapa: null, escala: 0, ancho, alto };
+      const e = { id, svg, ancho, alto, mapa: null, escala: 0, cargando: 0, pedida: false };
       imagenes[id] = e;
-      const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-      pendientes++;
-      e.img.onload = () => {
-        e.listo = true;
-        pendientes--;
-        URL.revokeObjectURL(url);
-      };
-      e.img.onerror = () => {
-        pendientes--;
-        URL.revokeObjectURL(url);
-        console.warn('salud: no se puede dibujar la imagen ' + id);
-      };
-      e.img.src = url;
+      cargar(e);
     },
     imagen(id, x, y) {
       const e = imagenes[id];
-      if (!e || !e.listo) return;
-      if (e.escala !== vista.s) rasterizar(e);
+      if (!e) return;
+      if (e.escala !== vista.s && e.cargando !== vista.s) cargar(e);
+      if (!e.mapa || e.escala !== vista.s) e.pedida = true;
+      if (!e.mapa) return;
       // Esquina en la rejilla de píxeles reales, como en el escritorio.
       const px = Math.round(x * vista.s) / vista.s;
       const py = Math.round(y * vista.s) / vista.s;
-      ctx.drawImage(e.mapa, px, py, e.mapa.width / vista.s, e.mapa.height / vista.s);
+      const ancho = Math.max(1, Math.round(e.ancho * vista.s)) / vista.s;
+      const alto = Math.max(1, Math.round(e.alto * vista.s)) / vista.s;
+      ctx.drawImage(e.mapa, px, py, ancho, alto);
     },
     registrar_fuente(id, familia, tamano) {
       const css = tamano + 'px "' + familia + '"';
@@ -159,10 +243,11 @@ Module['salud'] = (function () {
     texto(id, id_texto, x, y, ah, av, r, g, b) {
       const texto = textos[id_texto];
       const f = lienzo_js.fuente(id);
-      const alineacion = ah === 1 ? 'center' : ah === 2 ? 'right' : 'left';
+      const alineacion = ah === C.alineacion_centro ? 'center'
+        : ah === C.alineacion_derecha ? 'right' : 'left';
       if (estado_ctx.alineacion !== alineacion) ctx.textAlign = estado_ctx.alineacion = alineacion;
       relleno(color(r, g, b));
-      const arriba = av === 1 ? y - f.alto / 2 : y;
+      const arriba = av === C.alineacion_centro_vertical ? y - f.alto / 2 : y;
       ctx.fillText(texto, x, arriba + f.ascenso);
     },
     medir(id, texto) {
@@ -205,22 +290,20 @@ Module['salud'] = (function () {
   ctx.save();
 
   // --- Puntero, tecla atrás y teclado ---------------------------------------------------
-  // Tipos: 1 bajar, 2 subir, 3 mover, 4 cancelar, 5 atrás, 6 tecla (x: su número en
-  // `tecla`), 7 a 9 el espejo, 10 texto escrito en un campo, 11 el teclado del sistema se
-  // cerró (como en bucle_web.cpp).
+  // Tipos: los suceso_* de CONTRATO (suceso_texto: lo escrito en un campo;
+  // suceso_teclado_cerrado: el teclado del sistema se cerró).
   const sucesos = [];
   const MAX_SUCESOS = 256;
   function poner(tipo, x, y, texto) {
     // Si el bucle no corre (pestaña oculta), los movimientos viejos sobran.
     if (sucesos.length >= MAX_SUCESOS) {
-      const i = sucesos.findIndex((s) => s.tipo === 3);
+      const i = sucesos.findIndex((s) => s.tipo === C.suceso_mover);
       if (i < 0) return;
       sucesos.splice(i, 1);
     }
     sucesos.push({ tipo, x, y, texto });
   }
   let texto_tomado = '';
-  const TECLA_BORRAR = 9;
 
   // Campos de texto: un <input> oculto recibe el foco para que el teléfono abra su teclado.
   // El foco tiene que darse dentro del gesto del toque, así que esta página sabe dónde
@@ -277,8 +360,8 @@ Module['salud'] = (function () {
     const ahora = Array.from(entrada.value);
     let i = 0;
     while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
-    for (let k = i; k < antes.length; k++) poner(6, TECLA_BORRAR, 0);
-    if (i < ahora.length) poner(10, 0, 0, ahora.slice(i).join(''));
+    for (let k = i; k < antes.length; k++) poner(C.suceso_tecla, C.tecla_borrar, 0);
+    if (i < ahora.length) poner(C.suceso_texto, 0, 0, ahora.slice(i).join(''));
     valor_anterior = entrada.value;
   });
   entrada.addEventListener('compositionstart', () => { componiendo = true; });
@@ -287,7 +370,7 @@ Module['salud'] = (function () {
   entrada.addEventListener('blur', () => {
     if (soltando) return;
     campo_enfocado = '';
-    poner(11, 0, 0);
+    poner(C.suceso_teclado_cerrado, 0, 0);
   });
   // El programa dice, tras cada fotograma en que cambian, qué campos hay y cuál tiene el foco.
   function campos_texto(lista) {
@@ -300,7 +383,7 @@ Module['salud'] = (function () {
     if (campo_enfocado !== foco.l + ',' + foco.t || document.activeElement !== entrada) {
       enfocar_entrada(foco);
     } else if (!componiendo && foco.texto !== entrada.value &&
-      !sucesos.some((s) => s.tipo === 10 || (s.tipo === 6 && s.x === TECLA_BORRAR))) {
+      !sucesos.some((s) => s.tipo === C.suceso_texto || (s.tipo === C.suceso_tecla && s.x === C.tecla_borrar))) {
       // El campo no aceptó algo (una letra en uno numérico): el <input> dice lo mismo.
       entrada.value = foco.texto;
       valor_anterior = foco.texto;
@@ -311,14 +394,14 @@ Module['salud'] = (function () {
   function suceso_puntero(tipo) {
     return (ev) => {
       if (!ev.isPrimary) return;
-      if (tipo === 1) {
+      if (tipo === C.suceso_bajar) {
         if (ev.pointerType === 'mouse' && ev.button !== 0) return;
         puntero_activo = ev.pointerId;
         try { lienzo.setPointerCapture(ev.pointerId); } catch (e) { /* sin captura */ }
       } else if (ev.pointerId !== puntero_activo) {
-        if (tipo !== 3) return;
+        if (tipo !== C.suceso_mover) return;
       }
-      if (tipo === 2 || tipo === 4) puntero_activo = null;
+      if (tipo === C.suceso_subir || tipo === C.suceso_cancelar) puntero_activo = null;
       const p = a_logico(ev.clientX, ev.clientY);
       poner(tipo, p.x, p.y);
       // Un toque que acaba en un campo le da el foco: aquí mismo, dentro del gesto.
@@ -329,45 +412,66 @@ Module['salud'] = (function () {
       if (ev.cancelable) ev.preventDefault();
     };
   }
-  lienzo.addEventListener('pointerdown', suceso_puntero(1));
-  lienzo.addEventListener('pointerup', suceso_puntero(2));
-  lienzo.addEventListener('pointermove', suceso_puntero(3));
-  lienzo.addEventListener('pointercancel', suceso_puntero(4));
+  lienzo.addEventListener('pointerdown', suceso_puntero(C.suceso_bajar));
+  lienzo.addEventListener('pointerup', suceso_puntero(C.suceso_subir));
+  lienzo.addEventListener('pointermove', suceso_puntero(C.suceso_mover));
+  lienzo.addEventListener('pointercancel', suceso_puntero(C.suceso_cancelar));
   lienzo.addEventListener('contextmenu', (ev) => ev.preventDefault());
 
   // Teclas, por su número en `tecla` (plataforma.h). Retroceso es también la tecla atrás.
   // El tabulador no sale de la aplicación: la página entera es la aplicación.
-  const TECLAS = { Tab: 0, Enter: 2, ' ': 3, ArrowUp: 4, ArrowDown: 5, ArrowLeft: 6,
-    ArrowRight: 7, Escape: 8, Backspace: 9 };
+  const TECLAS = { Tab: C.tecla_tabulador, Enter: C.tecla_intro, ' ': C.tecla_espacio,
+    ArrowUp: C.tecla_arriba, ArrowDown: C.tecla_abajo, ArrowLeft: C.tecla_izquierda,
+    ArrowRight: C.tecla_derecha, Escape: C.tecla_escape, Backspace: C.tecla_borrar };
   window.addEventListener('keydown', (ev) => {
     if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
     let t = TECLAS[ev.key];
     if (t === undefined) return;
-    if (t === 0 && ev.shiftKey) t = 1;
+    if (t === C.tecla_tabulador && ev.shiftKey) t = C.tecla_tabulador_atras;
     // En el <input> de un campo, lo que se escribe (también Espacio, las flechas y
     // Retroceso, que llega por su suceso input) es del campo: solo salen Intro, Escape
     // y el tabulador, y Retroceso no es la tecla atrás.
-    if (document.activeElement === entrada && t !== 0 && t !== 1 && t !== 2 && t !== 8) return;
+    if (document.activeElement === entrada && t !== C.tecla_tabulador &&
+      t !== C.tecla_tabulador_atras && t !== C.tecla_intro && t !== C.tecla_escape) return;
     ev.preventDefault();
     // Mantenidas, solo las flechas de arriba y abajo se repiten: recorren una lista.
-    if (ev.repeat && t !== 4 && t !== 5) return;
-    if (t === 9) poner(5, 0, 0);
-    poner(6, t, 0);
+    if (ev.repeat && t !== C.tecla_arriba && t !== C.tecla_abajo) return;
+    if (t === C.tecla_borrar) poner(C.suceso_atras, 0, 0);
+    poner(C.suceso_tecla, t, 0);
   });
   // Intro y Espacio ya llegaron a la aplicación: el botón reflejado no hace su clic.
   window.addEventListener('keyup', (ev) => {
     if (ev.key === 'Enter' || ev.key === ' ') ev.preventDefault();
   });
 
-  // El gesto atrás del teléfono: una entrada propia en el historial cuyo popstate es la
-  // tecla atrás. Se vuelve a poner cada vez, salvo cuando la aplicación ha terminado.
+  // El gesto atrás del teléfono: en las pantallas donde la tecla atrás no saca de la
+  // aplicación, una entrada propia en el historial cuyo popstate es la tecla atrás, y que
+  // se vuelve a poner cada vez. En el menú principal esa entrada se quita: un solo gesto
+  // atrás sale de la página, la abriera quien la abriera (si es la primera de la pestaña,
+  // el sistema cierra la pestaña o vuelve a la aplicación anterior).
   let terminada = false;
   const ESTADO = { salud: true };
-  if (!(history.state && history.state.salud)) history.pushState(ESTADO, '');
+  let quiere_entrada = true;
+  let quitando = false;  // un history.back() propio aún sin su popstate
+  const en_entrada = () => !!(history.state && history.state.salud);
+  function ajustar_entrada() {
+    if (terminada || quitando) return;
+    if (quiere_entrada && !en_entrada()) {
+      history.pushState(ESTADO, '');
+    } else if (!quiere_entrada && en_entrada()) {
+      quitando = true;
+      history.back();
+    }
+  }
+  ajustar_entrada();
   window.addEventListener('popstate', () => {
     if (terminada) return;
-    poner(5, 0, 0);
-    history.pushState(ESTADO, '');
+    if (quitando) {
+      quitando = false;
+    } else if (quiere_entrada) {
+      poner(C.suceso_atras, 0, 0);
+    }
+    ajustar_entrada();
   });
   window.addEventListener('pageshow', (ev) => {
     if (ev.persisted && terminada) location.reload();
@@ -417,7 +521,7 @@ Module['salud'] = (function () {
         el.tabIndex = -1;
         el.addEventListener('click', (ev) => {
           ev.preventDefault();
-          if (datos) poner(7, datos.version, Number(el.dataset.indice));
+          if (datos) poner(C.suceso_activar, datos.version, Number(el.dataset.indice));
         });
       }
       return el;
@@ -434,7 +538,7 @@ Module['salud'] = (function () {
         // El lector de pantalla desplaza la lista: la del lienzo la sigue.
         ul.addEventListener('scroll', () => {
           if (ul.ignorar_scroll) { ul.ignorar_scroll = false; return; }
-          poner(9, -ul.scrollTop / k(), 0);
+          poner(C.suceso_desplazar, -ul.scrollTop / k(), 0);
         });
         listas.set(nombre, ul);
       }
@@ -510,7 +614,7 @@ Module['salud'] = (function () {
     raiz.addEventListener('focusin', (ev) => {
       if (enfocando || !datos) return;
       const el = ev.target.closest('[data-indice]');
-      if (el && el.tagName === 'BUTTON') poner(8, datos.version, Number(el.dataset.indice));
+      if (el && el.tagName === 'BUTTON') poner(C.suceso_enfocar, datos.version, Number(el.dataset.indice));
     });
 
     function actualizar(d) {
@@ -883,8 +987,8 @@ Module['salud'] = (function () {
     const despedida = document.getElementById('despedida');
     if (despedida) despedida.hidden = false;
     lienzo.hidden = true;
-    // Desde la entrada propia hay que retroceder dos pasos; tras el gesto, uno.
-    if (history.state && history.state.salud) history.go(-2);
+    // Desde la entrada propia hay que retroceder dos pasos; sin ella, uno.
+    if (en_entrada()) history.go(-2);
     else history.back();
   }
 
@@ -893,19 +997,35 @@ Module['salud'] = (function () {
     puntero: {
       tomar() {
         const s = sucesos.shift();
-        if (s && s.tipo === 10) texto_tomado = s.texto;
+        if (s && s.tipo === C.suceso_texto) texto_tomado = s.texto;
         return s;
       },
       texto: () => texto_tomado,
     },
     teclado: { campos: (json) => campos_texto(JSON.parse(json)), entrada },
     espejo: espejo || { actualizar() {}, enfocar() {}, colocar() {} },
+    // 1: dibujar aunque nada cambie; 2: el aviso de girar tapa el lienzo.
+    estado_vista() {
+      const r = (redibujar ? 1 : 0) | (tapada ? 2 : 0);
+      redibujar = false;
+      return r;
+    },
+    contrato: CONTRATO,
     almacen,
     avisos,
     a_cliente,
     a_logico,
     abrir(direccion) {
-      try { window.open(direccion, '_blank', 'noopener'); } catch (e) { /* nada que decir */ }
+      const destino = direccion.startsWith('geo:') ? '_self' : '_blank';
+      try { window.open(direccion, destino, 'noopener'); } catch (e) { /* nada que decir */ }
+    },
+    // Los mapas del sistema: 1 Android, 2 iOS (también el iPad que se presenta como Mac),
+    // 0 los demás.
+    mapas() {
+      const ua = navigator.userAgent || '';
+      if (/Android/i.test(ua)) return 1;
+      if (/iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)) return 2;
+      return 0;
     },
     imagenes_pendientes: () => pendientes,
     espera_agotada: () => performance.now() - inicio > ESPERA_MAXIMA_MS,
@@ -915,5 +1035,30 @@ Module['salud'] = (function () {
       if (carga) carga.hidden = true;
     },
     salir,
+    // Al tocar «Entrar» (un gesto del usuario), en un teléfono: pantalla completa y
+    // horizontal fijo, para que también se vea con el giro bloqueado. Si el navegador no
+    // deja, o se sale luego de la pantalla completa, la aplicación sigue igual (en vertical,
+    // con el aviso de girar). Tabletas y escritorio la ven bien en cualquier sentido.
+    pedir_horizontal() {
+      try {
+        const lado = Math.min(screen.width, screen.height);
+        if (!window.matchMedia('(pointer: coarse)').matches || lado >= 682) return;
+        const fijar = () => {
+          const o = screen.orientation;
+          if (o && o.lock) Promise.resolve(o.lock('landscape')).catch(() => {});
+        };
+        const raiz = document.documentElement;
+        if (document.fullscreenElement || !document.fullscreenEnabled || !raiz.requestFullscreen) {
+          fijar();
+          return;
+        }
+        Promise.resolve(raiz.requestFullscreen({ navigationUI: 'hide' })).then(fijar, fijar);
+      } catch (e) { /* sin pantalla completa */ }
+    },
+    // El programa dice si la pantalla actual quiere quedarse con el gesto atrás.
+    atrapar_atras(si) {
+      quiere_entrada = !!si;
+      ajustar_entrada();
+    },
   };
 })();
