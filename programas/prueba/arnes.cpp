@@ -43,6 +43,16 @@ const std::vector<ruta>& rutas() {
             {"rm_menu_diario", {entrar, diario, menu_diario}},
             {"rm_menu_diario_categorias", {entrar, diario, menu_diario, desayuno}},
             {"rm_menu_platos", {entrar, diario, menu_diario, desayuno, pescado}},
+            {"rm_buscar",
+             {entrar, diario, menu_diario, desayuno, {"campo_buscar_categorias", "", "rm_buscar"}}},
+            {"rm_nuevo_plato",
+             {entrar, diario, menu_diario, desayuno, {"bot_nuevo_plato", "", "rm_nuevo_plato"}}},
+            {"rm_anadir_calorias",
+             {entrar,
+              diario,
+              menu_diario,
+              desayuno,
+              {"bot_anadir_calorias", "", "rm_anadir_calorias"}}},
             {"rm_ficha_producto", {entrar, diario, menu_diario, desayuno, pescado, merluza}},
             {"rm_mi_menu", {entrar, diario, cesta}},
             {"rm_quitar_menu",
@@ -221,6 +231,25 @@ void arnes::llegar(std::string_view destino) {
         ASSERT_EQ(pantalla(), p.llega) << "en la ruta a " << destino;
     }
 }
+
+void arnes::escribir(std::string_view texto) {
+    entrada_fotograma e;
+    e.puntero.x = ultimo_.x;
+    e.puntero.y = ultimo_.y;
+    e.texto = texto;
+    paso(e);
+}
+
+void arnes::retroceso() {
+    entrada_fotograma e;
+    e.puntero.x = ultimo_.x;
+    e.puntero.y = ultimo_.y;
+    e.tecla_atras = true;
+    e.teclas = {tecla::borrar};
+    paso(e);
+}
+
+void arnes::intro() { teclas({tecla::intro}); }
 
 void arnes::teclas(std::initializer_list<tecla> t) {
     entrada_fotograma e;
