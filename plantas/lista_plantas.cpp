@@ -21,7 +21,7 @@ void lista_plantas::dibujar(app& a, lienzo& l) {
     const double x = a.vista().izquierda + 330;
     const int elegida = lista.pasada(a, filas_.size(), [&](std::size_t i, double arriba) {
         l.imagen("spr_menu_new", 0, x, arriba + 48);
-        l.texto("fnt_menu", campo_planta(plantas, filas_[i], 0), x, arriba + 48,
+        l.texto("fnt_menu", planta_o_inexistente(plantas, filas_[i]).nombre, x, arriba + 48,
                 alineacion_h::centro, alineacion_v::centro, paleta::negro);
     });
     l.imagen("spr_slide", 0, 640, 150);

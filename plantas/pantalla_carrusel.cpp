@@ -29,7 +29,7 @@ void boton_carrusel::describir(const app& a, nodo_semantico& n) const {
     // Sin planta detrás, el botón no hace nada: no se anuncia.
     if (!en_catalogo(a, planta_id)) return;
     n.papel = papel;
-    n.etiqueta = campo_planta(a.g().des_plantas, planta_id, 0);
+    n.etiqueta = planta_o_inexistente(a.g().des_plantas, planta_id).nombre;
 }
 
 void boton_carrusel::al_soltar(app& a) {
@@ -48,7 +48,7 @@ void menu_draw::dibujar(app& a, lienzo& l) {
     for (int n = 1; n <= 12; ++n) {
         const int r = a.g().des_plantas_acual + n - 1;
         if (!en_catalogo(a, r)) continue;
-        const auto nombre = campo_planta(a.g().des_plantas, r, 0);
+        const auto nombre = planta_o_inexistente(a.g().des_plantas, r).nombre;
         // Centrado en vertical también cuando el nombre ocupa dos líneas.
         const double alto = alto_partido(l, "fnt_menu", nombre, 280, 26);
         dibujar_partido(l, "fnt_menu", nombre, carrusel_x(n), carrusel_y(n) - alto / 2 + 1, 280,

@@ -368,7 +368,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     ASSERT_EQ(h.pantalla(), "rm_menu_abc");
     ir("Tomillo");
     ASSERT_EQ(h.pantalla(), "rm_planta");
-    EXPECT_EQ(campo_planta(h.g().des_plantas, h.g().planta_mostrar, 0), "Tomillo");
+    EXPECT_EQ(planta_o_inexistente(h.g().des_plantas, h.g().planta_mostrar).nombre, "Tomillo");
     EXPECT_EQ(h.a().descripcion()->titulo()->etiqueta, "Tomillo");
     h.teclas({tecla::escape});
     h.fotograma();
@@ -385,7 +385,8 @@ int planta_mas_larga(const std::vector<registro_planta>& p) {
     std::size_t mejor = 0;
     int r = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::size_t largo = p[i][2].size() + p[i][3].size() + p[i][4].size() + p[i][5].size();
+        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() + p[i].subtitulo.size() +
+                                  p[i].cuerpo.size();
         if (largo > mejor) {
             mejor = largo;
             r = int(i);
