@@ -7,19 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "diario/platos.h"
+
 namespace salud {
-
-// Los campos del registro que se ven: nombre (1), calorías (2), proteínas (5),
-// grasa (6) y carbohidratos (7). Vacíos si el registro no los tiene.
-struct campos_ficha {
-    std::string nombre;
-    std::string calorias;
-    std::string proteinas;
-    std::string grasa;
-    std::string carbohidratos;
-};
-
-campos_ficha campos_de_registro(std::string_view registro);
 
 enum class columna_ficha { izquierda, derecha, pie };
 
@@ -34,6 +24,6 @@ inline constexpr std::string_view nota_raciones =
     "Las calorías están calculadas según raciones estándar";
 
 // con_nota: la ficha del plato lleva la nota al pie; la de quitar, no.
-std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, int ya_lo_tengo, bool con_nota);
+std::vector<linea_ficha> lineas_ficha(const plato& c, int ya_lo_tengo, bool con_nota);
 
 }  // namespace salud

@@ -44,7 +44,7 @@ control_producto::control_producto(app& a) : control("control_producto") {
     const auto& des = a.g().des_platos;
     const int plato = a.g().plato_seleccionado;
     if (plato >= 0 && std::size_t(plato) < des.size())
-        campos = campos_de_registro(des[std::size_t(plato)]);
+        campos = leer_plato(des[std::size_t(plato)]);
     ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
     crear_cabecera_diario(a, "Ficha del plato");
 }

@@ -30,7 +30,7 @@ public:
     explicit control_producto(app& a);
     void dibujar(app& a, lienzo& l) override;
 
-    campos_ficha campos;
+    plato campos;
     int ya_lo_tengo = 0;
 };
 

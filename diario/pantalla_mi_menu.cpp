@@ -28,7 +28,7 @@ control_mi_menu::control_mi_menu(app& a)
         // El diario solo da índices de plato; aun así, nada fuera del catálogo se enseña.
         if (plato < 0 || std::size_t(plato) >= des.size()) continue;
         filas.push_back(plato);
-        nombres_.push_back(campos_de_registro(des[std::size_t(plato)]).nombre);
+        nombres_.push_back(leer_plato(des[std::size_t(plato)]).nombre);
     }
     lista.alcanzar_ultima_fila(filas.size());
 }

@@ -36,7 +36,7 @@ controlador_menu_platos::controlador_menu_platos(app& a)
     lista.cambiar_altura_base(altura_base_platos(categoria));
     filas = platos_de_categoria(a.g().des_platos, categoria);
     lista.alcanzar_ultima_fila(filas.size());
-    for (const int i : filas) nombres_.push_back(campos_de_registro(a.g().des_platos[i]).nombre);
+    for (const int i : filas) nombres_.push_back(leer_plato(a.g().des_platos[i]).nombre);
     // El rótulo de la cabecera es el nombre de la categoría que se está viendo.
     std::string rotulo;
     if (a.g().lista_categorias)

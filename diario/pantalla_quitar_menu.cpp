@@ -35,7 +35,7 @@ control_quitar::control_quitar(app& a) : control("control_quitar") {
     const auto& des = a.g().des_platos;
     const int plato = a.g().plato_seleccionado;
     if (plato >= 0 && std::size_t(plato) < des.size())
-        campos = campos_de_registro(des[std::size_t(plato)]);
+        campos = leer_plato(des[std::size_t(plato)]);
     ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
     crear_cabecera_diario(a, "Quitar del menú");
 }

@@ -142,7 +142,7 @@ TEST(Descripcion, LasFilasDeUnaListaSonFilasYSuCajaEsLaDelToque) {
     const auto esperadas = platos_de_categoria(des, 1);
     ASSERT_EQ(filas.size(), esperadas.size());
     for (std::size_t i = 0; i < filas.size(); ++i)
-        EXPECT_EQ(filas[i], campos_de_registro(des[std::size_t(esperadas[i])]).nombre);
+        EXPECT_EQ(filas[i], leer_plato(des[std::size_t(esperadas[i])]).nombre);
     // Un toque en el centro de la caja de la tercera fila elige esa fila.
     const nodo_semantico* tercera = nullptr;
     for (const auto& n : v.nodos)
@@ -344,7 +344,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     const int fila = int(std::find(platos_pescado.begin(), platos_pescado.end(), 183) -
                          platos_pescado.begin());
     ASSERT_LT(fila, int(platos_pescado.size()));
-    h.tabular_hasta(campos_de_registro(h.g().des_platos[std::size_t(platos_pescado[0])]).nombre);
+    h.tabular_hasta(leer_plato(h.g().des_platos[std::size_t(platos_pescado[0])]).nombre);
     for (int i = 0; i < fila; ++i) h.teclas({tecla::abajo});
     h.teclas({tecla::intro});
     h.fotogramas(2);
