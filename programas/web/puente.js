@@ -879,6 +879,16 @@ Module['salud'] = (function () {
     },
   };
 
+  function tomar_version_nueva() {
+    try {
+      const sw = navigator.serviceWorker;
+      if (!sw || !sw.controller) return;
+      sw.getRegistration().then((r) => {
+        if (r && r.waiting) r.waiting.postMessage('activar');
+      }).catch(() => {});
+    } catch (e) { /* sin service worker */ }
+  }
+
   // --- Salida -----------------------------------------------------------------------------
   function salir() {
     terminada = true;
@@ -949,6 +959,10 @@ Module['salud'] = (function () {
     atrapar_atras(si) {
       quiere_entrada = !!si;
       ajustar_entrada();
+      // El menú principal es el punto de reinicio: si espera una versión nueva, se activa
+      // ya. Esta página sigue con la suya, que tiene entera en memoria; la próxima vez que
+      // se abra, abre la nueva.
+      if (!si) tomar_version_nueva();
     },
   };
 })();
