@@ -15,6 +15,14 @@ inline constexpr miembro_lista lista_dolencias{
     .caja = {}, .regla = regla_limite::fijo, .limite_fijo = -300};
 inline constexpr double entre_dolencias = 50;
 
+// Una columna de botones centrada en boton_x; la barra de desplazamiento a su derecha.
+namespace disposicion_dolencias {
+inline constexpr double boton_x = 320;
+inline constexpr double primer_boton_y = 165;
+inline constexpr double barra_x = 640;
+inline constexpr double barra_y = 150;
+}  // namespace disposicion_dolencias
+
 class boton_dolencia : public control {
 public:
     boton_dolencia(int categoria, double altura_base);
