@@ -2,7 +2,8 @@
 // mueven juntos con el arrastre, entre 0 y -300. Cada botón abre su lista al soltar
 // sobre él, aunque antes se haya arrastrado. Los botones van cada 50 y su imagen mide
 // 44 de alto: la zona de toque llena los 50, sin pisar la del vecino (30 px CSS en un
-// teléfono de 844 × 390; los 44 px del dedo no caben sin separar las filas).
+// teléfono de 844 × 390; los 44 px del dedo no caben sin separar las filas). No hay
+// botón para la categoría 7, que no tiene registros.
 #pragma once
 
 #include "ui/control.h"

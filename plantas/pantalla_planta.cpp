@@ -13,9 +13,9 @@
 
 namespace salud {
 
+using namespace disposicion_planta;
+
 namespace {
-constexpr double columna_x = 80;
-constexpr double interlineado = 30;
 constexpr const char* fuente_texto = "fnt_descripcion";
 constexpr const char* fuente_beneficios = "fnt_planta_subtitulo2";
 const registro_planta& registro_mostrado(const globales& g) {
@@ -27,16 +27,17 @@ maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double e
     maquetacion_planta m;
     const double linea = interlineado * escala;
     const std::string_view texto = fuente_a_escala(fuente_texto, escala);
-    m.alto_beneficios = alto_partido(l, fuente_a_escala(fuente_beneficios, escala), r.beneficios, 530, linea);
+    m.alto_beneficios = alto_partido(l, fuente_a_escala(fuente_beneficios, escala),
+                                     r.beneficios, ancho_beneficios, linea);
     if (escala > 1) {
-        m.etiqueta = std::max(m.etiqueta, m.beneficios + m.alto_beneficios + 10);
+        m.etiqueta = std::max(m.etiqueta, m.beneficios + m.alto_beneficios + hueco_etiqueta);
         m.descripcion = m.etiqueta + linea;
     }
-    m.alto_descripcion = alto_partido(l, texto, r.descripcion, 480, linea);
-    m.subtitulo = m.descripcion + 40 * escala + m.alto_descripcion;
-    m.alto_subtitulo = alto_partido(l, texto, r.subtitulo, 550, linea);
-    m.cuerpo = m.descripcion + 45 * escala + m.alto_descripcion + m.alto_subtitulo;
-    m.alto_cuerpo = alto_partido(l, texto, r.cuerpo, 550, linea);
+    m.alto_descripcion = alto_partido(l, texto, r.descripcion, ancho_descripcion, linea);
+    m.subtitulo = m.descripcion + hueco_subtitulo * escala + m.alto_descripcion;
+    m.alto_subtitulo = alto_partido(l, texto, r.subtitulo, ancho_columna, linea);
+    m.cuerpo = m.descripcion + hueco_cuerpo * escala + m.alto_descripcion + m.alto_subtitulo;
+    m.alto_cuerpo = alto_partido(l, texto, r.cuerpo, ancho_columna, linea);
     // Un bloque vacío no alarga la columna, aunque el de debajo cuente con su hueco.
     m.fin = std::max({m.beneficios + m.alto_beneficios, m.etiqueta + linea,
                       m.descripcion + m.alto_descripcion});
@@ -74,14 +75,14 @@ void draw_objetos_planta::dibujar(app& a, lienzo& l) {
     const double linea = interlineado * escala;
     const std::string_view texto = fuente_a_escala(fuente_texto, escala);
     dibujar_partido(l, fuente_a_escala(fuente_beneficios, escala), r.beneficios, columna_x,
-                    m.beneficios + o, 530, linea, alineacion_h::izquierda, paleta::negro);
+                    m.beneficios + o, ancho_beneficios, linea, alineacion_h::izquierda, paleta::negro);
     l.texto(texto, "Descripción:", columna_x, m.etiqueta + o, alineacion_h::izquierda,
             alineacion_v::arriba, color_texto);
-    dibujar_partido(l, texto, r.descripcion, columna_x, m.descripcion + o, 480, linea,
+    dibujar_partido(l, texto, r.descripcion, columna_x, m.descripcion + o, ancho_descripcion, linea,
                     alineacion_h::izquierda, paleta::negro);
-    dibujar_partido(l, texto, r.subtitulo, columna_x, m.subtitulo + o, 550, linea,
+    dibujar_partido(l, texto, r.subtitulo, columna_x, m.subtitulo + o, ancho_columna, linea,
                     alineacion_h::izquierda, color_texto);
-    dibujar_partido(l, texto, r.cuerpo, columna_x, m.cuerpo + o, 550, linea,
+    dibujar_partido(l, texto, r.cuerpo, columna_x, m.cuerpo + o, ancho_columna, linea,
                     alineacion_h::izquierda, paleta::negro);
 }
 
@@ -91,10 +92,10 @@ void mascara2::dibujar(app& a, lienzo& l) {
     const auto& g = a.g();
     l.imagen("spr_mascara", 0, 0, 0);
     l.imagen("spr_cabecera_simple", 0, 0, 0);
-    l.imagen("spr_plantas", g.planta_mostrar, 650, 140);
-    l.texto("fnt_planta_titulo", registro_mostrado(g).nombre, 314, 15,
+    l.imagen("spr_plantas", g.planta_mostrar, imagen_x, imagen_y);
+    l.texto("fnt_planta_titulo", registro_mostrado(g).nombre, nombres_x, nombre_y,
             alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
-    l.texto("fnt_planta_subtitulo", registro_mostrado(g).nombre_latino, 314, 70,
+    l.texto("fnt_planta_subtitulo", registro_mostrado(g).nombre_latino, nombres_x, latin_y,
             alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
 }
 
