@@ -7,9 +7,25 @@
 #include <string_view>
 #include <vector>
 
-#include "diario/platos.h"
+#include "diario/entrada_menu.h"
 
 namespace salud {
+
+// Lo que se ve de un plato (los campos del mismo nombre de plato, en platos.h). Vacíos si
+// el registro no los tiene.
+struct campos_ficha {
+    std::string nombre;
+    std::string calorias;
+    std::string proteinas;
+    std::string grasa;
+    std::string carbohidratos;
+};
+
+campos_ficha campos_de_registro(std::string_view registro);
+// De un plato propio, o de una entrada propia o rápida del día: los nutrientes que no se
+// saben quedan vacíos, y su línea no sale.
+campos_ficha campos_de_plato_propio(const plato_propio& p);
+campos_ficha campos_de_entrada(const entrada_menu& e);
 
 enum class columna_ficha { izquierda, derecha, pie };
 
@@ -24,6 +40,6 @@ inline constexpr std::string_view nota_raciones =
     "Las calorías están calculadas según raciones estándar";
 
 // con_nota: la ficha del plato lleva la nota al pie; la de quitar, no.
-std::vector<linea_ficha> lineas_ficha(const plato& c, int ya_lo_tengo, bool con_nota);
+std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, int ya_lo_tengo, bool con_nota);
 
 }  // namespace salud

@@ -5,7 +5,10 @@
 // También el dibujo de las líneas de una ficha, que comparte la tarjeta de quitar.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "diario/entrada_menu.h"
 
 #include "diario/ficha_plato.h"
 #include "ui/control.h"
@@ -21,6 +24,11 @@ inline constexpr double entre_lineas = 44;
 inline constexpr double nota_y = 604;
 inline constexpr double boton_x = 498;
 inline constexpr double boton_y = 480;
+// Ficha de un plato propio: añadir a la izquierda, cambiar y borrar a la derecha.
+inline constexpr double propio_boton_x = 300;
+inline constexpr double cambiar_x = 700;
+inline constexpr double cambiar_y = 470;
+inline constexpr double borrar_y = 550;
 }  // namespace disposicion_ficha
 
 void dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas);
@@ -30,8 +38,10 @@ public:
     explicit control_producto(app& a);
     void dibujar(app& a, lienzo& l) override;
 
-    plato campos;
+    campos_ficha campos;
     int ya_lo_tengo = 0;
+    std::optional<plato_propio> propio;  // la ficha es de un plato propio
+    bool confirmar_borrado = false;
 };
 
 }  // namespace salud

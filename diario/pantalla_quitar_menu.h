@@ -14,7 +14,7 @@ public:
     explicit control_quitar(app& a);
     void dibujar(app& a, lienzo& l) override;
 
-    plato campos;
+    campos_ficha campos;
     int ya_lo_tengo = 0;
 };
 

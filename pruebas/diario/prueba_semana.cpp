@@ -127,7 +127,7 @@ TEST(aviso_semanal, parpadea_mientras_algun_grupo_no_llega_a_cuatro) {
 TEST(ficha_plato, lineas_con_sus_textos_fuentes_y_sitios) {
     using salud::columna_ficha;
     const auto campos =
-        salud::leer_plato("Cereales y derivados,Arroz blanco cocido (plato),250,1,5,5,0.6,56,");
+        salud::campos_de_registro("Cereales y derivados,Arroz blanco cocido (plato),250,1,5,5,0.6,56,");
     EXPECT_EQ(campos.nombre, "Arroz blanco cocido (plato)");
     const auto lineas = salud::lineas_ficha(campos, 2, true);
     struct esperada {
@@ -157,10 +157,10 @@ TEST(ficha_plato, lineas_con_sus_textos_fuentes_y_sitios) {
 }
 
 TEST(ficha_plato, la_de_quitar_no_lleva_nota_y_un_registro_corto_no_rompe_nada) {
-    const auto sin_nota = salud::lineas_ficha(salud::leer_plato("a,b,1,0,0,2,3,4,"), 1, false);
+    const auto sin_nota = salud::lineas_ficha(salud::campos_de_registro("a,b,1,0,0,2,3,4,"), 1, false);
     ASSERT_EQ(sin_nota.size(), 6u);
     for (const auto& l : sin_nota) EXPECT_NE(l.fuente, "fnt_calen_mini");
-    const auto corto = salud::leer_plato("Otros,Agua");
+    const auto corto = salud::campos_de_registro("Otros,Agua");
     EXPECT_EQ(corto.nombre, "Agua");
     EXPECT_EQ(corto.calorias, "");
     EXPECT_EQ(corto.carbohidratos, "");
