@@ -21,9 +21,17 @@ inline constexpr double entre_lineas = 44;
 inline constexpr double nota_y = 604;
 inline constexpr double boton_x = 498;
 inline constexpr double boton_y = 480;
+inline constexpr double tamano_x = 840;  // el botón "Aa", a la derecha del de añadir
+// Con texto grande: el borde derecho del panel y el hueco sobre los botones.
+inline constexpr double panel_derecha = 940;
+inline constexpr double derecha_grande_x = 500;
+inline constexpr double hueco_botones = 12;
 }  // namespace disposicion_ficha
 
-void dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas);
+// A escala 1 cada línea va en su sitio fijo. Con texto grande las líneas se parten al
+// ancho de su columna y bajan unas a otras; devuelve el borde de abajo de lo dibujado
+// sin la nota (0 a escala 1).
+double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, double escala = 1);
 
 class control_producto : public control {
 public:
@@ -32,6 +40,10 @@ public:
 
     campos_ficha campos;
     int ya_lo_tengo = 0;
+
+private:
+    control* anadir_ = nullptr;
+    control* tamano_ = nullptr;
 };
 
 }  // namespace salud
