@@ -9,7 +9,7 @@ NAVEGADOR := pruebas/navegador
 
 SAN ?= build-san
 
-.PHONY: run test build preparar bench capturas web web-serve navegador sanitizadores formato clean
+.PHONY: run test build preparar bench capturas web web-serve navegador medir-reposo sanitizadores formato clean
 
 preparar:
 	@scripts/preparar.sh
@@ -59,6 +59,12 @@ $(NAVEGADOR)/node_modules/.package-lock.json: $(NAVEGADOR)/package.json $(NAVEGA
 
 navegador: web $(NAVEGADOR)/node_modules/.package-lock.json
 	node --test --test-concurrency=1 $(NAVEGADOR)/*.test.mjs
+
+# Cuánta CPU gasta la aplicación quieta: Chromium (lienzo por software) y el escritorio
+# bajo Xvfb, 10 s por pantalla, junto a una página estática. Es una medida, no una prueba.
+medir-reposo: build web $(NAVEGADOR)/node_modules/.package-lock.json
+	@scripts/preparar.sh paquetes-medir.txt
+	node $(NAVEGADOR)/medir_reposo.mjs
 
 bench: build
 	$(BUILD)/bench/bench_salud

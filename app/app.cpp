@@ -38,7 +38,9 @@ const pantalla_del_diario* del_diario(std::string_view nombre) {
 app::app(servicios s, configuracion c)
     : s_(s),
       c_(std::move(c)),
-      diario_(std::make_unique<base_entradas>(s.datos, [this] { return hoy(); })) {
+      diario_(std::make_unique<base_entradas>(s.datos, [this] { return hoy(); })),
+      dibujo_(s.pantalla),
+      mostrado_(s.pantalla) {
     ir_a("rm_preportada");
     aplicar_cambio();
     peticion_en_fotograma_ = false;
@@ -133,13 +135,13 @@ void app::fase_logica() {
 }
 
 void app::dibujar_todo() {
-    s_.pantalla.comenzar_fotograma();
+    dibujo_.comenzar_fotograma();
     auto orden = controles();
     std::stable_sort(orden.begin(), orden.end(),
                      [](const control* a, const control* b) { return a->profundidad < b->profundidad; });
     // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real.
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
-    lienzo& l = d ? static_cast<lienzo&>(*d) : s_.pantalla;
+    lienzo& l = d ? static_cast<lienzo&>(*d) : dibujo_;
     if (d) {
         d->empezar(pantalla_);
         dibujando_descripcion_ = true;
@@ -170,7 +172,7 @@ void app::dibujar_todo() {
 
 void app::pedir_descripcion(bool si) {
     describir_ = si;
-    if (si && !descriptor_) descriptor_ = std::make_unique<lienzo_descriptor>(s_.pantalla);
+    if (si && !descriptor_) descriptor_ = std::make_unique<lienzo_descriptor>(dibujo_);
     if (!si) vista_sem_ = {};
 }
 
@@ -329,7 +331,7 @@ void app::dibujar_anillo(const nodo_semantico& n) {
     // Una fila tapada por la cabecera no enseña su anillo.
     if (n.papel == rol::fila && (n.caja.arriba < arriba_visible - 12 || n.caja.abajo > vista_.alto + 12))
         return;
-    lienzo& l = s_.pantalla;
+    lienzo& l = dibujo_;
     const rectangulo& c = n.caja;
     // Aro oscuro de 4 con un filete blanco dentro: se ve sobre blanco y sobre las bandas.
     for (double d : {7.0, 5.5, 4.0})
@@ -358,7 +360,20 @@ void app::fase_dibujo() {
     if (aplicar_cambio()) dibujar_todo();
 }
 
-void app::fotograma(const entrada_fotograma& e) {
+bool app::presentar() {
+    if (tapada_ || (!forzar_dibujo_ && dibujo_ == mostrado_)) return false;
+    dibujo_.repetir(s_.pantalla);
+    std::swap(dibujo_, mostrado_);
+    forzar_dibujo_ = false;
+    return true;
+}
+
+void app::tapar(bool tapada) {
+    if (tapada_ && !tapada) forzar_dibujo_ = true;
+    tapada_ = tapada;
+}
+
+bool app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
     // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
     aplicar_cambio();
@@ -374,6 +389,7 @@ void app::fotograma(const entrada_fotograma& e) {
     x_anterior_ = entrada_.puntero.x;
     y_anterior_ = entrada_.puntero.y;
     peticion_en_fotograma_ = false;
+    return presentar();
 }
 
 }  // namespace salud

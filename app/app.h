@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/globales.h"
+#include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
 #include "ui/motor.h"
@@ -32,8 +33,15 @@ public:
     app(const app&) = delete;
     app& operator=(const app&) = delete;
 
-    // Un fotograma completo con la entrada de este fotograma.
-    void fotograma(const entrada_fotograma& e);
+    // Un fotograma completo con la entrada de este fotograma. La lógica corre siempre;
+    // el lienzo solo recibe el dibujo cuando la imagen cambió desde la última presentada
+    // (o se pidió con forzar_dibujo). true: se dibujó, y el backend debe presentarlo.
+    bool fotograma(const entrada_fotograma& e);
+    // El próximo fotograma se dibuja entero aunque nada cambie: la ventana cambió de
+    // tamaño o volvió a verse, o el lienzo perdió lo que tenía.
+    void forzar_dibujo() { forzar_dibujo_ = true; }
+    // Con un aviso del sistema encima no se dibuja nada; al destaparla se dibuja otra vez.
+    void tapar(bool tapada);
 
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
@@ -101,6 +109,7 @@ private:
     void fase_logica();
     void fase_dibujo();
     void dibujar_todo();
+    bool presentar();
     void vigilar_diario();
     void teclado();
     void tratar_tecla(tecla t);
@@ -141,6 +150,11 @@ private:
     struct vista vista_;
     bool terminado_ = false;
     std::set<std::string> avisadas_;
+    // Lo dibujado en este fotograma y lo último que recibió el lienzo.
+    lista_dibujo dibujo_;
+    lista_dibujo mostrado_;
+    bool forzar_dibujo_ = true;
+    bool tapada_ = false;
     std::uint64_t cambios_vistos_ = 0;
 
     bool describir_ = false;

@@ -39,4 +39,18 @@ std::optional<std::string> direccion_farmacias(std::string_view ajuste) {
     return std::string(esquema) + std::string(resto) + "/geodc.php";
 }
 
+std::string_view busqueda_mapa_farmacias(sistema_mapas s) {
+    switch (s) {
+        case sistema_mapas::android: return "geo:0,0?q=farmacia";
+        case sistema_mapas::ios: return "https://maps.apple.com/?q=farmacia";
+        case sistema_mapas::web: break;
+    }
+    return "https://www.openstreetmap.org/search?query=farmacia";
+}
+
+std::optional<std::string> destino_farmacias(const configuracion& c) {
+    if (c.farmacias.empty()) return std::string(busqueda_mapa_farmacias(c.mapas));
+    return direccion_farmacias(c.farmacias);
+}
+
 }  // namespace salud

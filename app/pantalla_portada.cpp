@@ -12,8 +12,7 @@ namespace salud {
 namespace {
 
 void abrir_farmacias(app& a) {
-    if (const auto direccion = direccion_farmacias(a.ajustes().farmacias))
-        a.sistema().web.abrir(*direccion);
+    if (const auto direccion = destino_farmacias(a.ajustes())) a.sistema().web.abrir(*direccion);
 }
 
 }  // namespace

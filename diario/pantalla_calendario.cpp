@@ -49,9 +49,11 @@ controlador_calendario2::controlador_calendario2(app& a) : control("controlador_
     crear_barra_diario(a, variante_barra::ninguna);
     crear_volver(a, "volver_entrada", "rm_anadir_entrada");
     a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y,
-                   [this](app& x) { cambiar_mes(x, -1); });
+                   [this](app& x) { cambiar_mes(x, -1); })
+        .margen_toque = margen_toque_flecha;
     a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y,
-                   [this](app& x) { cambiar_mes(x, +1); });
+                   [this](app& x) { cambiar_mes(x, +1); })
+        .margen_toque = margen_toque_flecha;
     armar();
 }
 

@@ -1,5 +1,7 @@
 #include "diario/pantalla_categorias.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
@@ -25,19 +27,22 @@ public:
         papel = rol::boton;
     }
 
-    // La caja de toque, con sus bordes dentro.
+    // La caja de toque es el recuadro dibujado, con sus bordes dentro.
     bool dentro(double px, double py) const {
         using namespace disposicion_categorias;
-        return px >= x && px <= x + ancho && py >= y - caja_arriba && py <= y + caja_abajo;
+        return px >= x - margen_recuadro && px <= x + ancho + margen_recuadro &&
+               py >= y - caja_arriba && py <= y + caja_abajo;
     }
 
     // Solo para quien toca por el nombre: los manejadores de puntero no hacen nada.
     rectangulo zona() const override {
         using namespace disposicion_categorias;
-        return {x, y - caja_arriba, x + ancho, y + caja_abajo};
+        return {x - margen_recuadro, y - caja_arriba, x + ancho + margen_recuadro, y + caja_abajo};
     }
 
     void paso(app& a) override {
+        // El soltar que abrió esta pantalla (una fila de comida debajo) no es para ella.
+        if (std::exchange(recien_creada_, false)) return;
         const auto& p = a.entrada().puntero;
         // La suelta que abrió esta pantalla desde una fila de comida ya cambió de pantalla
         // en este fotograma: no elige también una categoría.
@@ -58,6 +63,9 @@ public:
     std::string mi_texto;
     int mi_categoria = 0;
     double ancho = 0;
+
+private:
+    bool recien_creada_ = true;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // La lista de categorías (rm_menu_diario_categorias): una fila `let_2` por nombre de
 // lista_categorias, cinco en la columna izquierda y cuatro en la derecha, 78 más abajo
 // cada una, y la barra del diario con `volver_menu1`. La fila no tiene manejadores de
-// puntero: mira el puntero en cada fotograma y solo su texto dibujado cuenta para el
-// toque; el margen del recuadro que lo rodea no hace nada.
+// puntero: mira el puntero en cada fotograma. Su recuadro dibujado entero cuenta para el
+// toque, también el margen que rodea al texto: un dedo que toca el recuadro lo elige.
 #pragma once
 
 #include "ui/control.h"

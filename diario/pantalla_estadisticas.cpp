@@ -83,8 +83,10 @@ control_estadisticas::control_estadisticas(app& a) : control("control_estadistic
             refrescar(x);
         };
     };
-    a.crear<boton>("bot_izq_filtro", "spr_flecha_izquierda", 100, encabezado_y, flecha(-1));
-    a.crear<boton>("bot_der_filtro", "spr_flecha_derecha", 896, encabezado_y, flecha(+1));
+    a.crear<boton>("bot_izq_filtro", "spr_flecha_izquierda", 100, encabezado_y, flecha(-1))
+        .margen_toque = margen_toque_flecha;
+    a.crear<boton>("bot_der_filtro", "spr_flecha_derecha", 896, encabezado_y, flecha(+1))
+        .margen_toque = margen_toque_flecha;
     const fecha hoy = a.hoy();
     a.g().mes_actual_calen = hoy.mes;
     a.g().ano_actual_calen = hoy.ano;

@@ -23,6 +23,16 @@ boton_dolencia::boton_dolencia(int cat, double base)
 
 void boton_dolencia::paso(app& a) { y = altura_base + a.g().offset; }
 
+rectangulo boton_dolencia::zona() const {
+    rectangulo z = control::zona();
+    const double crece = (entre_dolencias - (z.abajo - z.arriba)) / 2;
+    if (crece > 0) {
+        z.arriba -= crece;
+        z.abajo += crece;
+    }
+    return z;
+}
+
 void boton_dolencia::al_soltar(app& a) {
     a.g().categoria_mostrar = categoria;
     a.ir_a("rm_menu_categorias");
@@ -43,7 +53,7 @@ control_dolencias::control_dolencias(app& a)
     for (int cat = 0; cat < categorias_dolencias; ++cat) {
         if (cat == 7) continue;  // sin registros ni botón
         a.crear<boton_dolencia>(cat, base);
-        base += 50;
+        base += entre_dolencias;
     }
     crear_volver(a, "volver_abc", "rm_portada_plantas");
     a.crear<cabecera_guia>("mascara3", titulo_guia, "por dolencia");

@@ -1,6 +1,8 @@
 // Menú de dolencias (rm_menu, control_dolencias): trece botones de categoría que se
 // mueven juntos con el arrastre, entre 0 y -300. Cada botón abre su lista al soltar
-// sobre él, aunque antes se haya arrastrado.
+// sobre él, aunque antes se haya arrastrado. Los botones van cada 50 y su imagen mide
+// 44 de alto: la zona de toque llena los 50, sin pisar la del vecino (30 px CSS en un
+// teléfono de 844 × 390; los 44 px del dedo no caben sin separar las filas).
 #pragma once
 
 #include "ui/control.h"
@@ -11,6 +13,7 @@ namespace salud {
 // Solo el arrastre: los botones se tocan por sí mismos, la lista no elige filas.
 inline constexpr miembro_lista lista_dolencias{
     .caja = {}, .regla = regla_limite::fijo, .limite_fijo = -300};
+inline constexpr double entre_dolencias = 50;
 
 class boton_dolencia : public control {
 public:
@@ -18,6 +21,7 @@ public:
     void paso(app& a) override;
     void al_soltar(app& a) override;
     void dibujar(app& a, lienzo& l) override;
+    rectangulo zona() const override;
 
     int categoria;
     double altura_base;

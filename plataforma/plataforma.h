@@ -215,11 +215,15 @@ struct servicios {
     copias_diario& copias;
 };
 
+// Qué mapas tiene a mano el sistema, para buscar farmacias cuando no hay buscador propio.
+enum class sistema_mapas { web, android, ios };
+
 struct configuracion {
     // Esquema y host del buscador de farmacias, p. ej. "https://farmacias.example".
     std::string farmacias;
     // El sistema pide menos movimiento: sin parpadeos ni deslizamientos tras soltar.
     bool movimiento_reducido = false;
+    sistema_mapas mapas = sistema_mapas::web;
 };
 
 }  // namespace salud

@@ -14,6 +14,15 @@ boton::boton(std::string nombre, std::string spr, double px, double py, accion_t
     y = py;
 }
 
+rectangulo boton::zona() const {
+    rectangulo z = control::zona();
+    z.izquierda -= margen_toque;
+    z.arriba -= margen_toque;
+    z.derecha += margen_toque;
+    z.abajo += margen_toque;
+    return z;
+}
+
 void boton::al_pulsar(app&) {
     fotograma = 1;
 }

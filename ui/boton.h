@@ -38,7 +38,14 @@ class boton : public control {
     std::string etiqueta;  // texto centrado sobre la imagen, si lo tiene
     std::string fuente_etiqueta = "fnt_boton";
     bool tiene_salida = true;
+    // Lo que la zona de toque crece por cada lado sobre la imagen, sin verse.
+    double margen_toque = 0;
+    rectangulo zona() const override;
 };
+
+// Un botón pequeño (las flechas de mes, de 60) llega así a 74 de lado: 45 px CSS en un
+// teléfono de 844 × 390, donde una unidad es 0,61 px.
+inline constexpr double margen_toque_flecha = 7;
 
 // Una columna de botones con etiqueta, de arriba abajo, todos con la misma imagen.
 struct fila_boton {

@@ -24,6 +24,12 @@ std::optional<std::filesystem::path> carpeta_datos() {
     return std::filesystem::path(pref.get());
 }
 
+sistema_mapas mapas_de_plataforma(std::string_view plataforma) {
+    if (plataforma == "Android") return sistema_mapas::android;
+    if (plataforma == "iOS") return sistema_mapas::ios;
+    return sistema_mapas::web;
+}
+
 namespace {
 
 // "$HOME/Documentos" o "/ruta" tal como los escribe xdg-user-dirs-update; otra forma no vale.
@@ -68,6 +74,7 @@ configuracion configuracion_escritorio() {
     configuracion c;
     const char* farmacias = std::getenv("SALUD_FARMACIAS");
     c.farmacias = farmacias && *farmacias ? farmacias : SALUD_FARMACIAS_POR_DEFECTO;
+    c.mapas = mapas_de_plataforma(SDL_GetPlatform());
     return c;
 }
 

@@ -1,10 +1,12 @@
 // Lo que el programa de escritorio toma del entorno: la carpeta de datos (SALUD_DATOS o
-// la carpeta de preferencias de SDL), la de las copias del diario y los ajustes (SALUD_FARMACIAS o el valor de la
-// compilación). No necesita pantalla ni SDL_Init.
+// la carpeta de preferencias de SDL), la de las copias del diario y los ajustes
+// (SALUD_FARMACIAS o el valor de la compilación, y los mapas del sistema según
+// SDL_GetPlatform). No necesita pantalla ni SDL_Init.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "plataforma/plataforma.h"
 
@@ -17,5 +19,7 @@ std::optional<std::filesystem::path> carpeta_datos();
 // en el entorno), o ~/Documentos o ~/Documents si existe, o ~/Documentos. No la crea.
 std::filesystem::path carpeta_documentos();
 configuracion configuracion_escritorio();
+// "Android" y "iOS" tienen sus mapas; en cualquier otra, los mapas de la web.
+sistema_mapas mapas_de_plataforma(std::string_view plataforma);
 
 }  // namespace salud::escritorio

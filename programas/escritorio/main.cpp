@@ -149,17 +149,36 @@ std::optional<tecla> tecla_de(const SDL_Keysym& k) {
     }
 }
 
-// Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás y el cierre.
+// Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el cierre y lo
+// que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o volvió a verse).
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
     std::vector<tecla> teclas;
+    bool redibujar = false;
 
     void tratar(const SDL_Event& ev) {
         switch (ev.type) {
             case SDL_QUIT:
                 cerrar = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        redibujar = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                redibujar = true;
                 break;
             case SDL_MOUSEMOTION:
                 puntero.mover(ev.motion.x, ev.motion.y);
@@ -220,7 +239,9 @@ int abrir_ventana() {
     copias_carpeta copias(carpeta_documentos(), *carpeta / "copias.ini");
     app a(servicios{lienzo, reloj, avisos, web, azar, almacen, copias}, configuracion_escritorio());
 
-    // La lógica va a ritmo fijo, sea cual sea el refresco de la pantalla.
+    // La lógica va a ritmo fijo, sea cual sea el refresco de la pantalla. Entre fotogramas
+    // el programa duerme hasta el siguiente o hasta un suceso; un fotograma que se ve igual
+    // que el anterior no se dibuja ni se presenta.
     const Uint64 frecuencia = SDL_GetPerformanceFrequency();
     const Uint64 periodo = frecuencia / fotogramas_por_segundo;
     Uint64 siguiente = SDL_GetPerformanceCounter();
@@ -238,8 +259,8 @@ int abrir_ventana() {
         e.puntero = s.puntero.siguiente();
         e.tecla_atras = std::exchange(s.atras, false);
         e.teclas = std::exchange(s.teclas, {});
-        a.fotograma(e);
-        SDL_RenderPresent(render.get());
+        if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
+        if (a.fotograma(e)) SDL_RenderPresent(render.get());
         siguiente += periodo;
         // Tras un parón (ventana arrastrada, equipo suspendido) no se recupera a ráfagas.
         if (SDL_GetPerformanceCounter() > siguiente + 4 * periodo)

@@ -32,7 +32,10 @@ struct trazo {
 
 class lienzo_grabador : public lienzo {
 public:
-    void comenzar_fotograma() override { trazos.clear(); }
+    void comenzar_fotograma() override {
+        trazos.clear();
+        ++dibujados;
+    }
     void imagen(std::string_view sprite, int fotograma, double x, double y) override;
     void texto(std::string_view fuente, std::string_view texto, double x, double y,
                alineacion_h ah, alineacion_v av, color c) override;
@@ -43,6 +46,7 @@ public:
     void contorno(double x1, double y1, double x2, double y2, double r, color c) override;
 
     std::vector<trazo> trazos;
+    int dibujados = 0;  // fotogramas que llegaron a este lienzo
 };
 
 class reloj_fijo : public reloj {

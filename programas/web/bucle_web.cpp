@@ -1,7 +1,10 @@
 #include "programas/web/bucle_web.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+
+#include <algorithm>
 
 #include "programas/web/contrato.h"
 
@@ -23,16 +26,37 @@ EM_JS(int, js_imagenes_pendientes, (), { return Module.salud.imagenes_pendientes
 EM_JS(int, js_espera_agotada, (), { return Module.salud.espera_agotada() ? 1 : 0; });
 EM_JS(void, js_destapar, (), { Module.salud.destapar(); });
 EM_JS(void, js_salir, (), { Module.salud.salir(); });
+// 1: hay que dibujar aunque nada cambie (ventana nueva, imagen o fuente recién llegada);
+// 2: el aviso de girar tapa el lienzo.
+EM_JS(int, js_estado_vista, (), { return Module.salud.estado_vista(); });
+EM_JS(void, js_atrapar_atras, (int si), { Module.salud.atrapar_atras(si); });
+EM_JS(void, js_pedir_horizontal, (), { Module.salud.pedir_horizontal(); });
 
-EM_BOOL al_cuadro(double ms, void* bucle) { return static_cast<bucle_web*>(bucle)->cuadro(ms); }
+EM_BOOL al_cuadro(double ms, void* bucle) {
+    static_cast<bucle_web*>(bucle)->cuadro(ms);
+    return EM_FALSE;
+}
+void al_plazo(void* bucle) {
+    static_cast<bucle_web*>(bucle)->cuadro(emscripten_performance_now());
+}
 
 }  // namespace
 
-bucle_web::bucle_web(app& a, lienzo_canvas& lienzo) : app_(a), lienzo_(lienzo) {
+bucle_web::bucle_web(app& a) : app_(a) {
     duraciones_.reserve(max_duraciones);
 }
 
-void bucle_web::empezar() { emscripten_request_animation_frame_loop(al_cuadro, this); }
+void bucle_web::empezar() { emscripten_request_animation_frame(al_cuadro, this); }
+
+void bucle_web::pedir_siguiente() {
+    // Mientras la imagen cambia, al ritmo de la pantalla; quieta, un plazo hasta el
+    // siguiente paso de la lógica: un cuadro de la página sin nada que pintar también cuesta.
+    if (fotogramas_quietos_ < quietos_para_dormir) {
+        emscripten_request_animation_frame(al_cuadro, this);
+    } else {
+        emscripten_set_timeout(al_plazo, std::max(0.0, paso_ms - acumulado_ms_), this);
+    }
+}
 
 entrada_fotograma bucle_web::recoger_entrada() {
     double xy[2] = {0, 0};
@@ -71,8 +95,17 @@ entrada_fotograma bucle_web::recoger_entrada() {
 
 void bucle_web::un_fotograma() {
     const entrada_fotograma e = recoger_entrada();
+    const bool en_arranque = app_.pantalla_actual() == "rm_preportada";
+    const int vista = js_estado_vista();
+    if (vista & 1) app_.forzar_dibujo();
+    app_.tapar((vista & 2) != 0);
     const double inicio = emscripten_performance_now();
-    app_.fotograma(e);
+    if (app_.fotograma(e)) {
+        ++dibujados_;
+        fotogramas_quietos_ = 0;
+    } else {
+        ++fotogramas_quietos_;
+    }
     const double duracion = emscripten_performance_now() - inicio;
     ultima_duracion_ = duracion;
     if (duraciones_.size() < max_duraciones) {
@@ -83,19 +116,29 @@ void bucle_web::un_fotograma() {
     }
     ++fotogramas_;
     const bool en_espera = js_imagenes_pendientes() > 0;
+    imagenes_pendientes_ = en_espera;
     if (!destapado_ && (!en_espera || js_espera_agotada())) {
         destapado_ = true;
         primer_fotograma_ms_ = emscripten_performance_now();
         js_destapar();
     }
-    if (destapado_ && !en_espera && precarga_pendiente_)
-        precarga_pendiente_ = lienzo_.precargar(precargas_por_fotograma);
+    // En el menú principal el gesto atrás sale de la página; en las demás, es la tecla atrás.
+    const bool atrapar = app_.pantalla_actual() != "rm_portada";
+    if (atrapar != atrapando_atras_) {
+        atrapando_atras_ = atrapar;
+        js_atrapar_atras(atrapar ? 1 : 0);
+    }
+    // Solo el botón de entrar saca de la pantalla de arranque: es el gesto del usuario que
+    // deja pedir pantalla completa.
+    if (en_arranque && app_.pantalla_actual() != "rm_preportada") {
+        js_pedir_horizontal();
+    }
     if (reflejo) reflejo->publicar();
     if (tras_fotograma) tras_fotograma();
 }
 
-bool bucle_web::cuadro(double ms) {
-    if (acabado_) return false;
+void bucle_web::cuadro(double ms) {
+    if (acabado_) return;
     if (anterior_ms_ >= 0) acumulado_ms_ += ms - anterior_ms_;
     anterior_ms_ = ms;
     if (acumulado_ms_ > 3 * paso_ms) acumulado_ms_ = paso_ms;
@@ -107,10 +150,10 @@ bool bucle_web::cuadro(double ms) {
         if (app_.terminado()) {
             acabado_ = true;
             js_salir();
-            return false;
+            return;
         }
     }
-    return true;
+    pedir_siguiente();
 }
 
 std::vector<double> bucle_web::duraciones() const {

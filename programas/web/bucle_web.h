@@ -1,12 +1,15 @@
-// El bucle de la página: requestAnimationFrame, con la lógica a 30 fotogramas por
-// segundo fijos sea cual sea el refresco de la pantalla. En cada fotograma recoge los
-// sucesos del navegador (puntero, tecla atrás, gesto atrás), ejecuta un fotograma de la
-// aplicación y mide cuánto tardan su lógica y su dibujo. El lienzo se destapa cuando
-// las imágenes del primer fotograma están listas; después se precargan las demás, unas
-// pocas por fotograma. Cuando la aplicación termina, para y sale de la página.
-// No dibuja ni guarda nada por sí mismo.
+// El bucle de la página, con la lógica a 30 fotogramas por segundo fijos sea cual sea el
+// refresco de la pantalla. En cada fotograma recoge los sucesos del navegador (puntero,
+// tecla atrás, gesto atrás), ejecuta un fotograma de la aplicación y mide cuánto tardan
+// su lógica y su dibujo. La lógica corre en cada fotograma; el lienzo solo se toca cuando
+// la imagen cambia, y nunca tras el aviso de girar. Mientras la imagen cambia, el bucle
+// va con requestAnimationFrame; quieta, con un plazo hasta el siguiente paso, porque un
+// cuadro de la página sin nada que pintar también gasta. El lienzo se destapa cuando
+// las imágenes del primer fotograma están listas. Cuando la aplicación termina, para y
+// sale de la página. No dibuja ni guarda nada por sí mismo.
 //
 //   rAF a 60 Hz:   cuadro 1: fotograma   cuadro 2: nada   cuadro 3: fotograma ...
+//   quieta:        plazo 33 ms: fotograma   plazo 33 ms: fotograma ...
 //   tras una pausa (pestaña oculta) no recupera el tiempo perdido: sigue al ritmo.
 #pragma once
 
@@ -17,7 +20,6 @@
 
 #include "app/app.h"
 #include "programas/web/espejo.h"
-#include "programas/web/lienzo_canvas.h"
 #include "plataforma/lector_puntero.h"
 
 namespace salud::web {
@@ -26,21 +28,24 @@ class bucle_web {
 public:
     static constexpr double fotogramas_por_segundo = 30;
 
-    bucle_web(app& a, lienzo_canvas& lienzo);
+    explicit bucle_web(app& a);
 
     // Pide el primer cuadro; el bucle sigue hasta que la aplicación termina.
     void empezar();
-    // Un cuadro del navegador en el instante `ms`; false cuando el bucle ha acabado.
-    bool cuadro(double ms);
+    // Un cuadro del navegador (o un plazo cumplido) en el instante `ms`; pide el
+    // siguiente salvo cuando el bucle ha acabado.
+    void cuadro(double ms);
 
     // Duraciones (ms) de los últimos fotogramas, de la más antigua a la más nueva.
     std::vector<double> duraciones() const;
     double ultima_duracion() const { return ultima_duracion_; }
     std::uint64_t fotogramas() const { return fotogramas_; }
+    // Fotogramas que llegaron al lienzo: los demás se veían igual que el anterior.
+    std::uint64_t dibujados() const { return dibujados_; }
     // Instante (ms desde que empezó a cargar la página) en que se vio el primer fotograma.
     double primer_fotograma_ms() const { return primer_fotograma_ms_; }
-    // Quedan imágenes del manifiesto por entregar a la página.
-    bool precargando() const { return precarga_pendiente_; }
+    // La página aún prepara imágenes que algún fotograma pidió.
+    bool precargando() const { return imagenes_pendientes_; }
 
     // Se llama tras cada fotograma, fuera de la medida (lo usa el gancho de pruebas).
     std::function<void()> tras_fotograma;
@@ -52,13 +57,15 @@ private:
     // Los cuadros de 60 Hz no caen justo cada 33,3 ms: un poco de holgura.
     static constexpr double holgura_ms = 4;
     static constexpr std::size_t max_duraciones = 600;
-    static constexpr int precargas_por_fotograma = 4;
+
+    // Fotogramas seguidos sin dibujar tras los que el bucle deja los cuadros de la página.
+    static constexpr int quietos_para_dormir = 1;
 
     entrada_fotograma recoger_entrada();
     void un_fotograma();
+    void pedir_siguiente();
 
     app& app_;
-    lienzo_canvas& lienzo_;
     lector_puntero puntero_;
     double anterior_ms_ = -1;
     double acumulado_ms_ = paso_ms;
@@ -68,10 +75,13 @@ private:
     std::size_t siguiente_duracion_ = 0;
     double ultima_duracion_ = 0;
     std::uint64_t fotogramas_ = 0;
+    std::uint64_t dibujados_ = 0;
+    int fotogramas_quietos_ = 0;
     double primer_fotograma_ms_ = -1;
     bool destapado_ = false;
-    bool precarga_pendiente_ = true;
+    bool imagenes_pendientes_ = true;
     bool acabado_ = false;
+    bool atrapando_atras_ = true;  // puente.js empieza con su entrada en el historial
 };
 
 }  // namespace salud::web

@@ -10,15 +10,18 @@ namespace {
 
 // Crea el objeto la primera vez; después solo cambia lo que sus funciones devuelven.
 // json vacío: nada cambió desde la última vez; solo se apunta la duración.
-EM_JS(void, js_publicar, (const char* json, int largo, double fotogramas, double duracion), {
+EM_JS(void, js_publicar,
+      (const char* json, int largo, double fotogramas, double dibujados, double duracion), {
     const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
     let g = Module.salud_gancho;
     if (!g) {
-        g = Module.salud_gancho = {datos : null, fotogramas : 0, duraciones : []};
+        g = Module.salud_gancho = {datos : null, fotogramas : 0, dibujados : 0, duraciones : []};
         const copia = (v) => JSON.parse(JSON.stringify(v));
         window.salud_prueba = Object.freeze({
             pantalla : () => g.datos.pantalla,
             fotogramas : () => g.fotogramas,
+            // Fotogramas que llegaron al lienzo (los demás se veían igual).
+            dibujados : () => g.dibujados,
             primer_fotograma_ms : () => g.datos.primer_fotograma_ms,
             precargando : () => g.datos.precargando,
             textos : () => copia(g.datos.textos),
@@ -34,6 +37,7 @@ EM_JS(void, js_publicar, (const char* json, int largo, double fotogramas, double
     }
     if (datos) g.datos = datos;
     g.fotogramas = fotogramas;
+    g.dibujados = dibujados;
     g.duraciones.push(duracion);
     if (g.duraciones.length > 1000) g.duraciones.shift();
 });
@@ -106,11 +110,12 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
     }
     s += "]}";
     if (s == publicado_) {
-        js_publicar(nullptr, 0, double(b.fotogramas()), b.ultima_duracion());
+        js_publicar(nullptr, 0, double(b.fotogramas()), double(b.dibujados()), b.ultima_duracion());
         return;
     }
     publicado_ = s;
-    js_publicar(s.data(), int(s.size()), double(b.fotogramas()), b.ultima_duracion());
+    js_publicar(s.data(), int(s.size()), double(b.fotogramas()), double(b.dibujados()),
+                b.ultima_duracion());
 }
 
 }  // namespace salud::web

@@ -60,23 +60,6 @@ lienzo_canvas::lienzo_canvas() {
     for (const info_fuente& f : fuentes()) id_fuente(f.nombre);
 }
 
-bool lienzo_canvas::precargar(int n) {
-    if (!lista_hecha_) {
-        lista_hecha_ = true;
-        for (const auto& [nombre, info] : manifiesto::incorporado().todas())
-            for (int k = 0; k < info.fotogramas; ++k) por_precargar_.emplace_back(nombre, k);
-        // Primero los fotogramas bajos: son los que las pantallas muestran en reposo.
-        std::stable_sort(por_precargar_.begin(), por_precargar_.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
-        std::reverse(por_precargar_.begin(), por_precargar_.end());
-    }
-    for (; n > 0 && !por_precargar_.empty(); --n) {
-        id_imagen(por_precargar_.back().first, por_precargar_.back().second);
-        por_precargar_.pop_back();
-    }
-    return !por_precargar_.empty();
-}
-
 int lienzo_canvas::id_imagen(std::string_view sprite, int fotograma) {
     std::string clave(sprite);
     clave += '#' + std::to_string(fotograma);

@@ -28,11 +28,6 @@ public:
     void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void contorno(double x1, double y1, double x2, double y2, double r, color c) override;
 
-    // Entrega a la página hasta `n` imágenes más del manifiesto que aún no haya pedido
-    // nadie, para que estén listas antes de que una pantalla las dibuje. false cuando ya
-    // no queda ninguna.
-    bool precargar(int n);
-
 private:
     // Número con que la página conoce la imagen; -1 si no existe.
     int id_imagen(std::string_view sprite, int fotograma);
@@ -47,8 +42,6 @@ private:
     std::unordered_map<std::string, double> medidas_;
     std::unordered_map<int, double> altos_;
     int siguiente_imagen_ = 0;
-    std::vector<std::pair<std::string, int>> por_precargar_;
-    bool lista_hecha_ = false;
 };
 
 }  // namespace salud::web

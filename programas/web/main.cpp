@@ -19,6 +19,16 @@
 #endif
 
 namespace {
+EM_JS(int, js_mapas, (), { return Module.salud.mapas(); });
+
+salud::sistema_mapas mapas_del_navegador() {
+    switch (js_mapas()) {
+        case 1: return salud::sistema_mapas::android;
+        case 2: return salud::sistema_mapas::ios;
+        default: return salud::sistema_mapas::web;
+    }
+}
+
 // La preferencia del sistema al arrancar: sin parpadeos ni deslizamientos tras soltar.
 EM_JS(int, js_movimiento_reducido, (), {
     try {
@@ -45,8 +55,9 @@ int main() {
     web::almacen_web datos;
     web::copias_web copias;
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos, copias};
-    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0});
-    web::bucle_web bucle(aplicacion, lienzo);
+    app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0,
+                                    mapas_del_navegador()});
+    web::bucle_web bucle(aplicacion);
     web::espejo reflejo(aplicacion);
     bucle.reflejo = &reflejo;
 #ifdef SALUD_GANCHO_PRUEBA

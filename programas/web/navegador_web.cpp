@@ -10,13 +10,14 @@ namespace {
 EM_JS(void, js_abrir, (const char* direccion, int largo),
       { Module.salud.abrir(UTF8ToString(direccion, largo)); });
 
-bool es_http(std::string_view d) {
-    return d.substr(0, 7) == "http://" || d.substr(0, 8) == "https://";
+// http o https, o la búsqueda de los mapas de Android (geo:), que el núcleo hace fija.
+bool se_puede_abrir(std::string_view d) {
+    return d.substr(0, 7) == "http://" || d.substr(0, 8) == "https://" || d.substr(0, 4) == "geo:";
 }
 }  // namespace
 
 void navegador_web::abrir(std::string_view direccion) {
-    if (!es_http(direccion)) return;
+    if (!se_puede_abrir(direccion)) return;
     js_abrir(direccion.data(), int(direccion.size()));
 }
 

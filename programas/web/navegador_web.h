@@ -1,7 +1,8 @@
 // Abre una dirección en otra pestaña con window.open(…, "noopener"), para que la página
-// abierta no pueda tocar la de la aplicación. Comprueba otra vez que la dirección sea
-// http o https (el núcleo ya la valida con direccion_farmacias) y no informa si el
-// navegador la bloquea.
+// abierta no pueda tocar la de la aplicación; geo: (los mapas de Android) va a la misma
+// pestaña, que el sistema pasa a su aplicación de mapas sin dejar la página. Comprueba
+// otra vez que la dirección sea http, https o geo (el núcleo solo da las suyas) y no
+// informa si el navegador la bloquea.
 #pragma once
 
 #include "plataforma/plataforma.h"

@@ -48,9 +48,24 @@ Module['salud'] = (function () {
   // Leer el tamaño del lienzo en cada fotograma obligaría a la página a maquetar: se lee
   // solo cuando la ventana o la densidad de píxeles cambian.
   let vista_cambiada = true;
-  const marcar_vista = () => { vista_cambiada = true; };
+  // El programa solo dibuja cuando la imagen cambia; esto le pide un dibujo entero aunque
+  // no cambie: la ventana cambió, o llegó una imagen o una fuente que faltaba.
+  let redibujar = true;
+  // El aviso de girar (index.html decide cuándo se ve) tapa el lienzo: detrás no se dibuja.
+  const girar = document.getElementById('girar');
+  let tapada = false;
+  const mirar_aviso = () => { tapada = !!girar && getComputedStyle(girar).display !== 'none'; };
+  const marcar_vista = () => {
+    vista_cambiada = true;
+    redibujar = true;
+    mirar_aviso();
+  };
+  mirar_aviso();
   window.addEventListener('resize', marcar_vista);
   if (window.ResizeObserver) new ResizeObserver(marcar_vista).observe(lienzo);
+  if (document.fonts && document.fonts.addEventListener) {
+    document.fonts.addEventListener('loadingdone', () => { redibujar = true; });
+  }
   function ajustar_vista() {
     if (!vista_cambiada && vista.dpr === (window.devicePixelRatio || 1)) return;
     vista_cambiada = false;
@@ -104,16 +119,59 @@ Module['salud'] = (function () {
   const fuentes = [];
   const textos = [];
 
-  // Cada imagen se rasteriza una vez al tamaño de píxeles de la vista: nítida y barata.
-  function rasterizar(e) {
-    const ancho = Math.max(1, Math.round(e.ancho * vista.s));
-    const alto = Math.max(1, Math.round(e.alto * vista.s));
-    const c = document.createElement('canvas');
-    c.width = ancho;
-    c.height = alto;
-    c.getContext('2d').drawImage(e.img, 0, 0, ancho, alto);
-    e.mapa = c;
-    e.escala = vista.s;
+  // Cada imagen se rasteriza al tamaño de píxeles de la vista (nítida y barata de copiar)
+  // y se guarda como ImageBitmap. Ni el SVG cargado ni un lienzo por imagen se quedan
+  // vivos: cada documento SVG y cada lienzo de la página añaden trabajo al final de cada
+  // tarea, y con cientos de imágenes la página quieta gastaba un 3 % de CPU. Un solo
+  // lienzo de paso sirve para todas. Si la vista cambia de escala, se rasteriza de nuevo
+  // desde el texto SVG, y mientras tanto se copia el mapa anterior.
+  const paso = document.createElement('canvas');
+  const ctx_paso = paso.getContext('2d');
+  function cargar(e) {
+    const escala = vista.s;
+    e.cargando = escala;
+    pendientes++;
+    const url = URL.createObjectURL(new Blob([e.svg], { type: 'image/svg+xml' }));
+    let img = new Image();
+    const soltar = () => {
+      pendientes--;
+      URL.revokeObjectURL(url);
+      img.onload = img.onerror = null;
+      img.removeAttribute('src');
+      img = null;
+    };
+    img.onload = () => {
+      const ancho = Math.max(1, Math.round(e.ancho * escala));
+      const alto = Math.max(1, Math.round(e.alto * escala));
+      if (paso.width < ancho) paso.width = ancho;
+      if (paso.height < alto) paso.height = alto;
+      ctx_paso.clearRect(0, 0, ancho, alto);
+      ctx_paso.drawImage(img, 0, 0, ancho, alto);
+      const listo = (mapa) => {
+        if (e.mapa && e.mapa.close) e.mapa.close();
+        e.mapa = mapa;
+        e.escala = escala;
+        if (e.cargando === escala) e.cargando = 0;
+        if (e.pedida) redibujar = true;
+      };
+      if (window.createImageBitmap) {
+        pendientes++;
+        createImageBitmap(paso, 0, 0, ancho, alto).then(listo, () => {})
+          .finally(() => { pendientes--; });
+      } else {
+        const c = document.createElement('canvas');
+        c.width = ancho;
+        c.height = alto;
+        c.getContext('2d').drawImage(paso, 0, 0);
+        listo(c);
+      }
+      soltar();
+    };
+    img.onerror = () => {
+      soltar();
+      console.warn('salud: no se puede dibujar la imagen ' + e.id);
+    };
+    img.src = url;
   }
 
   const lienzo_js = {
@@ -137,30 +195,22 @@ Module['salud'] = (function () {
       estado_ctx.alineacion = '';
     },
     registrar_imagen(id, svg, ancho, alto) {
-      const e = { img: new Image(), listo: false, mapa: null, escala: 0, ancho, alto };
+      const e = { id, svg, ancho, alto, mapa: null, escala: 0, cargando: 0, pedida: false };
       imagenes[id] = e;
-      const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-      pendientes++;
-      e.img.onload = () => {
-        e.listo = true;
-        pendientes--;
-        URL.revokeObjectURL(url);
-      };
-      e.img.onerror = () => {
-        pendientes--;
-        URL.revokeObjectURL(url);
-        console.warn('salud: no se puede dibujar la imagen ' + id);
-      };
-      e.img.src = url;
+      cargar(e);
     },
     imagen(id, x, y) {
       const e = imagenes[id];
-      if (!e || !e.listo) return;
-      if (e.escala !== vista.s) rasterizar(e);
+      if (!e) return;
+      if (e.escala !== vista.s && e.cargando !== vista.s) cargar(e);
+      if (!e.mapa || e.escala !== vista.s) e.pedida = true;
+      if (!e.mapa) return;
       // Esquina en la rejilla de píxeles reales, como en el escritorio.
       const px = Math.round(x * vista.s) / vista.s;
       const py = Math.round(y * vista.s) / vista.s;
-      ctx.drawImage(e.mapa, px, py, e.mapa.width / vista.s, e.mapa.height / vista.s);
+      const ancho = Math.max(1, Math.round(e.ancho * vista.s)) / vista.s;
+      const alto = Math.max(1, Math.round(e.alto * vista.s)) / vista.s;
+      ctx.drawImage(e.mapa, px, py, ancho, alto);
     },
     registrar_fuente(id, familia, tamano) {
       const css = tamano + 'px "' + familia + '"';
@@ -294,15 +344,34 @@ Module['salud'] = (function () {
     if (ev.key === 'Enter' || ev.key === ' ') ev.preventDefault();
   });
 
-  // El gesto atrás del teléfono: una entrada propia en el historial cuyo popstate es la
-  // tecla atrás. Se vuelve a poner cada vez, salvo cuando la aplicación ha terminado.
+  // El gesto atrás del teléfono: en las pantallas donde la tecla atrás no saca de la
+  // aplicación, una entrada propia en el historial cuyo popstate es la tecla atrás, y que
+  // se vuelve a poner cada vez. En el menú principal esa entrada se quita: un solo gesto
+  // atrás sale de la página, la abriera quien la abriera (si es la primera de la pestaña,
+  // el sistema cierra la pestaña o vuelve a la aplicación anterior).
   let terminada = false;
   const ESTADO = { salud: true };
-  if (!(history.state && history.state.salud)) history.pushState(ESTADO, '');
+  let quiere_entrada = true;
+  let quitando = false;  // un history.back() propio aún sin su popstate
+  const en_entrada = () => !!(history.state && history.state.salud);
+  function ajustar_entrada() {
+    if (terminada || quitando) return;
+    if (quiere_entrada && !en_entrada()) {
+      history.pushState(ESTADO, '');
+    } else if (!quiere_entrada && en_entrada()) {
+      quitando = true;
+      history.back();
+    }
+  }
+  ajustar_entrada();
   window.addEventListener('popstate', () => {
     if (terminada) return;
-    poner(C.suceso_atras, 0, 0);
-    history.pushState(ESTADO, '');
+    if (quitando) {
+      quitando = false;
+    } else if (quiere_entrada) {
+      poner(C.suceso_atras, 0, 0);
+    }
+    ajustar_entrada();
   });
   window.addEventListener('pageshow', (ev) => {
     if (ev.persisted && terminada) location.reload();
@@ -810,20 +879,36 @@ Module['salud'] = (function () {
     },
   };
 
+  function tomar_version_nueva() {
+    try {
+      const sw = navigator.serviceWorker;
+      if (!sw || !sw.controller) return;
+      sw.getRegistration().then((r) => {
+        if (r && r.waiting) r.waiting.postMessage('activar');
+      }).catch(() => {});
+    } catch (e) { /* sin service worker */ }
+  }
+
   // --- Salida -----------------------------------------------------------------------------
   function salir() {
     terminada = true;
     const despedida = document.getElementById('despedida');
     if (despedida) despedida.hidden = false;
     lienzo.hidden = true;
-    // Desde la entrada propia hay que retroceder dos pasos; tras el gesto, uno.
-    if (history.state && history.state.salud) history.go(-2);
+    // Desde la entrada propia hay que retroceder dos pasos; sin ella, uno.
+    if (en_entrada()) history.go(-2);
     else history.back();
   }
 
   return {
     lienzo: lienzo_js,
     espejo: espejo || { actualizar() {}, enfocar() {}, colocar() {} },
+    // 1: dibujar aunque nada cambie; 2: el aviso de girar tapa el lienzo.
+    estado_vista() {
+      const r = (redibujar ? 1 : 0) | (tapada ? 2 : 0);
+      redibujar = false;
+      return r;
+    },
     contrato: CONTRATO,
     puntero: { tomar: () => sucesos.shift() },
     almacen,
@@ -831,7 +916,16 @@ Module['salud'] = (function () {
     a_cliente,
     a_logico,
     abrir(direccion) {
-      try { window.open(direccion, '_blank', 'noopener'); } catch (e) { /* nada que decir */ }
+      const destino = direccion.startsWith('geo:') ? '_self' : '_blank';
+      try { window.open(direccion, destino, 'noopener'); } catch (e) { /* nada que decir */ }
+    },
+    // Los mapas del sistema: 1 Android, 2 iOS (también el iPad que se presenta como Mac),
+    // 0 los demás.
+    mapas() {
+      const ua = navigator.userAgent || '';
+      if (/Android/i.test(ua)) return 1;
+      if (/iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)) return 2;
+      return 0;
     },
     imagenes_pendientes: () => pendientes,
     espera_agotada: () => performance.now() - inicio > ESPERA_MAXIMA_MS,
@@ -841,5 +935,34 @@ Module['salud'] = (function () {
       if (carga) carga.hidden = true;
     },
     salir,
+    // Al tocar «Entrar» (un gesto del usuario), en un teléfono: pantalla completa y
+    // horizontal fijo, para que también se vea con el giro bloqueado. Si el navegador no
+    // deja, o se sale luego de la pantalla completa, la aplicación sigue igual (en vertical,
+    // con el aviso de girar). Tabletas y escritorio la ven bien en cualquier sentido.
+    pedir_horizontal() {
+      try {
+        const lado = Math.min(screen.width, screen.height);
+        if (!window.matchMedia('(pointer: coarse)').matches || lado >= 682) return;
+        const fijar = () => {
+          const o = screen.orientation;
+          if (o && o.lock) Promise.resolve(o.lock('landscape')).catch(() => {});
+        };
+        const raiz = document.documentElement;
+        if (document.fullscreenElement || !document.fullscreenEnabled || !raiz.requestFullscreen) {
+          fijar();
+          return;
+        }
+        Promise.resolve(raiz.requestFullscreen({ navigationUI: 'hide' })).then(fijar, fijar);
+      } catch (e) { /* sin pantalla completa */ }
+    },
+    // El programa dice si la pantalla actual quiere quedarse con el gesto atrás.
+    atrapar_atras(si) {
+      quiere_entrada = !!si;
+      ajustar_entrada();
+      // El menú principal es el punto de reinicio: si espera una versión nueva, se activa
+      // ya. Esta página sigue con la suya, que tiene entera en memoria; la próxima vez que
+      // se abra, abre la nueva.
+      if (!si) tomar_version_nueva();
+    },
   };
 })();

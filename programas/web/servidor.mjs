@@ -1,8 +1,9 @@
 // Servidor estático mínimo para probar el sitio en un teléfono o en el navegador: solo
 // GET y HEAD de archivos dentro de la carpeta, con el tipo correcto (application/wasm para
-// que el navegador compile mientras descarga) y sin caché HTTP, porque de la copia sin
-// red ya se ocupa el service worker.
-// Uso: node servidor.mjs CARPETA [--puerto N] [--host 127.0.0.1]
+// que el navegador compile mientras descarga) y sin caché HTTP (salvo que se pida
+// max-age, para probar cómo llegan las versiones nuevas), porque de la copia sin red ya se
+// ocupa el service worker.
+// Uso: node servidor.mjs CARPETA [--puerto N] [--host 127.0.0.1] [--max-edad SEGUNDOS]
 import { createServer } from 'node:http';
 import { createReadStream, promises as fs } from 'node:fs';
 import path from 'node:path';
@@ -23,8 +24,11 @@ const TIPOS = {
 };
 
 // Devuelve el servidor ya escuchando; puerto 0 elige uno libre (server.address().port).
-export function servir(carpeta, { puerto = 0, host = '127.0.0.1' } = {}) {
+// max_edad (segundos): manda Cache-Control: max-age=N, como muchos alojamientos estáticos,
+// en vez de no-cache. En servidor.peticiones queda la ruta de cada GET servido.
+export function servir(carpeta, { puerto = 0, host = '127.0.0.1', max_edad = null } = {}) {
   const raiz = path.resolve(carpeta);
+  const peticiones = [];
   const servidor = createServer(async (pet, res) => {
     if (pet.method !== 'GET' && pet.method !== 'HEAD') {
       res.writeHead(405, { Allow: 'GET, HEAD' }).end();
@@ -54,15 +58,17 @@ export function servir(carpeta, { puerto = 0, host = '127.0.0.1' } = {}) {
     res.writeHead(200, {
       'Content-Type': TIPOS[path.extname(archivo)] || 'application/octet-stream',
       'Content-Length': datos.size,
-      'Cache-Control': 'no-cache',
+      'Cache-Control': max_edad === null ? 'no-cache' : `max-age=${max_edad}`,
       'X-Content-Type-Options': 'nosniff',
     });
     if (pet.method === 'HEAD') {
       res.end();
       return;
     }
+    peticiones.push(ruta);
     createReadStream(archivo).pipe(res);
   });
+  servidor.peticiones = peticiones;
   return new Promise((listo, fallo) => {
     servidor.once('error', fallo);
     servidor.listen(puerto, host, () => listo(servidor));
@@ -77,11 +83,14 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
   };
   const carpeta = args.find((a, i) => !a.startsWith('--') && !(i > 0 && args[i - 1].startsWith('--')));
   if (!carpeta) {
-    console.error('Uso: node servidor.mjs CARPETA [--puerto N] [--host 127.0.0.1]');
+    console.error('Uso: node servidor.mjs CARPETA [--puerto N] [--host 127.0.0.1] [--max-edad SEGUNDOS]');
     process.exit(2);
   }
   const host = opcion('--host', '127.0.0.1');
-  const servidor = await servir(carpeta, { puerto: Number(opcion('--puerto', '8000')), host });
+  const edad = opcion('--max-edad', null);
+  const servidor = await servir(carpeta, {
+    puerto: Number(opcion('--puerto', '8000')), host, max_edad: edad === null ? null : Number(edad),
+  });
   const { port } = servidor.address();
   console.log(`Sirviendo ${path.resolve(carpeta)} en http://${host}:${port}/ (Ctrl+C para parar)`);
 }

@@ -1,7 +1,8 @@
 # Completa un sitio ya compilado (salud.js y salud.wasm): copia los archivos estáticos,
 # pasa las fuentes DejaVu a WOFF2 (las mismas letras y medidas, un tercio de bytes para la
 # primera visita desde el teléfono) y escribe sw.js con la lista de todos los archivos y
-# una versión que cambia con su contenido, para que el service worker renueve su copia.
+# una versión que cambia con su contenido, para que el service worker renueve su copia, y
+# la huella de cada archivo, para que la copia nunca mezcle archivos de dos versiones.
 # Uso: cmake -DORIGEN=dir -DDESTINO=dir "-DFUENTES=a.ttf;b.ttf" -P sitio.cmake
 set(DEJAVU /usr/share/fonts/truetype/dejavu)
 file(MAKE_DIRECTORY ${DESTINO}/fuentes ${DESTINO}/iconos)
@@ -39,10 +40,13 @@ file(GLOB_RECURSE todos RELATIVE ${DESTINO} ${DESTINO}/*)
 list(REMOVE_ITEM todos sw.js)
 list(SORT todos)
 set(lista "  './',\n")
+file(SHA256 ${DESTINO}/index.html h)
+set(por_archivo "  './': '${h}',\n")
 set(huellas "")
 foreach(f IN LISTS todos)
   string(APPEND lista "  './${f}',\n")
   file(SHA256 ${DESTINO}/${f} h)
+  string(APPEND por_archivo "  './${f}': '${h}',\n")
   string(APPEND huellas "${f}${h}")
 endforeach()
 string(SHA256 version "${huellas}")
@@ -50,6 +54,7 @@ string(SUBSTRING ${version} 0 16 version)
 file(READ ${ORIGEN}/sw.js plantilla)
 string(REPLACE "@VERSION@" "salud-${version}" plantilla "${plantilla}")
 string(REPLACE "@ARCHIVOS@" "${lista}" plantilla "${plantilla}")
+string(REPLACE "@HUELLAS@" "${por_archivo}" plantilla "${plantilla}")
 file(WRITE ${DESTINO}/sw.js.tmp "${plantilla}")
 file(COPY_FILE ${DESTINO}/sw.js.tmp ${DESTINO}/sw.js ONLY_IF_DIFFERENT)
 file(REMOVE ${DESTINO}/sw.js.tmp)

@@ -2,6 +2,8 @@
 // de reinicio, tecla atrás y el botón común.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/pantalla_preportada.h"
 #include "programas/prueba/arnes.h"
 
@@ -213,6 +215,34 @@ TEST(Farmacias, SinAjusteValidoNoAbreNada) {
     h.tocar("bot_farmacias");
     EXPECT_TRUE(h.web_.abiertas.empty());
     EXPECT_EQ(h.pantalla(), "rm_portada");
+}
+
+// Sin buscador configurado, el botón abre una búsqueda de farmacias en los mapas de cada
+// sistema; un buscador configurado gana siempre.
+TEST(Farmacias, SinBuscadorAbreLosMapasDelSistemaYConBuscadorElBuscador) {
+    using salud::sistema_mapas;
+    const struct {
+        const char* ajuste;
+        sistema_mapas mapas;
+        const char* esperado;
+    } casos[] = {
+        {"", sistema_mapas::web, "https://www.openstreetmap.org/search?query=farmacia"},
+        {"", sistema_mapas::android, "geo:0,0?q=farmacia"},
+        {"", sistema_mapas::ios, "https://maps.apple.com/?q=farmacia"},
+        {"https://farmacias.example", sistema_mapas::web, "https://farmacias.example/geodc.php"},
+        {"https://farmacias.example", sistema_mapas::android,
+         "https://farmacias.example/geodc.php"},
+        {"http://localhost:8080", sistema_mapas::ios, "http://localhost:8080/geodc.php"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ajuste) + " " + std::to_string(int(c.mapas)));
+        arnes h({{2026, 12, 23}, 10, 0, 0}, {.farmacias = c.ajuste, .mapas = c.mapas});
+        h.tocar("entrar");
+        h.tocar("bot_farmacias");
+        ASSERT_EQ(h.web_.abiertas.size(), 1u);
+        EXPECT_EQ(h.web_.abiertas[0], c.esperado);
+        EXPECT_EQ(h.pantalla(), "rm_portada");
+    }
 }
 
 TEST(MenuPrincipal, CuatroBotonesEnUnaColumna) {

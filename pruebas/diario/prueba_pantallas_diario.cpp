@@ -276,7 +276,7 @@ TEST(categorias, cada_nombre_elige_su_indice_y_sus_platos_en_orden) {
     }
 }
 
-TEST(categorias, solo_el_texto_dibujado_cuenta_y_sus_bordes_dentro) {
+TEST(categorias, todo_el_recuadro_dibujado_cuenta_y_sus_bordes_dentro) {
     // "Pescado y marisco": 17 caracteres, 13 de ancho cada uno en el lienzo de prueba.
     const double ancho = 17 * 13;
     struct caso {
@@ -291,8 +291,12 @@ TEST(categorias, solo_el_texto_dibujado_cuenta_y_sus_bordes_dentro) {
         {"borde derecho", ancho, 0, true},
         {"borde de arriba", 50, -40, true},
         {"borde de abajo", 50, 20, true},
-        {"margen izquierdo del recuadro", -10, -10, false},
-        {"margen derecho del recuadro", ancho + 10, -10, false},
+        {"margen izquierdo del recuadro", -10, -10, true},
+        {"margen derecho del recuadro", ancho + 10, -10, true},
+        {"borde izquierdo del recuadro", -20, 0, true},
+        {"borde derecho del recuadro", ancho + 20, 0, true},
+        {"a la izquierda del recuadro", -21, -10, false},
+        {"a la derecha del recuadro", ancho + 21, -10, false},
         {"encima de la caja", 50, -41, false},
         {"debajo de la caja", 50, 21, false},
     };

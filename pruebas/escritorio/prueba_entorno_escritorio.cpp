@@ -139,3 +139,14 @@ INSTANTIATE_TEST_SUITE_P(Entorno, AjusteFarmacias, testing::ValuesIn(casos_farma
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 }  // namespace
+
+TEST(MapasFarmacias, AndroidEIosConLosSuyosLosDemasConLosDeLaWeb) {
+    using salud::sistema_mapas;
+    const std::pair<const char*, sistema_mapas> casos[] = {
+        {"Android", sistema_mapas::android}, {"iOS", sistema_mapas::ios},
+        {"Linux", sistema_mapas::web},       {"Windows", sistema_mapas::web},
+        {"Mac OS X", sistema_mapas::web},    {"", sistema_mapas::web},
+    };
+    for (const auto& [plataforma, esperado] : casos)
+        EXPECT_EQ(salud::escritorio::mapas_de_plataforma(plataforma), esperado) << plataforma;
+}

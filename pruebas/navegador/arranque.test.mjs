@@ -159,12 +159,60 @@ test('gesto atrás: no hace nada en la pantalla de arranque; en el menú princip
     assert.equal(await pantalla(pagina), 'rm_preportada', 'Retroceso tampoco hace nada aquí');
     await tocar(pagina, 'entrar');
     await esperar_pantalla(pagina, 'rm_portada');
-    await Promise.all([
-      pagina.waitForURL('about:blank', { timeout: 10000 }),
-      pagina.evaluate(() => history.back()),
-    ]);
+    // En el menú principal la entrada propia se quita: el gesto atrás del navegador sale.
+    await pagina.waitForFunction(() => !(history.state && history.state.salud), null, { timeout: 5000 });
+    await pagina.goBack({ timeout: 10000 });
     assert.equal(pagina.url(), 'about:blank');
     assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('gesto atrás: con la aplicación como primera página, en el menú principal un solo gesto sale', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    // La pestaña no tiene nada antes de la aplicación.
+    await entrar(pagina, e.url);
+    const atras_posible = () => pagina.evaluate(() => window.navigation.canGoBack);
+    // En el menú principal no queda nada detrás: el gesto atrás del sistema sale de la
+    // aplicación (cierra la pestaña o vuelve a la aplicación anterior) al primer intento.
+    await pagina.waitForFunction(() => !window.navigation.canGoBack && !(history.state && history.state.salud),
+      null, { timeout: 5000 });
+    assert.equal(await pagina.evaluate(() => window.navigation.currentEntry.index), 0);
+    // Fuera del menú principal el gesto se queda en la aplicación y no hace nada.
+    await tocar(pagina, 'bot_gestionar_calorias');
+    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await pagina.waitForFunction(() => window.navigation.canGoBack, null, { timeout: 5000 });
+    await pagina.evaluate(() => history.back());
+    await esperar_fotogramas(pagina, 10);
+    assert.equal(await pantalla(pagina), 'rm_anadir_entrada');
+    assert.ok(await atras_posible(), 'la entrada propia vuelve a estar');
+    // De vuelta en el menú, otra vez un solo gesto.
+    await tocar(pagina, 'volver');
+    await esperar_pantalla(pagina, 'rm_portada');
+    await pagina.waitForFunction(() => !window.navigation.canGoBack, null, { timeout: 5000 });
+    assert.equal(await pantalla(pagina), 'rm_portada');
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('gesto atrás: tras otra página, un solo gesto desde el menú principal vuelve a ella', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await pagina.goto('about:blank');
+    await entrar(pagina, e.url);
+    await tocar(pagina, 'bot_test_imc');
+    await esperar_pantalla(pagina, 'rm_test_imc');
+    await tocar(pagina, 'volver');
+    await esperar_pantalla(pagina, 'rm_portada');
+    await pagina.waitForFunction(() => !(history.state && history.state.salud), null, { timeout: 5000 });
+    await pagina.goBack({ timeout: 10000 });
+    assert.equal(pagina.url(), 'about:blank');
   } finally {
     await e.cerrar();
   }
@@ -281,6 +329,93 @@ test('vista: en vertical se pide girar el teléfono; al cambiar la ventana el li
     await esperar_pantalla(pagina, 'rm_portada');
   } finally {
     await e.cerrar();
+  }
+});
+
+test('vista: una tableta en vertical (820 × 1180) muestra la aplicación con bandas, sin aviso', LIMITE, async () => {
+  const e = await entorno({ contexto: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 } });
+  try {
+    const { pagina } = e;
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    const girar = await pagina.evaluate(() => getComputedStyle(document.getElementById('girar')).display);
+    assert.equal(girar, 'none');
+    await pagina.waitForFunction(() => window.salud_prueba.dibujados() > 0, null, { timeout: 5000 });
+    // A lo ancho entero, centrada en alto: la letra de 20 unidades mide 14,4 px.
+    const [a, b] = await pagina.evaluate(() => [window.salud_prueba.a_cliente(0, 0), window.salud_prueba.a_cliente(1136, 640)]);
+    assert.ok(Math.abs(a.x) < 0.5 && Math.abs(b.x - 820) < 0.5 && Math.abs(a.y + b.y - 1180) < 1, JSON.stringify([a, b]));
+    assert.ok((20 * (b.x - a.x)) / 1136 >= 12);
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
+    await captura(pagina, 'tableta_vertical');
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+// Apunta las peticiones de pantalla completa y de orientación; `falla` las rechaza todas.
+function apuntar_peticiones(falla) {
+  window.__peticiones = [];
+  const responder = () => (falla ? Promise.reject(new Error('no')) : Promise.resolve());
+  Element.prototype.requestFullscreen = function () {
+    window.__peticiones.push('pantalla completa');
+    return responder();
+  };
+  if (screen.orientation) {
+    screen.orientation.lock = (o) => {
+      window.__peticiones.push('fijar ' + o);
+      return responder();
+    };
+  }
+}
+
+test('vista: en un teléfono, «Entrar» pide pantalla completa y horizontal; si no se puede, sigue igual', LIMITE, async () => {
+  for (const falla of [false, true]) {
+    const e = await entorno();
+    try {
+      const { pagina } = e;
+      await pagina.addInitScript(apuntar_peticiones, falla);
+      await pagina.goto(e.url);
+      await esperar_gancho(pagina);
+      await esperar_fotogramas(pagina, 10);
+      assert.deepEqual(await pagina.evaluate(() => window.__peticiones), [], 'al cargar no se pide nada');
+      await tocar(pagina, 'entrar');
+      await esperar_pantalla(pagina, 'rm_portada');
+      await pagina.waitForFunction(() => window.__peticiones.length >= 2, null, { timeout: 5000 });
+      assert.deepEqual(await pagina.evaluate(() => window.__peticiones), ['pantalla completa', 'fijar landscape']);
+      await tocar(pagina, 'bot_test_imc');
+      await esperar_pantalla(pagina, 'rm_test_imc');
+      assert.deepEqual(e.consola, []);
+    } finally {
+      await e.cerrar();
+    }
+  }
+});
+
+test('vista: en una tableta o con ratón, «Entrar» no pide pantalla completa', LIMITE, async () => {
+  const contextos = [
+    { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
+    { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+  ];
+  for (const contexto of contextos) {
+    const e = await entorno({ contexto });
+    try {
+      const { pagina } = e;
+      await pagina.addInitScript(apuntar_peticiones, false);
+      await pagina.goto(e.url);
+      await esperar_gancho(pagina);
+      const c = await pagina.evaluate(() => window.salud_prueba.control('entrar'));
+      const p = await pagina.evaluate(([x, y]) => window.salud_prueba.a_cliente(x, y),
+        [(c.izquierda + c.derecha) / 2, (c.arriba + c.abajo) / 2]);
+      if (contexto.hasTouch === false) await pagina.mouse.click(p.x, p.y);
+      else await pagina.touchscreen.tap(p.x, p.y);
+      await esperar_pantalla(pagina, 'rm_portada');
+      await esperar_fotogramas(pagina, 10);
+      assert.deepEqual(await pagina.evaluate(() => window.__peticiones), [], JSON.stringify(contexto.viewport));
+    } finally {
+      await e.cerrar();
+    }
   }
 });
 

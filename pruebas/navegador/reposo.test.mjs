@@ -1,0 +1,87 @@
+// Sin trabajo en reposo: la lógica sigue a 30 fotogramas por segundo, pero el lienzo solo
+// se dibuja cuando la imagen cambia. En el menú principal quieto no se dibuja ninguno; en
+// las pantallas que parpadean, uno por parpadeo; detrás del aviso de girar, ninguno.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  entorno, entrar, esperar_fotogramas, esperar_gancho, esperar_pantalla, tocar, LIMITE,
+} from './comun.mjs';
+
+// Fotogramas de lógica y dibujos en el lienzo durante los próximos `n` fotogramas.
+async function contar(pagina, n) {
+  const leer = () => pagina.evaluate(() => [window.salud_prueba.fotogramas(), window.salud_prueba.dibujados()]);
+  const [f0, d0] = await leer();
+  await esperar_fotogramas(pagina, n);
+  const [f1, d1] = await leer();
+  return { fotogramas: f1 - f0, dibujados: d1 - d0 };
+}
+
+// La pantalla ya asentada: sin imágenes por preparar que pidan dibujar otra vez.
+async function asentar(pagina) {
+  await pagina.waitForFunction(() => !window.salud_prueba.precargando(), null, { timeout: 30000 });
+  await esperar_fotogramas(pagina, 10);
+}
+
+test('reposo: el menú principal quieto no dibuja; un toque sí', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await entrar(pagina, e.url);
+    await asentar(pagina);
+    const quieto = await contar(pagina, 90);
+    console.log(`menú principal: ${quieto.dibujados} dibujos en ${quieto.fotogramas} fotogramas`);
+    assert.ok(quieto.fotogramas >= 90, 'la lógica sigue corriendo');
+    assert.equal(quieto.dibujados, 0);
+    // Un toque cambia la pantalla: se dibuja, y después vuelve a quedarse quieta.
+    await tocar(pagina, 'bot_gestionar_calorias');
+    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    assert.ok((await pagina.evaluate(() => window.salud_prueba.dibujados())) > 0);
+    assert.deepEqual(e.consola, []);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('reposo: el interruptor de estadísticas y el icono de alerta dibujan solo al parpadear', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await entrar(pagina, e.url);
+    await tocar(pagina, 'bot_gestionar_calorias');
+    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    await asentar(pagina);
+    // Con el diario vacío el icono de alerta parpadea: un cambio cada 20 fotogramas.
+    const alerta = await contar(pagina, 120);
+    console.log(`centro del diario: ${alerta.dibujados} dibujos en ${alerta.fotogramas} fotogramas`);
+    assert.ok(alerta.dibujados >= 4 && alerta.dibujados <= Math.ceil(alerta.fotogramas / 20) + 1,
+      JSON.stringify(alerta));
+    await tocar(pagina, 'bot_estadisticas');
+    await esperar_pantalla(pagina, 'rm_estadisticas');
+    await asentar(pagina);
+    // El interruptor cambia cada 15 fotogramas.
+    const interruptor = await contar(pagina, 120);
+    console.log(`estadísticas: ${interruptor.dibujados} dibujos en ${interruptor.fotogramas} fotogramas`);
+    assert.ok(interruptor.dibujados >= 6 && interruptor.dibujados <= Math.ceil(interruptor.fotogramas / 15) + 1,
+      JSON.stringify(interruptor));
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('reposo: detrás del aviso de girar no se dibuja nada; al girar se ve la aplicación', LIMITE, async () => {
+  const e = await entorno({ contexto: { viewport: { width: 390, height: 844 } } });
+  try {
+    const { pagina } = e;
+    await pagina.goto(e.url);
+    await esperar_gancho(pagina);
+    const tapada = await contar(pagina, 60);
+    assert.equal(tapada.dibujados, 0, 'tapada por el aviso');
+    assert.equal(await pagina.evaluate(() => window.salud_prueba.dibujados()), 0, 'ni siquiera al arrancar');
+    await pagina.setViewportSize({ width: 844, height: 390 });
+    await pagina.waitForFunction(() => window.salud_prueba.dibujados() > 0, null, { timeout: 5000 });
+    await tocar(pagina, 'entrar');
+    await esperar_pantalla(pagina, 'rm_portada');
+  } finally {
+    await e.cerrar();
+  }
+});
