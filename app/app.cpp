@@ -75,6 +75,7 @@ bool app::aplicar_cambio() {
         descartados_.push_back(std::move(c));
     }
     controles_.clear();
+    foco_texto_ = nullptr;
     pantalla_ = pedida_;
     // En la pantalla nueva el foco está en su título: el siguiente tabulador va al primero.
     foco_ = {};
@@ -136,6 +137,7 @@ void app::fase_logica() {
 
 void app::dibujar_todo() {
     dibujo_.comenzar_fotograma();
+    campos_.clear();
     auto orden = controles();
     std::stable_sort(orden.begin(), orden.end(),
                      [](const control* a, const control* b) { return a->profundidad < b->profundidad; });
@@ -305,6 +307,18 @@ void app::pulsacion_sintetica() {
 
 void app::teclado() {
     if (entrada_.puntero.pulsado) teclado_usado_ = false;  // el dedo o el ratón esconden el anillo
+    // Con un campo de texto con el foco, Intro, Espacio, Escape, las flechas y Retroceso
+    // son del campo; solo el tabulador mueve el foco (y el campo lo suelta).
+    if (foco_texto_) {
+        std::vector<tecla> solo_tabulador;
+        for (const tecla t : entrada_.teclas)
+            if (t == tecla::tabulador || t == tecla::tabulador_atras) solo_tabulador.push_back(t);
+        if (solo_tabulador.empty()) return;
+        foco_texto_ = nullptr;
+        teclado_usado_ = true;
+        for (const tecla t : solo_tabulador) tratar_tecla(t);
+        return;
+    }
     if (!entrada_.teclas.empty()) {
         teclado_usado_ = true;
         // Sin descripción aún no se sabe qué hay en pantalla: se enciende y las teclas
@@ -375,6 +389,7 @@ void app::tapar(bool tapada) {
 
 bool app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
+    if (foco_texto_) entrada_.tecla_atras = false;
     // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
     aplicar_cambio();
     vigilar_diario();

@@ -65,6 +65,13 @@ public:
     const entrada_fotograma& entrada() const override { return entrada_; }
     fecha hoy() { return s_.hora.ahora().dia; }
 
+    // Con un campo con el foco, la tecla atrás no llega a la pantalla: Retroceso borra.
+    control* foco_texto() const override { return foco_texto_; }
+    void enfocar_texto(control* campo) override { foco_texto_ = campo; }
+    void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
+    // Los campos de texto dibujados en el último fotograma, para el backend.
+    const std::vector<campo_visible>& campos_visibles() const { return campos_; }
+
     // Descripción accesible de cada fotograma (ui/semantica.h). Sin pedirla no se recoge;
     // la primera tecla la enciende sola, porque el teclado la usa.
     void pedir_descripcion(bool si);
@@ -149,6 +156,8 @@ private:
     double y_anterior_ = -1;
     struct vista vista_;
     bool terminado_ = false;
+    control* foco_texto_ = nullptr;
+    std::vector<campo_visible> campos_;
     std::set<std::string> avisadas_;
     // Lo dibujado en este fotograma y lo último que recibió el lienzo.
     lista_dibujo dibujo_;

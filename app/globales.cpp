@@ -34,6 +34,12 @@ void iniciar_estado(globales& g, fecha hoy) {
     g.calorias = 0;
     g.categoria_selecionada = 0;
     g.plato_seleccionado = 0;
+    g.propio_seleccionado = -1;
+    g.entrada_seleccionada.clear();
+    g.texto_busqueda.clear();
+    g.volver_ficha = "rm_menu_platos";
+    g.volver_formulario = "rm_menu_diario_categorias";
+    g.nombre_plato_nuevo.clear();
     g.lista_comidas = std::make_shared<const lista_textos>(
         lista_textos{"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"});
     lista_textos categorias;

@@ -43,6 +43,16 @@ struct globales {
     double calorias = 0;
     int categoria_selecionada = 0;
     int plato_seleccionado = 0;
+    // Platos propios y calorías añadidas: el plato propio de la ficha (-1: el de
+    // plato_seleccionado), la entrada del día de la tarjeta de quitar (clave_de_entrada;
+    // vacía: plato_seleccionado), lo buscado, de dónde se vino a la ficha y a los
+    // formularios, y el nombre con el que empieza un plato nuevo.
+    int propio_seleccionado = -1;
+    std::string entrada_seleccionada;
+    std::string texto_busqueda;
+    std::string volver_ficha = "rm_menu_platos";
+    std::string volver_formulario = "rm_menu_diario_categorias";
+    std::string nombre_plato_nuevo;
     std::shared_ptr<const lista_textos> lista_comidas;
     std::shared_ptr<const lista_textos> lista_categorias;
     int des_plantas_acual = 0;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "diario/base_entradas.h"
 #include "programas/prueba/arnes.h"
 
 namespace {
@@ -32,5 +33,34 @@ void BM_fotograma_mi_menu(benchmark::State& estado) {
     for (auto _ : estado) h.fotograma();
 }
 BENCHMARK(BM_fotograma_mi_menu)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Una letra en el buscador: la búsqueda entre los 256 platos del catálogo y 200 propios,
+// y el fotograma siguiente con la lista nueva. Se alternan una letra y su borrado, así
+// que cada vuelta es una búsqueda entera.
+void BM_buscar(benchmark::State& estado) {
+    salud::prueba::arnes h;
+    h.tocar("entrar");
+    for (int i = 0; i < 200; ++i) {
+        salud::plato_propio p;
+        p.nombre = "Receta de la casa número " + std::to_string(i);
+        p.calorias = 100 + i;
+        h.a().diario().crear_plato_propio(p);
+    }
+    h.tocar("bot_gestionar_calorias");
+    h.a().ir_a("rm_buscar");
+    h.fotograma();
+    h.escribir("pollo a");
+    bool borrar = false;
+    for (auto _ : estado) {
+        if (borrar) h.retroceso();
+        else h.escribir("s");
+        borrar = !borrar;
+    }
+}
+BENCHMARK(BM_buscar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

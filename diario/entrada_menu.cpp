@@ -1,5 +1,6 @@
 #include "diario/entrada_menu.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -191,6 +192,16 @@ std::optional<int> numero_de_seccion_propia(std::string_view seccion) {
     const auto n = entero_estricto(seccion.substr(prefijo_seccion_propia.size()));
     if (!n || *n < 1) return std::nullopt;
     return n;
+}
+
+std::optional<double> energia_no_cuadra(double kcal, double proteinas, double grasas,
+                                        double carbohidratos, int categoria) {
+    constexpr int bebidas = 1;
+    const double estimada = 4 * proteinas + 9 * grasas + 4 * carbohidratos;
+    const double tolerancia = std::max(12.0, 0.15 * estimada);
+    const double techo = estimada + tolerancia + (categoria == bebidas ? 200 : 0);
+    if (kcal >= estimada - tolerancia && kcal <= techo) return std::nullopt;
+    return estimada;
 }
 
 entrada_menu entrada_de_plato_propio(const plato_propio& p) {

@@ -78,6 +78,12 @@ std::string seccion_de_plato_propio(int numero);
 // El número N de una sección [plato-propio-N]; nada si el nombre es otro.
 std::optional<int> numero_de_seccion_propia(std::string_view seccion);
 
+// La regla de los datos del catálogo: las kcal están entre 4·P + 9·G + 4·H menos y más
+// max(12, 15 %) de eso, con 200 de más en bebidas (el alcohol no figura en los
+// nutrientes). Si no cuadran, da esa estimación; si cuadran, nada.
+std::optional<double> energia_no_cuadra(double kcal, double proteinas, double grasas,
+                                        double carbohidratos, int categoria);
+
 // Lo que el día guarda de un plato propio al añadirlo.
 entrada_menu entrada_de_plato_propio(const plato_propio& p);
 

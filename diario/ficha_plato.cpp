@@ -1,5 +1,7 @@
 #include "diario/ficha_plato.h"
 
+#include "diario/base_entradas.h"
+#include "diario/platos.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 
@@ -11,16 +13,31 @@ campos_ficha campos_de_registro(std::string_view registro) {
     return {campo(1), campo(2), campo(5), campo(6), campo(7)};
 }
 
+campos_ficha campos_de_plato_propio(const plato_propio& p) {
+    return campos_de_entrada(entrada_de_plato_propio(p));
+}
+
+campos_ficha campos_de_entrada(const entrada_menu& e) {
+    if (e.tipo == tipo_entrada::catalogo) {
+        const auto& r = registros_platos();
+        if (e.indice < 0 || std::size_t(e.indice) >= r.size()) return {};
+        return campos_de_registro(r[std::size_t(e.indice)]);
+    }
+    return {nombre_de_entrada(e), texto_numero(e.calorias), e.proteinas, e.grasas, e.carbohidratos};
+}
+
 std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, int ya_lo_tengo, bool con_nota) {
     using enum columna_ficha;
     std::vector<linea_ficha> l{
         {"fnt_categorias", c.nombre, izquierda, 0},
         {"fnt_categorias", "Calorías: " + c.calorias + " kcal", izquierda, 1},
         {"fnt_categorias", "En tu menú: " + texto_numero(ya_lo_tengo), izquierda, 3},
-        {"fnt_letras", "Proteínas: " + c.proteinas + " g", derecha, 1},
-        {"fnt_letras", "Grasas: " + c.grasa + " g", derecha, 2},
-        {"fnt_letras", "Carbohidratos: " + c.carbohidratos + " g", derecha, 3},
     };
+    // Un nutriente que no se sabe (plato propio, calorías añadidas) no tiene línea.
+    if (!c.proteinas.empty()) l.push_back({"fnt_letras", "Proteínas: " + c.proteinas + " g", derecha, 1});
+    if (!c.grasa.empty()) l.push_back({"fnt_letras", "Grasas: " + c.grasa + " g", derecha, 2});
+    if (!c.carbohidratos.empty())
+        l.push_back({"fnt_letras", "Carbohidratos: " + c.carbohidratos + " g", derecha, 3});
     if (con_nota) l.push_back({"fnt_calen_mini", std::string(nota_raciones), pie, 0});
     return l;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "diario/entrada_menu.h"
+
 namespace salud {
 
 // Los campos del registro que se ven: nombre (1), calorías (2), proteínas (5),
@@ -20,6 +22,10 @@ struct campos_ficha {
 };
 
 campos_ficha campos_de_registro(std::string_view registro);
+// De un plato propio, o de una entrada propia o rápida del día: los nutrientes que no se
+// saben quedan vacíos, y su línea no sale.
+campos_ficha campos_de_plato_propio(const plato_propio& p);
+campos_ficha campos_de_entrada(const entrada_menu& e);
 
 enum class columna_ficha { izquierda, derecha, pie };
 

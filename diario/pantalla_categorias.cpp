@@ -8,6 +8,7 @@
 #include "diario/cabecera_diario.h"
 #include "diario/platos.h"
 #include "ui/boton.h"
+#include "ui/campo_texto.h"
 #include "ui/paleta.h"
 
 namespace salud {
@@ -90,6 +91,29 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
         }
     }
     crear_cabecera_diario(a, "Elige qué comes");
+    crear_accesos_diario(a, "rm_menu_diario_categorias");
+    auto& buscar = a.crear<campo_texto>(a, "campo_buscar_categorias", campo_buscar,
+                                        "Buscar un plato por su nombre");
+    buscar.al_enfocar = [](motor& m) { m.ir_a("rm_buscar"); };
+    a.crear<boton>("bot_nuevo_plato", "spr_boton_mediano", nuevo_x, nuevo_y,
+                   [](app& x) {
+                       x.g().nombre_plato_nuevo.clear();
+                       x.g().propio_seleccionado = -1;
+                       x.g().volver_formulario = "rm_menu_diario_categorias";
+                       x.ir_a("rm_nuevo_plato");
+                   },
+                   "Nuevo plato");
+}
+
+void crear_accesos_diario(app& a, std::string volver) {
+    using namespace disposicion_categorias;
+    auto& b = a.crear<boton>("bot_anadir_calorias", "spr_boton_mediano", calorias_x, calorias_y,
+                             [volver](app& x) {
+                                 x.g().volver_formulario = volver;
+                                 x.ir_a("rm_anadir_calorias");
+                             },
+                             "Añadir calorías");
+    b.profundidad = capa::cabecera;
 }
 
 void controlador_menu_diario_categorias::dibujar(app&, lienzo& l) {

@@ -3,7 +3,11 @@
 // cada una, y la barra del diario con `volver_menu1`. La fila no tiene manejadores de
 // puntero: mira el puntero en cada fotograma. Su recuadro dibujado entero cuenta para el
 // toque, también el margen que rodea al texto: un dedo que toca el recuadro lo elige.
+// Debajo, el campo para buscar un plato (tocarlo abre rm_buscar con el teclado ya
+// abierto) y los botones para añadir calorías a mano y para crear un plato propio.
 #pragma once
+
+#include <string>
 
 #include "ui/control.h"
 
@@ -20,7 +24,17 @@ inline constexpr double caja_arriba = 40;
 inline constexpr double caja_abajo = 20;
 inline constexpr double margen_recuadro = 20;
 inline constexpr double texto_sobre_fila = 25;
+// Bajo las filas, el buscador y «Añadir calorías»; en el hueco que deja la columna
+// derecha, «Nuevo plato».
+inline constexpr rectangulo campo_buscar{60, 566, 620, 622};
+inline constexpr double calorias_x = 800;
+inline constexpr double calorias_y = 594;
+inline constexpr double nuevo_x = 700;
+inline constexpr double nuevo_y = 514;
 }  // namespace disposicion_categorias
+
+// «Añadir calorías» abajo a la derecha; el formulario vuelve a `volver`.
+void crear_accesos_diario(app& a, std::string volver);
 
 class controlador_menu_diario_categorias : public control {
 public:

@@ -76,29 +76,63 @@ control_producto::control_producto(app& a) : control("control_producto") {
     using namespace disposicion_ficha;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_producto", "rm_menu_platos");
-    anadir_ = &a.crear<boton>("bot_anadir_menu", "spr_boton_grande", boton_x, boton_y,
+    crear_volver(a, "volver_producto", a.g().volver_ficha);
+    const int numero = a.g().propio_seleccionado;
+    if (numero >= 0)
+        for (const plato_propio& p : a.diario().platos_propios())
+            if (p.numero == numero && !p.borrado) propio = p;
+    anadir_ = &a.crear<boton>("bot_anadir_menu", "spr_boton_grande",
+                              propio ? propio_boton_x : boton_x, boton_y,
                    [this](app& x) {
                        const fecha dia = x.g().seleccionada();
-                       x.g().calorias = x.diario().anadir_plato(dia, x.g().plato_seleccionado);
+                       x.g().calorias = propio ? x.diario().anadir_entrada(
+                                                     dia, entrada_de_plato_propio(*propio))
+                                               : x.diario().anadir_plato(dia, x.g().plato_seleccionado);
                        // La cuenta sube solo si el plato llegó a guardarse.
                        if (x.diario().guardado()) ++ya_lo_tengo;
                    },
                    "Añadir al menú");
-    const auto& des = a.g().des_platos;
-    const int plato = a.g().plato_seleccionado;
-    if (plato >= 0 && std::size_t(plato) < des.size())
-        campos = campos_de_registro(des[std::size_t(plato)]);
-    ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
-    tamano_ = &crear_boton_texto_grande(a, "spr_boton_tamano", tamano_x, boton_y);
-    crear_cabecera_diario(a, "Ficha del plato");
+    if (propio) {
+        campos = campos_de_plato_propio(*propio);
+        ya_lo_tengo = a.diario().contar_entrada(a.g().seleccionada(), clave_de_plato_propio(numero));
+        a.crear<boton>("bot_cambiar_plato", "spr_boton_mediano", cambiar_x, cambiar_y,
+                       [](app& x) { x.ir_a("rm_nuevo_plato"); }, "Cambiar");
+        // Borrar pide un segundo toque: la etiqueta lo dice.
+        auto& borrar = a.crear<boton>("bot_borrar_plato", "spr_boton_mediano", cambiar_x, borrar_y,
+                                      nullptr, "Borrar");
+        borrar.accion = [this, &borrar](app& x) {
+            if (!confirmar_borrado) {
+                confirmar_borrado = true;
+                borrar.etiqueta = "¿Seguro? Toca";
+                return;
+            }
+            if (x.diario().borrar_plato_propio(propio->numero)) {
+                x.g().propio_seleccionado = -1;
+                x.ir_a(x.g().volver_ficha);
+            }
+        };
+    } else {
+        const auto& des = a.g().des_platos;
+        const int plato = a.g().plato_seleccionado;
+        if (plato >= 0 && std::size_t(plato) < des.size())
+            campos = campos_de_registro(des[std::size_t(plato)]);
+        ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
+        tamano_ = &crear_boton_texto_grande(a, "spr_boton_tamano", tamano_x, boton_y);
+    }
+    crear_cabecera_diario(a, propio ? "Tu plato" : "Ficha del plato");
 }
 
 void control_producto::dibujar(app& a, lienzo& l) {
     using namespace disposicion_ficha;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    const double abajo = dibujar_lineas_ficha(l, lineas_ficha(campos, ya_lo_tengo, true),
-                                              a.escala_texto());
+    auto lineas = lineas_ficha(campos, ya_lo_tengo, !propio);
+    if (propio)
+        lineas.push_back({"fnt_calen_mini",
+                          "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies",
+                          columna_ficha::pie, 0});
+    // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
+    const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);
+    if (!tamano_) return;
     // Los botones bajan si el texto grande llega a ellos; desde el fotograma siguiente.
     const double y = std::max(boton_y, abajo + hueco_botones + 48);
     anadir_->y = y;

@@ -5,7 +5,10 @@
 // También el dibujo de las líneas de una ficha, que comparte la tarjeta de quitar.
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "diario/entrada_menu.h"
 
 #include "diario/ficha_plato.h"
 #include "ui/control.h"
@@ -26,6 +29,11 @@ inline constexpr double tamano_x = 840;  // el botón "Aa", a la derecha del de 
 inline constexpr double panel_derecha = 940;
 inline constexpr double derecha_grande_x = 500;
 inline constexpr double hueco_botones = 12;
+// Ficha de un plato propio: añadir a la izquierda, cambiar y borrar a la derecha.
+inline constexpr double propio_boton_x = 300;
+inline constexpr double cambiar_x = 700;
+inline constexpr double cambiar_y = 470;
+inline constexpr double borrar_y = 550;
 }  // namespace disposicion_ficha
 
 // A escala 1 cada línea va en su sitio fijo. Con texto grande las líneas se parten al
@@ -40,10 +48,12 @@ public:
 
     campos_ficha campos;
     int ya_lo_tengo = 0;
+    std::optional<plato_propio> propio;  // la ficha es de un plato propio
+    bool confirmar_borrado = false;
 
 private:
     control* anadir_ = nullptr;
-    control* tamano_ = nullptr;
+    control* tamano_ = nullptr;  // solo en la ficha de un plato del catálogo
 };
 
 }  // namespace salud

@@ -6,7 +6,9 @@
 #include "diario/base_entradas.h"
 #include "diario/cabecera_diario.h"
 #include "diario/ficha_plato.h"
+#include "diario/pantalla_buscar.h"
 #include "diario/pantalla_platos.h"
+#include "plataforma/numero.h"
 #include "diario/platos.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
@@ -24,13 +26,25 @@ control_mi_menu::control_mi_menu(app& a)
     crear_volver(a, "volver_menu_categorias", "rm_menu_diario_categorias");
     crear_mascara(a, "Tu menú del día");
     const auto& des = a.g().des_platos;
-    for (const int plato : a.diario().leer_menu_dia(a.g().seleccionada())) {
-        // El diario solo da índices de plato; aun así, nada fuera del catálogo se enseña.
-        if (plato < 0 || std::size_t(plato) >= des.size()) continue;
-        filas.push_back(plato);
-        nombres_.push_back(campos_de_registro(des[std::size_t(plato)]).nombre);
+    for (entrada_menu& e : a.diario().leer_entradas_dia(a.g().seleccionada())) {
+        // Nada fuera del catálogo se enseña como plato del catálogo.
+        if (e.tipo == tipo_entrada::catalogo && std::size_t(e.indice) >= des.size()) continue;
+        std::string nombre = e.tipo == tipo_entrada::catalogo
+                                 ? campos_de_registro(des[std::size_t(e.indice)]).nombre
+                                 : nombre_de_entrada(e);
+        if (e.tipo == tipo_entrada::rapida) nombre += " · " + texto_numero(e.calorias) + " kcal";
+        nombres_.push_back(std::move(nombre));
+        filas.push_back(std::move(e));
     }
     lista.alcanzar_ultima_fila(filas.size());
+    auto& anadir = a.crear<boton>("bot_anadir_calorias", "spr_boton_mediano", disposicion_mi_menu::anadir_x,
+                                  disposicion_mi_menu::anadir_y,
+                                  [](app& x) {
+                                      x.g().volver_formulario = "rm_mi_menu";
+                                      x.ir_a("rm_anadir_calorias");
+                                  },
+                                  "Añadir calorías");
+    anadir.profundidad = capa::cabecera;
 }
 
 void control_mi_menu::paso(app& a) { lista.arrastrar(a); }
@@ -43,14 +57,20 @@ void control_mi_menu::dibujar(app& a, lienzo& l) {
     const int elegida = lista.pasada(a, filas.size(), [&](std::size_t i, double arriba) {
         l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
         l.imagen("spr_quitar_menu", 0, izquierda + icono_x, arriba + icono_y);
-        l.texto("fnt_categorias", nombres_[i], izquierda + nombre_x, arriba + nombre_y,
-                alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
+        dibujar_nombre_plato(l, izquierda + nombre_x, arriba + nombre_y, nombres_[i],
+                             filas[i].tipo == tipo_entrada::propio);
     });
     if (filas.empty())
         l.texto("fnt_letras", "Aún no hay ningún plato en el menú de este día", izquierda + 60,
                 200, alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
     if (elegida >= 0) {
-        a.g().plato_seleccionado = filas[std::size_t(elegida)];
+        const entrada_menu& e = filas[std::size_t(elegida)];
+        if (e.tipo == tipo_entrada::catalogo) {
+            a.g().plato_seleccionado = e.indice;
+            a.g().entrada_seleccionada.clear();
+        } else {
+            a.g().entrada_seleccionada = clave_de_entrada(e);
+        }
         a.ir_a("rm_quitar_menu");
     }
 }

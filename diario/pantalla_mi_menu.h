@@ -1,11 +1,13 @@
 // El menú del día elegido (rm_mi_menu): una fila por entrada del menú guardado, en su
-// orden, también las repetidas, con el icono de quitar; un toque en una fila elige
-// plato_seleccionado y abre la tarjeta para quitarlo. Lee el diario al entrar y nada más.
+// orden, también las repetidas (platos del catálogo, propios y calorías añadidas), con el
+// icono de quitar; un toque en una fila elige plato_seleccionado (o entrada_seleccionada)
+// y abre la tarjeta para quitarlo. Abajo, «Añadir calorías». Lee el diario al entrar.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "diario/entrada_menu.h"
 #include "ui/control.h"
 #include "ui/lista_desplazable.h"
 
@@ -15,6 +17,8 @@ namespace disposicion_mi_menu {
 inline constexpr double icono_x = 70;
 inline constexpr double icono_y = 86;  // a la altura del nombre
 inline constexpr double nombre_x = 130;
+inline constexpr double anadir_x = 830;
+inline constexpr double anadir_y = 590;
 }  // namespace disposicion_mi_menu
 
 inline constexpr miembro_lista lista_mi_menu{.inicio = 100,
@@ -31,7 +35,7 @@ public:
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-    std::vector<int> filas;  // índices de plato, en el orden del menú
+    std::vector<entrada_menu> filas;  // en el orden del menú
     lista_desplazable lista;
 
 private:

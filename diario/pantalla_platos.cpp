@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
+#include "diario/base_entradas.h"
+#include "diario/pantalla_buscar.h"
 #include "diario/cabecera_diario.h"
 #include "diario/ficha_plato.h"
 #include "diario/platos.h"
@@ -35,8 +37,14 @@ controlador_menu_platos::controlador_menu_platos(app& a)
     const int categoria = a.g().categoria_selecionada;
     lista.cambiar_altura_base(altura_base_platos(categoria));
     filas = platos_de_categoria(a.g().des_platos, categoria);
-    lista.alcanzar_ultima_fila(filas.size());
     for (const int i : filas) nombres_.push_back(campos_de_registro(a.g().des_platos[i]).nombre);
+    // Los propios de la categoría, tras los del catálogo.
+    for (const plato_propio& p : a.diario().platos_propios()) {
+        if (p.borrado || p.categoria != categoria) continue;
+        propios.push_back(p.numero);
+        nombres_.push_back(p.nombre);
+    }
+    lista.alcanzar_ultima_fila(nombres_.size());
     // El rótulo de la cabecera es el nombre de la categoría que se está viendo.
     std::string rotulo;
     if (a.g().lista_categorias)
@@ -52,13 +60,20 @@ void controlador_menu_platos::dibujar(app& a, lienzo& l) {
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_comida", 0, 0, 0);
     const double izquierda = a.vista().izquierda;
-    const int elegida = lista.pasada(a, filas.size(), [&](std::size_t i, double arriba) {
+    const int elegida = lista.pasada(a, nombres_.size(), [&](std::size_t i, double arriba) {
         l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
-        l.texto("fnt_categorias", nombres_[i], izquierda + subrayado_x, arriba + nombre_y,
-                alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
+        dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, nombres_[i],
+                             i >= filas.size());
     });
     if (elegida >= 0) {
-        a.g().plato_seleccionado = filas[std::size_t(elegida)];
+        const std::size_t i = std::size_t(elegida);
+        if (i < filas.size()) {
+            a.g().plato_seleccionado = filas[i];
+            a.g().propio_seleccionado = -1;
+        } else {
+            a.g().propio_seleccionado = propios[i - filas.size()];
+        }
+        a.g().volver_ficha = "rm_menu_platos";
         a.ir_a("rm_ficha_producto");
     }
 }

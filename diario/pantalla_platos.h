@@ -33,7 +33,8 @@ public:
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-    std::vector<int> filas;  // índices de plato
+    std::vector<int> filas;    // índices de plato del catálogo
+    std::vector<int> propios;  // números de los platos propios, en las filas que siguen
     lista_desplazable lista;
 
 private:

@@ -23,8 +23,10 @@ control_quitar::control_quitar(app& a) : control("control_quitar") {
                        // nada: el total no debe bajar por un plato que no se comió.
                        if (ya_lo_tengo > 0) {
                            const fecha dia = x.g().seleccionada();
+                           const std::string& clave = x.g().entrada_seleccionada;
                            x.g().calorias =
-                               x.diario().quitar_plato(dia, x.g().plato_seleccionado);
+                               clave.empty() ? x.diario().quitar_plato(dia, x.g().plato_seleccionado)
+                                             : x.diario().quitar_entrada(dia, clave);
                            // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
                            if (!x.diario().guardado()) return;
                        }
@@ -32,11 +34,22 @@ control_quitar::control_quitar(app& a) : control("control_quitar") {
                        x.ir_a(ya_lo_tengo <= 0 ? "rm_mi_menu" : "rm_quitar_menu");
                    },
                    "Quitar del menú");
-    const auto& des = a.g().des_platos;
-    const int plato = a.g().plato_seleccionado;
-    if (plato >= 0 && std::size_t(plato) < des.size())
-        campos = campos_de_registro(des[std::size_t(plato)]);
-    ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
+    const std::string& clave = a.g().entrada_seleccionada;
+    if (!clave.empty()) {
+        // Lo que el día guardó de ella, aunque el plato propio ya no exista.
+        for (const entrada_menu& e : a.diario().leer_entradas_dia(a.g().seleccionada())) {
+            if (clave_de_entrada(e) != clave) continue;
+            campos = campos_de_entrada(e);
+            break;
+        }
+        ya_lo_tengo = a.diario().contar_entrada(a.g().seleccionada(), clave);
+    } else {
+        const auto& des = a.g().des_platos;
+        const int plato = a.g().plato_seleccionado;
+        if (plato >= 0 && std::size_t(plato) < des.size())
+            campos = campos_de_registro(des[std::size_t(plato)]);
+        ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
+    }
     crear_cabecera_diario(a, "Quitar del menú");
 }
 

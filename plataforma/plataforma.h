@@ -205,6 +205,20 @@ struct entrada_fotograma {
     std::string texto;          // UTF-8 escrito en este fotograma (campos de texto)
 };
 
+// Un campo de texto tal como quedó dibujado en el último fotograma, en unidades lógicas:
+// el backend lo usa para abrir el teclado del sistema (en el navegador, dentro del mismo
+// gesto del toque) y para cerrarlo cuando ningún campo tiene el foco.
+struct campo_visible {
+    double izquierda = 0;
+    double arriba = 0;
+    double derecha = 0;
+    double abajo = 0;
+    bool numerico = false;  // teclado de cifras con coma decimal
+    bool enfocado = false;
+    std::string texto;      // lo escrito, para que el teclado empiece con ello
+    friend bool operator==(const campo_visible&, const campo_visible&) = default;
+};
+
 struct servicios {
     lienzo& pantalla;
     reloj& hora;

@@ -46,6 +46,11 @@ public:
     virtual void registrar_lista(lista_desplazable* l) = 0;
     // El sistema pide menos movimiento: sin parpadeos ni deslizamientos tras soltar.
     virtual bool movimiento_reducido() const = 0;
+    // El campo de texto con el foco (nullptr: ninguno) y cambiarlo; y dejar el recuadro
+    // de un campo dibujado para el backend (campos_visibles de la app).
+    virtual control* foco_texto() const = 0;
+    virtual void enfocar_texto(control* campo) = 0;
+    virtual void publicar_campo(campo_visible c) = 0;
 
     // Crea un control en la pantalla actual; vive hasta que se cambia de pantalla.
     template <class T, class... A>

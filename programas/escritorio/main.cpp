@@ -149,13 +149,14 @@ std::optional<tecla> tecla_de(const SDL_Keysym& k) {
     }
 }
 
-// Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el cierre y lo
-// que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o volvió a verse).
+// Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el texto de los
+// campos, el cierre y lo que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o volvió a verse).
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
     std::vector<tecla> teclas;
+    std::string texto;
     bool redibujar = false;
 
     void tratar(const SDL_Event& ev) {
@@ -194,17 +195,44 @@ struct sucesos {
                     (ev.key.keysym.sym == SDLK_BACKSPACE || ev.key.keysym.sym == SDLK_AC_BACK ||
                      ev.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                     atras = true;
-                // Las flechas se repiten al mantenerlas: así se recorre una lista larga.
+                // Las flechas se repiten al mantenerlas: así se recorre una lista larga; y
+                // Retroceso, para borrar seguido en un campo.
                 if (const auto t = tecla_de(ev.key.keysym);
-                    t && (!ev.key.repeat || *t == tecla::arriba || *t == tecla::abajo) &&
+                    t && (!ev.key.repeat || *t == tecla::arriba || *t == tecla::abajo ||
+                          *t == tecla::borrar) &&
                     teclas.size() < 16)
                     teclas.push_back(*t);
+                break;
+            case SDL_TEXTINPUT:
+                texto += ev.text.text;
                 break;
             default:
                 break;
         }
     }
 };
+
+// El teclado del sistema (y en un teléfono, el de la pantalla) solo mientras un campo de
+// texto tiene el foco, con el recuadro del campo para que no lo tape.
+void seguir_campos(const app& a, SDL_Renderer* render) {
+    const campo_visible* foco = nullptr;
+    for (const auto& c : a.campos_visibles())
+        if (c.enfocado) foco = &c;
+    if (!foco) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    // Unidades lógicas a píxeles de la ventana.
+    float escala_x = 1, escala_y = 1;
+    SDL_RenderGetScale(render, &escala_x, &escala_y);
+    SDL_Rect vista{};
+    SDL_RenderGetViewport(render, &vista);
+    SDL_Rect r{int((foco->izquierda + vista.x) * escala_x), int((foco->arriba + vista.y) * escala_y),
+               int((foco->derecha - foco->izquierda) * escala_x),
+               int((foco->abajo - foco->arriba) * escala_y)};
+    SDL_SetTextInputRect(&r);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
 
 int abrir_ventana() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -213,6 +241,8 @@ int abrir_ventana() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return sin_pantalla();
     const sesion_sdl sesion;
+    // SDL abre la entrada de texto al empezar: solo se quiere con un campo con el foco.
+    SDL_StopTextInput();
     const auto [ancho, alto] = tamano_inicial();
     const ventana_ptr ventana(SDL_CreateWindow("Salud", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, ancho, alto,
@@ -259,8 +289,11 @@ int abrir_ventana() {
         e.puntero = s.puntero.siguiente();
         e.tecla_atras = std::exchange(s.atras, false);
         e.teclas = std::exchange(s.teclas, {});
+        e.texto = std::exchange(s.texto, {});
         if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
-        if (a.fotograma(e)) SDL_RenderPresent(render.get());
+        const bool presentar = a.fotograma(e);
+        seguir_campos(a, render.get());
+        if (presentar) SDL_RenderPresent(render.get());
         siguiente += periodo;
         // Tras un parón (ventana arrastrada, equipo suspendido) no se recupera a ráfagas.
         if (SDL_GetPerformanceCounter() > siguiente + 4 * periodo)

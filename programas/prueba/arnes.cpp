@@ -99,6 +99,25 @@ void arnes::atras() {
     paso(e);
 }
 
+void arnes::escribir(std::string_view texto) {
+    entrada_fotograma e;
+    e.puntero.x = ultimo_.x;
+    e.puntero.y = ultimo_.y;
+    e.texto = texto;
+    paso(e);
+}
+
+void arnes::retroceso() {
+    entrada_fotograma e;
+    e.puntero.x = ultimo_.x;
+    e.puntero.y = ultimo_.y;
+    e.tecla_atras = true;
+    e.teclas = {tecla::borrar};
+    paso(e);
+}
+
+void arnes::intro() { teclas({tecla::intro}); }
+
 void arnes::teclas(std::initializer_list<tecla> t) {
     entrada_fotograma e;
     e.puntero.x = ultimo_.x;

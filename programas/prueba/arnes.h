@@ -58,6 +58,11 @@ public:
     const vista_semantica& describir();
     // Tabula hasta el control con esa etiqueta; falla la prueba si no llega.
     void tabular_hasta(std::string_view etiqueta);
+    // Teclado: texto escrito en un fotograma; Retroceso (tecla atrás y borrar a la vez,
+    // como en el escritorio); Intro; o cualquier serie de teclas.
+    void escribir(std::string_view texto);
+    void retroceso();
+    void intro();
 
     std::string_view pantalla() const { return app_->pantalla_actual(); }
     control* control_llamado(std::string_view nombre) const { return app_->buscar(nombre); }

@@ -5,6 +5,11 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "programas/web/contrato.h"
 
@@ -21,6 +26,17 @@ EM_JS(int, js_tomar_suceso, (double* xy), {
     HEAPF64[(xy >> 3) + 1] = s.y;
     return s.tipo;
 });
+// El texto del último suceso 6 tomado, en UTF-8; quien llama lo libera.
+EM_JS(char*, js_texto_suceso, (), {
+    const t = Module.salud.puntero.texto();
+    const n = lengthBytesUTF8(t) + 1;
+    const p = _malloc(n);
+    stringToUTF8(t, p, n);
+    return p;
+});
+// Los campos de texto del fotograma, en JSON, para que la página enfoque su <input>.
+EM_JS(void, js_campos_texto, (const char* json, int largo),
+      { Module.salud.teclado.campos(UTF8ToString(json, largo)); });
 // Imágenes pedidas que el navegador aún está preparando.
 EM_JS(int, js_imagenes_pendientes, (), { return Module.salud.imagenes_pendientes(); });
 EM_JS(int, js_espera_agotada, (), { return Module.salud.espera_agotada() ? 1 : 0; });
@@ -38,6 +54,39 @@ EM_BOOL al_cuadro(double ms, void* bucle) {
 }
 void al_plazo(void* bucle) {
     static_cast<bucle_web*>(bucle)->cuadro(emscripten_performance_now());
+}
+
+void texto_json(std::string& j, std::string_view t) {
+    j += '"';
+    for (const char c : t) {
+        if (c == '"' || c == '\\') {
+            j += '\\';
+            j += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char u[8];
+            std::snprintf(u, sizeof u, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+            j += u;
+        } else {
+            j += c;
+        }
+    }
+    j += '"';
+}
+
+std::string campos_json(const std::vector<campo_visible>& campos) {
+    std::string j = "[";
+    for (const auto& c : campos) {
+        if (j.size() > 1) j += ',';
+        char caja[160];
+        std::snprintf(caja, sizeof caja, "{\"l\":%.2f,\"t\":%.2f,\"r\":%.2f,\"b\":%.2f,", c.izquierda,
+                      c.arriba, c.derecha, c.abajo);
+        j += caja;
+        j += c.numerico ? "\"numerico\":true," : "\"numerico\":false,";
+        j += c.enfocado ? "\"enfocado\":true,\"texto\":" : "\"enfocado\":false,\"texto\":";
+        texto_json(j, c.texto);
+        j += '}';
+    }
+    return j + "]";
 }
 
 }  // namespace
@@ -81,6 +130,16 @@ entrada_fotograma bucle_web::recoger_entrada() {
             case contrato::suceso_desplazar:
                 if (reflejo) reflejo->desplazar_a(xy[0]);
                 break;
+            case contrato::suceso_teclado_cerrado:
+                // El teclado del sistema se cerró: el campo que lo tenía suelta el foco.
+                if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
+                break;
+            case contrato::suceso_texto: {
+                char* t = js_texto_suceso();
+                texto_pendiente_ += t;
+                std::free(t);
+                break;
+            }
             default: break;
         }
     }
@@ -90,6 +149,7 @@ entrada_fotograma bucle_web::recoger_entrada() {
     e.puntero = puntero_.siguiente();
     e.tecla_atras = atras_pendiente_;
     atras_pendiente_ = false;
+    e.texto = std::exchange(texto_pendiente_, {});
     return e;
 }
 
@@ -107,6 +167,11 @@ void bucle_web::un_fotograma() {
         ++fotogramas_quietos_;
     }
     const double duracion = emscripten_performance_now() - inicio;
+    if (app_.campos_visibles() != campos_publicados_) {
+        campos_publicados_ = app_.campos_visibles();
+        const std::string j = campos_json(campos_publicados_);
+        js_campos_texto(j.data(), int(j.size()));
+    }
     ultima_duracion_ = duracion;
     if (duraciones_.size() < max_duraciones) {
         duraciones_.push_back(duracion);

@@ -71,6 +71,8 @@ private:
     double acumulado_ms_ = paso_ms;
     bool atras_pendiente_ = false;
     std::vector<tecla> teclas_;
+    std::string texto_pendiente_;
+    std::vector<campo_visible> campos_publicados_;
     std::vector<double> duraciones_;
     std::size_t siguiente_duracion_ = 0;
     double ultima_duracion_ = 0;

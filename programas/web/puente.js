@@ -17,6 +17,8 @@ Module['salud'] = (function () {
     suceso_activar: 7,
     suceso_enfocar: 8,
     suceso_desplazar: 9,
+    suceso_texto: 10,
+    suceso_teclado_cerrado: 11,
     alineacion_izquierda: 0,
     alineacion_centro: 1,
     alineacion_derecha: 2,
@@ -287,19 +289,107 @@ Module['salud'] = (function () {
   };
   ctx.save();
 
-  // --- Puntero y tecla atrás ------------------------------------------------------------
-  // Tipos: los suceso_* de CONTRATO.
+  // --- Puntero, tecla atrás y teclado ---------------------------------------------------
+  // Tipos: los suceso_* de CONTRATO (suceso_texto: lo escrito en un campo;
+  // suceso_teclado_cerrado: el teclado del sistema se cerró).
   const sucesos = [];
   const MAX_SUCESOS = 256;
-  function poner(tipo, x, y) {
+  function poner(tipo, x, y, texto) {
     // Si el bucle no corre (pestaña oculta), los movimientos viejos sobran.
     if (sucesos.length >= MAX_SUCESOS) {
       const i = sucesos.findIndex((s) => s.tipo === C.suceso_mover);
       if (i < 0) return;
       sucesos.splice(i, 1);
     }
-    sucesos.push({ tipo, x, y });
+    sucesos.push({ tipo, x, y, texto });
   }
+  let texto_tomado = '';
+
+  // Campos de texto: un <input> oculto recibe el foco para que el teléfono abra su teclado.
+  // El foco tiene que darse dentro del gesto del toque, así que esta página sabe dónde
+  // están los campos del último fotograma y enfoca el <input> en el mismo pointerup.
+  const entrada = document.createElement('input');
+  entrada.id = 'salud-teclado';
+  entrada.type = 'text';
+  for (const [k, v] of [['autocomplete', 'off'], ['autocorrect', 'off'], ['autocapitalize', 'off'],
+    ['spellcheck', 'false'], ['enterkeyhint', 'done'], ['aria-label', 'Texto del campo']]) {
+    entrada.setAttribute(k, v);
+  }
+  Object.assign(entrada.style, {
+    position: 'fixed', left: '0px', top: '0px', width: '2px', height: '2px', opacity: '0',
+    border: '0', padding: '0', margin: '0', fontSize: '16px', pointerEvents: 'none',
+  });
+  document.body.appendChild(entrada);
+  let campos = [];
+  let campo_enfocado = '';
+  let valor_anterior = '';
+  let componiendo = false;
+  let soltando = false;
+  function dentro(c, p) { return p.x >= c.l && p.x < c.r && p.y >= c.t && p.y < c.b; }
+  function enfocar_entrada(c) {
+    entrada.inputMode = c.numerico ? 'decimal' : 'text';
+    entrada.value = c.texto;
+    valor_anterior = c.texto;
+    const p = a_cliente(c.l, c.t);
+    entrada.style.left = Math.max(0, p.x) + 'px';
+    entrada.style.top = Math.max(0, p.y) + 'px';
+    campo_enfocado = c.l + ',' + c.t;
+    if (document.activeElement !== entrada) entrada.focus({ preventScroll: true });
+  }
+  // Dentro de un toque: aunque ya tuviera el foco (dado sin gesto, sin teclado), se le
+  // vuelve a dar, para que el teléfono abra el teclado.
+  function enfocar_en_gesto(c) {
+    if (document.activeElement === entrada) {
+      soltando = true;
+      entrada.blur();
+      soltando = false;
+    }
+    enfocar_entrada(c);
+  }
+  function soltar_entrada() {
+    campo_enfocado = '';
+    if (document.activeElement !== entrada) return;
+    soltando = true;
+    entrada.blur();
+    soltando = false;
+  }
+  // Lo escrito llega como el valor nuevo del <input> (también al componer palabras o al
+  // corregirlas): se manda como borrados del final y texto añadido.
+  entrada.addEventListener('input', () => {
+    const antes = Array.from(valor_anterior);
+    const ahora = Array.from(entrada.value);
+    let i = 0;
+    while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
+    for (let k = i; k < antes.length; k++) poner(C.suceso_tecla, C.tecla_borrar, 0);
+    if (i < ahora.length) poner(C.suceso_texto, 0, 0, ahora.slice(i).join(''));
+    valor_anterior = entrada.value;
+  });
+  entrada.addEventListener('compositionstart', () => { componiendo = true; });
+  entrada.addEventListener('compositionend', () => { componiendo = false; });
+  // El teclado se cerró por fuera (o se tocó otra cosa): el campo suelta el foco.
+  entrada.addEventListener('blur', () => {
+    if (soltando) return;
+    campo_enfocado = '';
+    poner(C.suceso_teclado_cerrado, 0, 0);
+  });
+  // El programa dice, tras cada fotograma en que cambian, qué campos hay y cuál tiene el foco.
+  function campos_texto(lista) {
+    campos = lista;
+    const foco = lista.find((c) => c.enfocado);
+    if (!foco) {
+      soltar_entrada();
+      return;
+    }
+    if (campo_enfocado !== foco.l + ',' + foco.t || document.activeElement !== entrada) {
+      enfocar_entrada(foco);
+    } else if (!componiendo && foco.texto !== entrada.value &&
+      !sucesos.some((s) => s.tipo === C.suceso_texto || (s.tipo === C.suceso_tecla && s.x === C.tecla_borrar))) {
+      // El campo no aceptó algo (una letra en uno numérico): el <input> dice lo mismo.
+      entrada.value = foco.texto;
+      valor_anterior = foco.texto;
+    }
+  }
+
   let puntero_activo = null;
   function suceso_puntero(tipo) {
     return (ev) => {
@@ -314,6 +404,11 @@ Module['salud'] = (function () {
       if (tipo === C.suceso_subir || tipo === C.suceso_cancelar) puntero_activo = null;
       const p = a_logico(ev.clientX, ev.clientY);
       poner(tipo, p.x, p.y);
+      // Un toque que acaba en un campo le da el foco: aquí mismo, dentro del gesto.
+      if (tipo === 2) {
+        const c = campos.find((k) => dentro(k, p));
+        if (c) enfocar_en_gesto(c);
+      }
       if (ev.cancelable) ev.preventDefault();
     };
   }
@@ -333,6 +428,11 @@ Module['salud'] = (function () {
     let t = TECLAS[ev.key];
     if (t === undefined) return;
     if (t === C.tecla_tabulador && ev.shiftKey) t = C.tecla_tabulador_atras;
+    // En el <input> de un campo, lo que se escribe (también Espacio, las flechas y
+    // Retroceso, que llega por su suceso input) es del campo: solo salen Intro, Escape
+    // y el tabulador, y Retroceso no es la tecla atrás.
+    if (document.activeElement === entrada && t !== C.tecla_tabulador &&
+      t !== C.tecla_tabulador_atras && t !== C.tecla_intro && t !== C.tecla_escape) return;
     ev.preventDefault();
     // Mantenidas, solo las flechas de arriba y abajo se repiten: recorren una lista.
     if (ev.repeat && t !== C.tecla_arriba && t !== C.tecla_abajo) return;
@@ -499,6 +599,8 @@ Module['salud'] = (function () {
     function enfocar_el(el) {
       if (el && el.tagName === 'LI') el = el.firstChild;
       if (!el || document.activeElement === el) return;
+      // Mientras se escribe en un campo, su <input> se queda el foco (y el teclado abierto).
+      if (document.activeElement === entrada) return;
       enfocando = true;
       try { el.focus({ preventScroll: true }); } finally { enfocando = false; }
     }
@@ -902,6 +1004,15 @@ Module['salud'] = (function () {
 
   return {
     lienzo: lienzo_js,
+    puntero: {
+      tomar() {
+        const s = sucesos.shift();
+        if (s && s.tipo === C.suceso_texto) texto_tomado = s.texto;
+        return s;
+      },
+      texto: () => texto_tomado,
+    },
+    teclado: { campos: (json) => campos_texto(JSON.parse(json)), entrada },
     espejo: espejo || { actualizar() {}, enfocar() {}, colocar() {} },
     // 1: dibujar aunque nada cambie; 2: el aviso de girar tapa el lienzo.
     estado_vista() {
@@ -910,7 +1021,6 @@ Module['salud'] = (function () {
       return r;
     },
     contrato: CONTRATO,
-    puntero: { tomar: () => sucesos.shift() },
     almacen,
     avisos,
     a_cliente,

@@ -45,6 +45,15 @@ void tocar_sin_sitio(arnes& h, std::string_view control) {
     sigaction(SIGXFSZ, &previa, nullptr);
 }
 
+// Dos platos propios en «Aceite y derivados», guardados con el diario de verdad.
+std::vector<plato_propio> platos_propios_de_ejemplo(arnes& h) {
+    std::vector<plato_propio> p(2);
+    p[0] = {0, "Aceite de oliva de la huerta (cucharada)", 90, 0, 10, 0, 7, false};
+    p[1] = {0, "Alioli casero (cucharada)", 100, 0.2, 11, 0.3, 7, false};
+    for (auto& x : p) x.numero = h.a().diario().crear_plato_propio(x);
+    return p;
+}
+
 void ir_al_diario(arnes& h) {
     h.tocar("entrar");
     dia_con_platos(h);
@@ -253,6 +262,72 @@ const std::vector<paso_recorrido>& recorrido() {
              h.tocar("bot_cesta");
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: arroz blanco
+             h.fotogramas(2);
+         }},
+        {"rm_buscar-resultados",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             platos_propios_de_ejemplo(h);
+             h.tocar("campo_buscar_categorias");
+             h.escribir("pollo");
+             h.fotogramas(2);
+         }},
+        {"rm_buscar-sin_resultados",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar("campo_buscar_categorias");
+             h.escribir("Gazpacho de sandía");
+             h.fotogramas(2);
+         }},
+        {"rm_anadir_calorias",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar("bot_anadir_calorias");
+             h.tocar("campo_kcal");
+             h.escribir("650");
+             h.tocar("campo_nombre");
+             h.escribir("Menú del bar");
+             h.fotogramas(2);
+         }},
+        {"rm_nuevo_plato",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar("bot_nuevo_plato");
+             const std::pair<const char*, const char*> campos[] = {
+                 {"campo_nombre", "Tortilla de la abuela"}, {"campo_kcal", "900"},
+                 {"campo_proteinas", "12"}, {"campo_grasas", "20,5"}, {"campo_carbohidratos", "25"}};
+             for (const auto& [campo, texto] : campos) {
+                 h.tocar(campo);
+                 h.escribir(texto);
+             }
+             h.fotogramas(2);
+         }},
+        {"rm_menu_platos-propios",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             platos_propios_de_ejemplo(h);
+             h.tocar_en(150, 192);  // «Aceite y derivados», con dos platos propios
+             h.fotogramas(2);
+         }},
+        {"rm_ficha_producto-propio",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             platos_propios_de_ejemplo(h);
+             h.g().propio_seleccionado = 1;
+             h.a().ir_a("rm_ficha_producto");
+             h.fotogramas(2);
+         }},
+        {"rm_mi_menu-entradas",
+         [](arnes& h) {
+             ir_al_diario(h);
+             const auto propios = platos_propios_de_ejemplo(h);
+             entrada_menu rapida;
+             rapida.tipo = tipo_entrada::rapida;
+             rapida.calorias = 650;
+             rapida.nombre = "Menú del bar";
+             h.a().diario().anadir_entrada(h.a().hoy(), rapida);
+             h.a().diario().anadir_entrada(h.a().hoy(), entrada_de_plato_propio(propios[0]));
+             h.tocar("bot_cesta");
              h.fotogramas(2);
          }},
         {"rm_mi_menu-larga",

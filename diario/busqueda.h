@@ -1,0 +1,34 @@
+// Buscar platos por su nombre entre los del catálogo y los propios (no borrados), sin
+// mirar mayúsculas ni acentos ("limon" encuentra "Limón"). Cada palabra buscada tiene
+// que estar en el nombre; primero van los nombres en que todas empiezan palabra, y
+// dentro de eso por orden alfabético. No lee base.ini ni dibuja: recibe los platos.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diario/entrada_menu.h"
+
+namespace salud {
+
+struct plato_buscable {
+    bool propio = false;
+    int indice = 0;      // del catálogo, o el número del plato propio
+    std::string nombre;  // como se enseña
+    std::string normal;  // sin mayúsculas ni acentos
+};
+
+// Minúsculas y sin acentos (á→a, ñ→n, ü→u, ç→c); lo demás, tal cual.
+std::string normalizar(std::string_view texto);
+
+// Los del catálogo, por índice, y luego los propios no borrados, por número.
+std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des_platos,
+                                             const std::vector<plato_propio>& propios);
+
+// Las posiciones en `platos` de los que casan con la consulta, en el orden de la lista
+// de resultados. Una consulta sin letras no da ninguno.
+std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos, std::string_view consulta);
+
+}  // namespace salud

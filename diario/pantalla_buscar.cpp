@@ -1,0 +1,110 @@
+#include "diario/pantalla_buscar.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "diario/barra_diario.h"
+#include "diario/base_entradas.h"
+#include "diario/cabecera_diario.h"
+#include "diario/pantalla_platos.h"
+#include "diario/platos.h"
+#include "ui/boton.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+namespace {
+
+// Tapa las filas que suben entre la máscara y el campo.
+class franja_campo : public control {
+public:
+    franja_campo() : control("franja_buscar") { profundidad = capa::cabecera; }
+    void dibujar(app&, lienzo& l) override {
+        using namespace disposicion_buscar;
+        l.rectangulo(22, franja_arriba, 974, franja_abajo, paleta::blanco, opacidad::completa);
+    }
+};
+
+}  // namespace
+
+void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre, bool propio) {
+    l.texto("fnt_categorias", nombre, x, y, alineacion_h::izquierda, alineacion_v::centro,
+            paleta::texto);
+    if (!propio) return;
+    const double ancho = l.medir("fnt_categorias", nombre);
+    l.texto("fnt_letras", "· propio", x + ancho + 12, y, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::acento_oscuro);
+}
+
+void preparar_buscar(app& a) { a.crear<control_buscar>(a); }
+
+control_buscar::control_buscar(app& a) : control("control_buscar"), lista(lista_buscar) {
+    using namespace disposicion_buscar;
+    profundidad = capa::fondo;
+    lista.preparar(a);
+    salud::platos(a.g());
+    platos = platos_buscables(a.g().des_platos, a.diario().platos_propios());
+    crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
+    crear_volver(a, "volver_buscar", "rm_menu_diario_categorias");
+    crear = &a.crear<boton>("bot_crear_plato", "spr_boton_grande", boton_x, boton_y,
+                            [this](app& x) {
+                                if (!crear->visible) return;
+                                x.g().nombre_plato_nuevo = campo->texto();
+                                x.g().volver_formulario = "rm_buscar";
+                                x.g().propio_seleccionado = -1;
+                                x.ir_a("rm_nuevo_plato");
+                            },
+                            "Crear el plato");
+    a.crear<franja_campo>();
+    crear_mascara(a, "Buscar");
+    campo = &a.crear<campo_texto>(a, "campo_buscar", disposicion_buscar::campo, "Nombre del plato, p. ej. limón");
+    campo->profundidad = capa::cabecera;  // sobre las filas que suben
+    campo->poner(a.g().texto_busqueda);
+    campo->al_cambiar = [this, &a](motor&) { actualizar(a); };
+    campo->enfocar();
+    actualizar(a);
+}
+
+void control_buscar::actualizar(app& a) {
+    a.g().texto_busqueda = campo->texto();
+    resultados = buscar(platos, campo->texto());
+    // Cada búsqueda nueva se ve desde arriba.
+    a.g().offset = 0;
+    lista.dragy = 0;
+    lista.height = 0;
+    lista.cambiar_altura_base(0);
+    lista.alcanzar_ultima_fila(resultados.size());
+    const bool nada = resultados.empty() && !normalizar(campo->texto()).empty() &&
+                      campo->texto().find_first_not_of(' ') != std::string::npos;
+    crear->visible = nada;
+}
+
+void control_buscar::paso(app& a) { lista.arrastrar(a); }
+
+void control_buscar::dibujar(app& a, lienzo& l) {
+    using namespace disposicion_filas;
+    using namespace disposicion_buscar;
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+    const double izquierda = a.vista().izquierda;
+    const int elegida = lista.pasada(a, resultados.size(), [&](std::size_t i, double arriba) {
+        const plato_buscable& p = platos[resultados[i]];
+        l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
+        dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, p.nombre, p.propio);
+    });
+    if (resultados.empty()) {
+        const std::string& t = campo->texto();
+        const std::string mensaje =
+            crear->visible ? "Ningún plato se llama «" + t + "». ¿Lo creas?"
+                           : "Escribe el nombre de un plato: con o sin acentos, da igual.";
+        l.texto("fnt_letras", mensaje, izquierda + 60, mensaje_y, alineacion_h::izquierda,
+                alineacion_v::centro, paleta::texto_suave);
+    }
+    if (elegida >= 0) {
+        const plato_buscable& p = platos[resultados[std::size_t(elegida)]];
+        a.g().propio_seleccionado = p.propio ? p.indice : -1;
+        if (!p.propio) a.g().plato_seleccionado = p.indice;
+        a.g().volver_ficha = "rm_buscar";
+        a.ir_a("rm_ficha_producto");
+    }
+}
+
+}  // namespace salud

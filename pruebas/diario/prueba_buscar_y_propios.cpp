@@ -1,0 +1,349 @@
+// Buscar platos, añadir calorías a mano y los platos propios, de punta a punta en el
+// arnés: la tabla de búsquedas (acentos, mayúsculas, inicio de palabra, sin resultados),
+// el formulario de calorías con sus límites y los totales en la cabecera, el calendario,
+// las estadísticas y la exportación; crear, cambiar y borrar un plato propio con los días
+// que ya lo tenían intactos.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "diario/base_entradas.h"
+#include "diario/busqueda.h"
+#include "diario/exportar.h"
+#include "diario/platos.h"
+#include "plataforma/cadenas.h"
+#include "diario/pantalla_anadir_calorias.h"
+#include "diario/pantalla_nuevo_plato.h"
+#include "programas/prueba/arnes.h"
+
+namespace {
+
+using salud::prueba::arnes;
+
+std::vector<std::string> nombres_hallados(const std::vector<salud::plato_buscable>& platos,
+                                          std::string_view consulta) {
+    std::vector<std::string> n;
+    for (const std::size_t i : salud::buscar(platos, consulta)) n.push_back(platos[i].nombre);
+    return n;
+}
+
+std::vector<salud::plato_buscable> catalogo_y_propios() {
+    std::vector<salud::plato_propio> propios(3);
+    propios[0] = {1, "Agua con limón", 0, {}, {}, {}, 1, false};
+    propios[1] = {2, "LIMONADA casera", 90, {}, {}, {}, 1, false};
+    propios[2] = {3, "Limón borrado", 10, {}, {}, {}, 3, true};
+    return salud::platos_buscables(salud::registros_platos(), propios);
+}
+
+TEST(Buscar, TablaDeBusquedas) {
+    const auto platos = catalogo_y_propios();
+    const struct {
+        const char* consulta;
+        std::vector<std::string> esperado;  // el principio de la lista, en orden
+        bool entera;                        // la lista es exactamente esa
+    } casos[] = {
+        {"melon", {"Melón (tajada)"}, true},
+        {"MELÓN", {"Melón (tajada)"}, true},
+        {"  Melón  ", {"Melón (tajada)"}, true},
+        {"pina", {"Piña (rodaja)", "Espinacas a la crema (ración)"}, false},
+        {"platano", {"Plátano (unidad)"}, true},
+        // Los propios también; el borrado no. «limonada» empieza por lo buscado: va antes.
+        {"limon", {"LIMONADA casera", "Agua con limón"}, true},
+        // Primero los que empiezan por lo buscado, luego los que lo tienen al inicio de
+        // otra palabra, cada grupo por orden alfabético sin acentos.
+        {"pollo",
+         {"Pollo al ajillo (ración)", "Pollo al chilindrón (ración)", "Pollo asado (cuarto)",
+          "Pollo en pepitoria (ración)", "Alitas de pollo fritas (ración)", "Arroz con pollo (plato)"},
+         false},
+        {"ajillo pollo", {"Pollo al ajillo (ración)"}, true},
+        {"xyzzy", {}, true},
+        {"", {}, true},
+        {" ,;", {}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.consulta);
+        const auto n = nombres_hallados(platos, c.consulta);
+        if (c.entera) {
+            EXPECT_EQ(n, c.esperado);
+        } else {
+            ASSERT_GE(n.size(), c.esperado.size());
+            EXPECT_EQ(std::vector<std::string>(n.begin(), n.begin() + long(c.esperado.size())), c.esperado);
+        }
+    }
+    // Dentro de una palabra también casa, pero tras los inicios de palabra.
+    const auto pan = nombres_hallados(platos, "pan");
+    const auto empieza = [&](std::string_view prefijo) {
+        return std::find_if(pan.begin(), pan.end(), [&](const std::string& n) { return n.starts_with(prefijo); });
+    };
+    const auto empanado = empieza("Filete de pollo empanado");
+    const auto barra = empieza("Pan de barra");
+    ASSERT_NE(empanado, pan.end());
+    ASSERT_NE(barra, pan.end());
+    EXPECT_LT(barra, empanado);
+    EXPECT_EQ(salud::normalizar("ÁÉÍÓÚÜÑÇ áéíóúüñç Año"), "aeiouunc aeiouunc ano");
+}
+
+// Del menú principal a la lista de categorías del día de hoy.
+void a_categorias(arnes& h) {
+    h.tocar("entrar");
+    h.tocar("bot_gestionar_calorias");
+    h.tocar("bot_anadir_entrada");
+    h.tocar("let_1");
+    ASSERT_EQ(h.pantalla(), "rm_menu_diario_categorias");
+}
+
+const salud::fecha hoy{2026, 12, 23};
+
+TEST(Buscar, EscribirBuscarYAnadirElResultado) {
+    arnes h;
+    a_categorias(h);
+    h.tocar("campo_buscar_categorias");
+    ASSERT_EQ(h.pantalla(), "rm_buscar");
+    ASSERT_NE(h.a().foco_texto(), nullptr) << "el campo de buscar empieza con el foco";
+    h.escribir("mel");
+    EXPECT_TRUE(h.dibujo_texto("Melón (tajada)"));
+    h.escribir("on");
+    EXPECT_TRUE(h.dibujo_texto("Melón (tajada)")) << "cambia con cada letra";
+    // Retroceso borra en el campo y no cambia de pantalla.
+    h.retroceso();
+    EXPECT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_EQ(h.g().texto_busqueda, "melo");
+    h.escribir("n");
+    const auto* fila = h.trazo_de_texto("Melón (tajada)");
+    ASSERT_NE(fila, nullptr);
+    h.tocar_en(fila->x + 20, fila->y);
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    h.tocar("bot_anadir_menu");
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
+    const int melon = h.g().plato_seleccionado;
+    EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), std::vector<int>{melon});
+    // Con el campo enfocado, Escape y Espacio son del campo, no de la navegación con
+    // teclado (que con Escape volvería atrás).
+    h.tocar("volver_producto");
+    ASSERT_EQ(h.pantalla(), "rm_buscar");
+    h.teclas({salud::tecla::espacio, salud::tecla::escape});
+    h.fotogramas(3);
+    EXPECT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_EQ(h.a().foco_texto(), nullptr) << "Escape suelta el campo";
+    h.teclas({salud::tecla::escape});
+    h.fotogramas(3);  // la navegación con teclado pulsa y suelta «volver» en dos fotogramas
+    EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias") << "sin campo enfocado, Escape vuelve";
+    h.tocar("campo_buscar_categorias");
+    const auto* otra = h.trazo_de_texto("Melón (tajada)");
+    ASSERT_NE(otra, nullptr) << "la búsqueda sigue al volver";
+    h.tocar_en(otra->x + 20, otra->y);
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    // Volver de la ficha lleva a la misma búsqueda.
+    h.tocar("volver_producto");
+    ASSERT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_TRUE(h.dibujo_texto("Melón (tajada)"));
+}
+
+TEST(Buscar, SinResultadosLoDiceYOfreceCrearElPlato) {
+    arnes h;
+    a_categorias(h);
+    h.tocar("campo_buscar_categorias");
+    h.escribir("Gazpacho de sandía");
+    EXPECT_TRUE(h.dibujo_texto("Gazpacho de sandía")) << "el campo enseña lo escrito";
+    EXPECT_TRUE(h.dibujo_texto("Ningún plato se llama «Gazpacho de sandía». ¿Lo creas?"));
+    ASSERT_TRUE(h.control_llamado("bot_crear_plato")->visible);
+    h.tocar("bot_crear_plato");
+    ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
+    auto* nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_EQ(nombre->texto(), "Gazpacho de sandía");
+}
+
+bool algun_texto_con(const arnes& h, std::string_view parte) {
+    const auto t = h.textos();
+    return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(parte) != std::string::npos; });
+}
+
+std::string total_cabecera(const arnes& h) {
+    for (const auto& t : h.dibujado())
+        if (t.tipo == salud::prueba::tipo_trazo::texto && t.nombre == "fnt_naranja_big") return t.texto;
+    return "?";
+}
+
+TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
+    arnes h;
+    a_categorias(h);
+    h.tocar("bot_anadir_calorias");
+    ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
+    const std::string error = "Escribe cuántas calorías: de 1 a 5.000 kcal.";
+    for (const char* kcal : {"", "0", "5001", ","}) {
+        SCOPED_TRACE(kcal);
+        h.tocar("campo_kcal");
+        for (int i = 0; i < 6; ++i) h.retroceso();
+        h.escribir(kcal);
+        h.tocar("bot_anadir_calorias");
+        EXPECT_EQ(h.pantalla(), "rm_anadir_calorias");
+        EXPECT_TRUE(h.dibujo_texto(error));
+    }
+    EXPECT_FALSE(h.base_ini().has_value()) << "nada que no vale se guarda";
+    h.tocar("campo_kcal");
+    for (int i = 0; i < 6; ++i) h.retroceso();
+    h.escribir("650,5");
+    h.tocar("campo_nombre");
+    h.escribir("Menú del bar");
+    h.intro();  // Intro en el último campo añade
+    ASSERT_EQ(h.pantalla(), "rm_mi_menu");
+    EXPECT_EQ(total_cabecera(h), "650.50");
+    EXPECT_TRUE(h.dibujo_texto("Menú del bar · 650.50 kcal"));
+
+    // El calendario, las estadísticas y la exportación lo cuentan.
+    h.tocar("bot_calendario");
+    h.fotogramas(6);
+    EXPECT_TRUE(algun_texto_con(h, "650.50")) << "la casilla del día enseña su total";
+    h.tocar("volver_entrada");
+    h.tocar("bot_estadisticas");
+    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650.50 kcal"));
+    EXPECT_NE(salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
+              std::string::npos);
+
+    // Se quita como un plato.
+    h.tocar("bot_cesta");
+    const auto* fila = h.trazo_de_texto("Menú del bar · 650.50 kcal");
+    ASSERT_NE(fila, nullptr);
+    h.tocar_en(fila->x + 20, fila->y);
+    ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 650.50 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
+    h.tocar("bot_quitar_menu");
+    ASSERT_EQ(h.pantalla(), "rm_mi_menu");
+    EXPECT_EQ(total_cabecera(h), "0");
+    EXPECT_FALSE(h.a().diario().dia_con_menu(hoy));
+    h.tocar("bot_calendario");
+    h.fotogramas(6);
+    EXPECT_FALSE(algun_texto_con(h, "650.50"));
+}
+
+TEST(CaloriasAnadidas, DesdeElMenuDelDiaYSinNombre) {
+    arnes h;
+    a_categorias(h);
+    h.tocar("volver_menu1");
+    h.tocar("bot_cesta");
+    ASSERT_EQ(h.pantalla(), "rm_mi_menu");
+    h.tocar("bot_anadir_calorias");
+    ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
+    h.tocar("campo_kcal");
+    h.escribir("300");
+    h.tocar("bot_anadir_calorias");
+    ASSERT_EQ(h.pantalla(), "rm_mi_menu");
+    EXPECT_TRUE(h.dibujo_texto("Calorías añadidas · 300 kcal"));
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 300);
+    h.tocar("bot_anadir_calorias");
+    h.tocar("volver_calorias");
+    EXPECT_EQ(h.pantalla(), "rm_mi_menu") << "el formulario vuelve a donde se abrió";
+}
+
+// Rellena el formulario del plato: los campos que se dan, en orden.
+void escribir_en(arnes& h, const char* campo, std::string_view texto) {
+    h.tocar(campo);
+    for (int i = 0; i < 60; ++i) h.retroceso();
+    h.escribir(texto);
+}
+
+TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
+    arnes h;
+    a_categorias(h);
+    h.g().categoria_selecionada = 0;  // la última categoría vista: «Aves y pollo»
+    h.tocar("bot_nuevo_plato");
+    ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
+    h.tocar("bot_guardar_plato");
+    EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 letras)."));
+    escribir_en(h, "campo_nombre", std::string(52, 'a'));
+    auto* nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
+    EXPECT_EQ(nombre->texto().size(), 51u) << "el campo no pasa de 51 caracteres";
+    escribir_en(h, "campo_nombre", "Tortilla de la abuela");
+    h.tocar("bot_guardar_plato");
+    EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5.000 kcal."));
+    escribir_en(h, "campo_kcal", "900");
+    escribir_en(h, "campo_proteinas", "12");
+    escribir_en(h, "campo_grasas", "20,5");
+    escribir_en(h, "campo_carbohidratos", "25");
+    // 4·12 + 9·20,5 + 4·25 = 332,5: 900 no cuadra. Avisa, pero deja guardar.
+    EXPECT_TRUE(h.dibujo_texto("Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+    escribir_en(h, "campo_kcal", "350");
+    EXPECT_FALSE(h.dibujo_texto("Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+    // La categoría empieza en la elegida (la 0, «Aves y pollo») y las flechas siguen el
+    // orden de la lista de categorías.
+    h.tocar("bot_categoria_siguiente");
+    EXPECT_TRUE(h.dibujo_texto("Carne"));
+    h.tocar("bot_categoria_anterior");
+    h.tocar("bot_categoria_anterior");
+    EXPECT_TRUE(h.dibujo_texto("Otros"));
+    h.tocar("bot_guardar_plato");
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    EXPECT_TRUE(h.dibujo_texto("Tortilla de la abuela"));
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("Grasas: 20.50 g"));
+    h.tocar("bot_anadir_menu");
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 350);
+
+    // En su categoría, tras los del catálogo y marcado como propio.
+    h.tocar("volver_producto");
+    ASSERT_EQ(h.pantalla(), "rm_menu_platos");
+    EXPECT_EQ(h.g().categoria_selecionada, 8);
+    const auto textos = h.textos();
+    const auto suyo = std::find(textos.begin(), textos.end(), "Tortilla de la abuela");
+    ASSERT_NE(suyo, textos.end());
+    EXPECT_EQ(*(suyo + 1), "· propio");
+    const auto ultimo_catalogo = salud::platos_de_categoria(salud::registros_platos(), 8).back();
+    const auto* fila = h.trazo_de_texto("Tortilla de la abuela");
+    const auto* antes = h.trazo_de_texto(salud::string_explode(salud::registros_platos()[ultimo_catalogo], ',')[1]);
+    ASSERT_NE(antes, nullptr);
+    EXPECT_GT(fila->y, antes->y);
+
+    // Cambiarlo: el día que ya lo tiene guarda las calorías de entonces.
+    h.tocar_en(fila->x + 20, fila->y);
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    h.tocar("bot_cambiar_plato");
+    ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
+    nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_EQ(nombre->texto(), "Tortilla de la abuela");
+    EXPECT_EQ(dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_grasas"))->texto(), "20,5");
+    escribir_en(h, "campo_kcal", "400");
+    h.tocar("bot_guardar_plato");
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 400 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 350);
+
+    // Y en la búsqueda.
+    h.a().ir_a("rm_buscar");
+    h.fotograma();
+    h.escribir("tortilla abuela");
+    EXPECT_TRUE(h.dibujo_texto("Tortilla de la abuela"));
+
+    // Borrarlo pide dos toques; luego no está en su lista ni en la búsqueda.
+    const auto* r = h.trazo_de_texto("Tortilla de la abuela");
+    h.tocar_en(r->x + 20, r->y);
+    ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+    h.tocar("bot_borrar_plato");
+    EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
+    h.tocar("bot_borrar_plato");
+    ASSERT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_FALSE(h.dibujo_texto("Tortilla de la abuela"));
+    h.g().categoria_selecionada = 8;
+    h.a().ir_a("rm_menu_platos");
+    h.fotograma();
+    EXPECT_FALSE(h.dibujo_texto("Tortilla de la abuela"));
+
+    // El día lo sigue teniendo, con su nombre y sus calorías; quitarlo resta esas.
+    h.tocar("bot_cesta");
+    const auto* del_dia = h.trazo_de_texto("Tortilla de la abuela");
+    ASSERT_NE(del_dia, nullptr);
+    h.tocar_en(del_dia->x + 20, del_dia->y);
+    ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
+    EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
+    h.tocar("bot_quitar_menu");
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 0);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Campo de texto de una línea: un recuadro blanco que toma el texto del teclado del
+// sistema (en el navegador, un <input> oculto con el foco, así que abre el teclado del
+// teléfono; en el escritorio, la entrada de texto de SDL). Solo se escribe y se borra al
+// final, como en un buscador. No dibuja etiqueta: la pone la pantalla.
+//
+//   fotograma                                   efecto
+//   creado                                      sin foco; vacío enseña el rótulo en gris
+//   soltado sobre el campo                      toma el foco (app::enfocar); cursor al
+//                                               final; al_enfocar
+//   con foco: tecla::borrar (n veces)           quita n caracteres del final; la tecla atrás
+//                                               del fotograma no llega a la pantalla
+//   con foco: entrada.texto                     lo añade tras borrar, filtrado (el numérico
+//                                               solo cifras y una coma; "." vale como coma)
+//                                               hasta `maximo` caracteres; al_cambiar
+//   con foco: tecla::intro                      suelta el foco y llama a al_terminar
+//   con foco: tecla::escape                     suelta el foco
+//   con foco: soltado fuera de todo campo       suelta el foco (tocar otro campo se lo da)
+//   con foco, cada 15 fotogramas                el cursor se enciende o se apaga
+//
+// Cada fotograma publica su recuadro en app::campos_visibles() para el backend.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/control.h"
+#include "ui/motor.h"
+
+namespace salud {
+
+enum class variante_campo { texto, numerico };
+
+class campo_texto : public control {
+public:
+    using aviso_t = std::function<void(motor&)>;
+
+    campo_texto(motor& m, std::string nombre, rectangulo caja, std::string rotulo,
+                variante_campo variante = variante_campo::texto, std::size_t maximo = 51);
+
+    void al_soltar(app&) override;
+    void paso(app&) override;
+    void dibujar(app&, lienzo& l) override;
+    rectangulo zona() const override { return caja; }
+
+    bool enfocado() const;
+    void enfocar();
+    // Cambia el texto desde el programa (un nombre sugerido, un valor al editar).
+    void poner(std::string_view t);
+    const std::string& texto() const { return texto_; }
+    // El valor del numérico ("12,5" da 12.5); nada si está vacío o no es un número.
+    std::optional<double> numero() const;
+
+    rectangulo caja;
+    std::string rotulo;
+    variante_campo variante;
+    std::size_t maximo;  // caracteres, no bytes
+    aviso_t al_cambiar;
+    aviso_t al_terminar;
+    aviso_t al_enfocar;  // al tomar el foco con un toque
+
+private:
+    void anadir(std::string_view t);
+    void borrar_ultimo();
+
+    motor& m_;
+    std::string texto_;
+    int parpadeo_ = 0;
+    bool recien_enfocado_ = false;
+};
+
+// "12,5" o "12.5" a número; nada si no lo es.
+std::optional<double> numero_con_coma(std::string_view t);
+// Texto de número para un campo: con coma decimal ("12,5"); "" si no hay valor.
+std::string texto_con_coma(std::optional<double> v);
+
+}  // namespace salud
