@@ -24,9 +24,18 @@ using lista_textos = std::vector<std::string>;
 // Lo que marcan la altura (cm) y el peso (kg) del IMC al empezar.
 inline constexpr int imc_altura_inicial = 160;
 inline constexpr int imc_peso_inicial = 60;
-// Registro de planta: siete campos de texto (nombre, latín, beneficios, descripción,
-// subtítulo, cuerpo, categoría). Los borrados llevan "0" y categoría "1000".
-using registro_planta = std::array<std::string, 7>;
+// Registro de planta, leído una vez del catálogo: seis textos y la categoría de dolencia.
+// Los borrados llevan "0" en los textos y categoría 1000.
+struct registro_planta {
+    std::string nombre;
+    std::string nombre_latino;
+    std::string beneficios;
+    std::string descripcion;
+    std::string subtitulo;
+    std::string cuerpo;
+    int categoria = 0;
+    bool operator==(const registro_planta&) const = default;
+};
 
 struct globales {
     int imc_altura = imc_altura_inicial;

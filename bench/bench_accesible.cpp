@@ -23,7 +23,8 @@ void a_la_planta_mas_larga(arnes& h) {
     const auto& p = h.g().des_plantas;
     std::size_t mejor = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::size_t largo = p[i][2].size() + p[i][3].size() + p[i][4].size() + p[i][5].size();
+        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() + p[i].subtitulo.size() +
+                                  p[i].cuerpo.size();
         if (largo > mejor) {
             mejor = largo;
             h.g().planta_mostrar = int(i);

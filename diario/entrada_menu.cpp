@@ -6,7 +6,6 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
-#include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 
 namespace salud {
@@ -174,10 +173,9 @@ std::string clave_de_plato_propio(int numero) { return "p" + std::to_string(nume
 
 std::string nombre_de_entrada(const entrada_menu& e) {
     if (e.tipo == tipo_entrada::catalogo) {
-        const auto& r = registros_platos();
-        if (e.indice < 0 || std::size_t(e.indice) >= r.size()) return {};
-        const auto campos = string_explode(r[std::size_t(e.indice)], ',');
-        return campos.size() > 1 ? campos[1] : std::string();
+        const auto& p = platos_incorporados();
+        if (e.indice < 0 || std::size_t(e.indice) >= p.size()) return {};
+        return p[std::size_t(e.indice)].nombre;
     }
     if (e.tipo == tipo_entrada::rapida && e.nombre.empty()) return "Calorías añadidas";
     return e.nombre;

@@ -2,15 +2,13 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
-#include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 
 namespace salud {
 
 campos_ficha campos_de_registro(std::string_view registro) {
-    const auto f = string_explode(registro, ',');
-    const auto campo = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
-    return {campo(1), campo(2), campo(5), campo(6), campo(7)};
+    const plato p = leer_plato(registro);
+    return {p.nombre, p.calorias, p.proteinas, p.grasas, p.carbohidratos};
 }
 
 campos_ficha campos_de_plato_propio(const plato_propio& p) {
@@ -19,9 +17,10 @@ campos_ficha campos_de_plato_propio(const plato_propio& p) {
 
 campos_ficha campos_de_entrada(const entrada_menu& e) {
     if (e.tipo == tipo_entrada::catalogo) {
-        const auto& r = registros_platos();
-        if (e.indice < 0 || std::size_t(e.indice) >= r.size()) return {};
-        return campos_de_registro(r[std::size_t(e.indice)]);
+        const auto& p = platos_incorporados();
+        if (e.indice < 0 || std::size_t(e.indice) >= p.size()) return {};
+        const plato& c = p[std::size_t(e.indice)];
+        return {c.nombre, c.calorias, c.proteinas, c.grasas, c.carbohidratos};
     }
     return {nombre_de_entrada(e), texto_numero(e.calorias), e.proteinas, e.grasas, e.carbohidratos};
 }

@@ -11,8 +11,8 @@
 
 namespace salud {
 
-// Los campos del registro que se ven: nombre (1), calorías (2), proteínas (5),
-// grasa (6) y carbohidratos (7). Vacíos si el registro no los tiene.
+// Lo que se ve de un plato (los campos del mismo nombre de plato, en platos.h). Vacíos si
+// el registro no los tiene.
 struct campos_ficha {
     std::string nombre;
     std::string calorias;

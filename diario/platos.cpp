@@ -25,16 +25,34 @@ std::vector<std::string> leer_registros() {
     return registros;
 }
 
+std::vector<plato> leer_platos() {
+    std::vector<plato> leidos;
+    for (const std::string& r : registros_platos()) leidos.push_back(leer_plato(r));
+    return leidos;
+}
+
 std::vector<double> leer_calorias() {
     std::vector<double> calorias;
-    for (const std::string& r : registros_platos()) {
-        const auto campos = string_explode(r, ',');
-        calorias.push_back(campos.size() > 2 ? leer_numero(campos[2]) : 0);
-    }
+    for (const plato& p : platos_incorporados()) calorias.push_back(leer_numero(p.calorias));
     return calorias;
 }
 
 }  // namespace
+
+plato leer_plato(std::string_view registro) {
+    const auto f = string_explode(registro, ',');
+    const auto texto = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
+    const auto entero = [&](std::size_t i) {
+        return i < f.size() ? std::optional<int>(int(leer_numero(f[i]))) : std::nullopt;
+    };
+    return {texto(0), texto(1), texto(2), entero(3).value_or(0), entero(4),
+            texto(5), texto(6), texto(7)};
+}
+
+const std::vector<plato>& platos_incorporados() {
+    static const std::vector<plato> leidos = leer_platos();
+    return leidos;
+}
 
 const std::vector<std::string>& registros_platos() {
     static const std::vector<std::string> registros = leer_registros();
@@ -53,8 +71,7 @@ void platos(globales& g) { g.des_platos = registros_platos(); }
 std::vector<int> platos_de_categoria(const std::vector<std::string>& des_platos, int categoria) {
     std::vector<int> indices;
     for (std::size_t i = 0; i < des_platos.size(); ++i) {
-        const auto campos = string_explode(des_platos[i], ',');
-        if (campos.size() > 4 && leer_numero(campos[4]) == categoria) indices.push_back(int(i));
+        if (leer_plato(des_platos[i]).categoria == categoria) indices.push_back(int(i));
     }
     return indices;
 }

@@ -16,7 +16,7 @@ struct globales;
 
 inline constexpr int numero_platos = 256;
 
-// Una categoría de platos: su nombre y su número en el campo 4 de los registros.
+// Una categoría de platos: su nombre y su número (plato::categoria).
 struct categoria_platos {
     std::string_view nombre;
     int numero = 0;
@@ -34,13 +34,30 @@ inline constexpr std::array<categoria_platos, 9> categorias_platos{{
     {"Carne", 2},
 }};
 
+// Un registro con sus campos por nombre. Los textos quedan como están escritos (0.6 se ve
+// 0.6); un campo que falte queda vacío, con grupo 0 y sin categoría.
+struct plato {
+    std::string nombre_categoria;
+    std::string nombre;
+    std::string calorias;
+    int grupo = 0;  // 1 arroz, pasta, legumbres y patatas; 2 pescado y marisco; 0 ninguno
+    std::optional<int> categoria;
+    std::string proteinas;
+    std::string grasas;
+    std::string carbohidratos;
+};
+// El único sitio que sabe en qué orden van los campos de un registro.
+plato leer_plato(std::string_view registro);
+
 // Llena g.des_platos con los 256 registros, sustituyendo lo que tuviera.
 void platos(globales& g);
 // Los registros incorporados, leídos una sola vez; no dependen de des_platos.
 const std::vector<std::string>& registros_platos();
-// Las calorías (campo 2) de un plato; nada si el índice no es de un plato.
+// Los mismos, ya leídos con leer_plato.
+const std::vector<plato>& platos_incorporados();
+// Las calorías de un plato; nada si el índice no es de un plato.
 std::optional<double> calorias_plato(int indice);
-// Índices cuyo campo 4 es la categoría, en orden ascendente.
+// Índices de los registros de la categoría, en orden ascendente.
 std::vector<int> platos_de_categoria(const std::vector<std::string>& des_platos, int categoria);
 // Índice de una categoría por su nombre; -1 si no es ninguna de las nueve.
 int indice_categoria(std::string_view nombre);

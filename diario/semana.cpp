@@ -2,8 +2,7 @@
 
 #include "app/globales.h"
 #include "diario/base_entradas.h"
-#include "plataforma/cadenas.h"
-#include "plataforma/numero.h"
+#include "diario/platos.h"
 
 namespace salud {
 
@@ -15,10 +14,7 @@ lector_menu lector_menu_de(base_entradas& diario) {
     return [&diario](fecha f) { return diario.leer_menu_dia(f); };
 }
 
-int bandera_grupo(const std::string& registro) {
-    const auto campos = string_explode(registro, ',');
-    return campos.size() > 3 ? int(leer_numero(campos[3])) : 0;
-}
+int bandera_grupo(const std::string& registro) { return leer_plato(registro).grupo; }
 
 cuenta_semana contar_semana(globales& g, fecha hoy, const lector_menu& menu_de) {
     semana(g, dia_semana(hoy));

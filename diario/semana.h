@@ -29,13 +29,13 @@ using lector_menu = std::function<std::vector<int>(fecha)>;
 lector_menu lector_menu_de(base_entradas& diario);
 
 // El recorrido de la semana: llena arr_semana con el día de la semana de `hoy` y
-// cuenta cada entrada de cada día por la bandera (campo 3) de su registro en des_platos.
+// cuenta cada entrada de cada día por la bandera de grupo (plato::grupo) de su registro en des_platos.
 cuenta_semana contar_semana(globales& g, fecha hoy, const lector_menu& menu_de);
 
 // El aviso parpadea mientras alguno de los dos grupos no llega a lo recomendado.
 bool alerta_parpadea(const cuenta_semana& c);
 
-// Bandera de grupo (campo 3) de un registro; 0 si no es un número o falta.
+// Bandera de grupo (plato::grupo) de un registro; 0 si no es un número o falta.
 int bandera_grupo(const std::string& registro);
 
 }  // namespace salud

@@ -1,5 +1,6 @@
 #include "plantas/catalogo_plantas.h"
 
+#include <array>
 #include <sstream>
 
 #include "plataforma/numero.h"
@@ -14,16 +15,19 @@ std::vector<registro_planta> leer_catalogo() {
     std::istringstream entrada{std::string(dato_incorporado("plantas.tsv"))};
     std::string linea;
     while (std::getline(entrada, linea)) {
-        registro_planta r{};
+        std::array<std::string, 7> campos{};
         std::size_t campo = 0;
         std::size_t inicio = 0;
-        while (campo < r.size()) {
+        while (campo < campos.size()) {
             const auto tab = linea.find('\t', inicio);
-            r[campo++] = linea.substr(inicio, tab - inicio);
+            campos[campo++] = linea.substr(inicio, tab - inicio);
             if (tab == std::string::npos) break;
             inicio = tab + 1;
         }
-        tabla.push_back(std::move(r));
+        auto& [nombre, latino, beneficios, descripcion, subtitulo, cuerpo, categoria] = campos;
+        tabla.push_back({std::move(nombre), std::move(latino), std::move(beneficios),
+                         std::move(descripcion), std::move(subtitulo), std::move(cuerpo),
+                         int(leer_numero(categoria))});
     }
     return tabla;
 }
@@ -36,7 +40,7 @@ const std::vector<registro_planta>& plantas_incorporadas() {
 
 void plantas(globales& g) { g.des_plantas = plantas_incorporadas(); }
 
-int categoria_de(const registro_planta& r) { return int(leer_numero(r[6])); }
+int categoria_de(const registro_planta& r) { return r.categoria; }
 
 bool es_viva(const registro_planta& r) { return categoria_de(r) != categoria_borrada; }
 
@@ -63,9 +67,11 @@ color color_texto_ficha(int cat) {
     return paleta::oscurecer_hasta(color_de_categoria(cat), paleta::blanco, contraste_texto_ficha);
 }
 
-std::string_view campo_planta(const std::vector<registro_planta>& des_plantas, int r, int campo) {
-    if (r < 0 || std::size_t(r) >= des_plantas.size() || campo < 0 || campo > 6) return "0";
-    return des_plantas[std::size_t(r)][std::size_t(campo)];
+const registro_planta& planta_o_inexistente(const std::vector<registro_planta>& des_plantas,
+                                            int r) {
+    static const registro_planta inexistente{"0", "0", "0", "0", "0", "0", categoria_borrada};
+    if (r < 0 || std::size_t(r) >= des_plantas.size()) return inexistente;
+    return des_plantas[std::size_t(r)];
 }
 
 }  // namespace salud

@@ -56,7 +56,7 @@ void plantas(globales& g);
 // Los registros incorporados, leídos una vez.
 const std::vector<registro_planta>& plantas_incorporadas();
 
-// Categoría del registro (campo 6), categoria_borrada si está borrado.
+// Categoría del registro, categoria_borrada si está borrado.
 int categoria_de(const registro_planta& r);
 bool es_viva(const registro_planta& r);
 // Registros de una categoría, en orden de registro.
@@ -69,7 +69,8 @@ color color_de_categoria(int cat);
 // mismo tono hasta un contraste de 4.5 sobre el panel blanco.
 inline constexpr double contraste_texto_ficha = 4.5;
 color color_texto_ficha(int cat);
-// Campo de un registro como texto; "0" para un registro inexistente.
-std::string_view campo_planta(const std::vector<registro_planta>& des_plantas, int r, int campo);
+// El registro r; para uno inexistente, uno de textos "0" y categoría borrada.
+const registro_planta& planta_o_inexistente(const std::vector<registro_planta>& des_plantas,
+                                            int r);
 
 }  // namespace salud

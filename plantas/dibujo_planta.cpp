@@ -61,7 +61,7 @@ std::string svg_planta(int registro) {
     }
     const auto& r = catalogo[std::size_t(registro)];
     const color tono = color_de_categoria(categoria_de(r));
-    generador g{semilla(r[0])};
+    generador g{semilla(r.nombre)};
     const color blanco{255, 255, 255};
     const color verde = mezcla(color{60, 140, 70}, color{120, 170, 60}, g.entre(0, 1));
     const color verde_oscuro = mezcla(verde, color{20, 60, 30}, 0.45);

@@ -11,6 +11,14 @@
 
 namespace salud {
 
+// Las filas, centradas en fila_x, y la barra de desplazamiento a su derecha.
+namespace disposicion_lista_plantas {
+inline constexpr double fila_x = 330;       // desde el borde izquierdo de la vista
+inline constexpr double centro_fila = 48;   // bajo la parte de arriba de la fila
+inline constexpr double barra_x = 640;
+inline constexpr double barra_y = 150;
+}  // namespace disposicion_lista_plantas
+
 class lista_plantas : public control {
 public:
     lista_plantas(app& a, std::string nombre, const miembro_lista& m, std::vector<int> filas,

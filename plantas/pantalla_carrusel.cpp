@@ -17,8 +17,10 @@ bool en_catalogo(const app& a, int r) {
 }
 }  // namespace
 
-double carrusel_x(int n) { return 175 + 323.0 * ((n - 1) % 3); }
-double carrusel_y(int n) { return 185 + 92.0 * ((n - 1) / 3); }
+using namespace disposicion_carrusel;
+
+double carrusel_x(int n) { return primera_x + entre_columnas * ((n - 1) % columnas); }
+double carrusel_y(int n) { return primera_y + entre_filas * ((n - 1) / columnas); }
 
 boton_carrusel::boton_carrusel(int numero, double px, double py)
     : boton("menu_" + std::to_string(numero), "spr_boton_carrusel", px, py, nullptr), n(numero) {}
@@ -29,7 +31,7 @@ void boton_carrusel::describir(const app& a, nodo_semantico& n) const {
     // Sin planta detrás, el botón no hace nada: no se anuncia.
     if (!en_catalogo(a, planta_id)) return;
     n.papel = papel;
-    n.etiqueta = campo_planta(a.g().des_plantas, planta_id, 0);
+    n.etiqueta = planta_o_inexistente(a.g().des_plantas, planta_id).nombre;
 }
 
 void boton_carrusel::al_soltar(app& a) {
@@ -45,14 +47,15 @@ menu_draw::menu_draw() : control("menu_draw") { profundidad = capa::cabecera; }
 void menu_draw::dibujar(app& a, lienzo& l) {
     // Los nombres ya son las etiquetas de los botones.
     l.marcar(marca::omitir);
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= botones; ++n) {
         const int r = a.g().des_plantas_acual + n - 1;
         if (!en_catalogo(a, r)) continue;
-        const auto nombre = campo_planta(a.g().des_plantas, r, 0);
+        const auto nombre = planta_o_inexistente(a.g().des_plantas, r).nombre;
         // Centrado en vertical también cuando el nombre ocupa dos líneas.
-        const double alto = alto_partido(l, "fnt_menu", nombre, 280, 26);
-        dibujar_partido(l, "fnt_menu", nombre, carrusel_x(n), carrusel_y(n) - alto / 2 + 1, 280,
-                        26, alineacion_h::centro, paleta::negro);
+        const double alto =
+            alto_partido(l, "fnt_menu", nombre, ancho_nombre, interlineado_nombre);
+        dibujar_partido(l, "fnt_menu", nombre, carrusel_x(n), carrusel_y(n) - alto / 2 + 1,
+                        ancho_nombre, interlineado_nombre, alineacion_h::centro, paleta::negro);
     }
     l.marcar(marca::cierre);
 }
@@ -61,8 +64,8 @@ bot_slider::bot_slider() : control("bot_slider") {
     sprite = "spr_bot_slider";
     papel = rol::boton;
     etiqueta_accesible = "Siguiente planta";
-    x = 880;
-    y = 560;
+    x = flecha_x;
+    y = flecha_y;
 }
 
 void bot_slider::al_pulsar(app& a) { a.g().des_plantas_acual += 1; }
@@ -72,12 +75,13 @@ class controlador_carrusel : public control {
 public:
     explicit controlador_carrusel(app& a) : control("controlador_carrusel") {
         profundidad = capa::fondo;
-        for (int n = 1; n <= 12; ++n) a.crear<boton_carrusel>(n, carrusel_x(n), carrusel_y(n));
+        for (int n = 1; n <= botones; ++n)
+            a.crear<boton_carrusel>(n, carrusel_x(n), carrusel_y(n));
         a.crear<menu_draw>();
         auto& s = a.crear<fondo>("spr_slider", capa::contenido);
         s.nombre = "slider";
-        s.x = 90;
-        s.y = 560;
+        s.x = tira_x;
+        s.y = flecha_y;
         a.crear<bot_slider>();
         a.crear<cabecera_guia>("mascara_carrusel", titulo_guia, "Explore las plantas de doce en doce");
         crear_volver(a, "volver_carrusel", "rm_portada_plantas");
@@ -85,7 +89,7 @@ public:
     }
     void dibujar(app&, lienzo& l) override {
         l.imagen("spr_fondo_entradas3", 0, 0, 0);
-        l.texto("fnt_descripcion", "Pulse la flecha para ver la siguiente planta", 90, 530,
+        l.texto("fnt_descripcion", "Pulse la flecha para ver la siguiente planta", aviso_x, aviso_y,
                 alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
     }
 };

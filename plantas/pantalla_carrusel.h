@@ -7,6 +7,23 @@
 
 namespace salud {
 
+// Doce botones en cuatro filas de tres; la flecha de avance y su tira, debajo.
+namespace disposicion_carrusel {
+inline constexpr int botones = 12;
+inline constexpr int columnas = 3;
+inline constexpr double primera_x = 175;  // centro del primer botón
+inline constexpr double primera_y = 185;
+inline constexpr double entre_columnas = 323;
+inline constexpr double entre_filas = 92;
+inline constexpr double ancho_nombre = 280;
+inline constexpr double interlineado_nombre = 26;
+inline constexpr double aviso_x = 90;
+inline constexpr double aviso_y = 530;
+inline constexpr double tira_x = 90;
+inline constexpr double flecha_x = 880;
+inline constexpr double flecha_y = 560;  // también la de la tira
+}  // namespace disposicion_carrusel
+
 class boton_carrusel : public boton {
 public:
     boton_carrusel(int n, double px, double py);

@@ -31,17 +31,19 @@ controlador_guia::controlador_guia(app& a) : control("controlador_guia") {
 void controlador_guia::paso(app& a) { lista_.arrastrar(a); }
 
 void controlador_guia::dibujar(app& a, lienzo& l) {
+    using namespace disposicion_guia;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     const double escala = a.escala_texto();
     const std::string_view fuente = fuente_a_escala("fnt_descripcion", escala);
-    double y = 140;
+    double y = primera_y;
     for (const auto& parrafo : parrafos_) {
-        y += dibujar_partido(l, fuente, parrafo, 70, y + a.g().offset, 860, 28 * escala,
+        y += dibujar_partido(l, fuente, parrafo, texto_x, y + a.g().offset, ancho_texto,
+                             interlineado * escala,
                              alineacion_h::izquierda, paleta::texto);
-        y += 14 * escala;
+        y += entre_parrafos * escala;
     }
     // El arrastre del fotograma siguiente sujeta con lo medido ahora.
-    lista_.cambiar_limite_fijo(std::min(0.0, a.vista().arriba + a.vista().alto - 20 - y));
+    lista_.cambiar_limite_fijo(std::min(0.0, a.vista().arriba + a.vista().alto - margen_pie - y));
 }
 
 }  // namespace salud

@@ -1,6 +1,7 @@
 // Ayuda de la guía de plantas (rm_guia): los párrafos de datos/guia.txt, partidos una vez
 // al entrar, bajo la cabecera de la guía. Con el texto a su tamaño cabe en la pantalla y
-// no se mueve; con texto grande se arrastra, hasta que se ve su última línea.
+// no se mueve; con texto grande se arrastra, hasta que se ve su última línea. No lee el
+// catálogo de plantas.
 #pragma once
 
 #include <string>
@@ -10,6 +11,15 @@
 #include "ui/lista_desplazable.h"
 
 namespace salud {
+
+namespace disposicion_guia {
+inline constexpr double texto_x = 70;
+inline constexpr double primera_y = 140;
+inline constexpr double ancho_texto = 860;
+inline constexpr double interlineado = 28;       // a escala de texto 1
+inline constexpr double entre_parrafos = 14;     // a escala de texto 1
+inline constexpr double margen_pie = 20;         // bajo la última línea, al fondo
+}  // namespace disposicion_guia
 
 class controlador_guia : public control {
 public:

@@ -16,7 +16,7 @@ boton_dolencia::boton_dolencia(int cat, double base)
     sprite = "spr_menus";
     papel = rol::boton;
     fotograma = cat;
-    x = 320;
+    x = disposicion_dolencias::boton_x;
     y = base;
     profundidad = capa::contenido;
 }
@@ -49,7 +49,7 @@ control_dolencias::control_dolencias(app& a)
     profundidad = capa::fondo;
     a.g().offset = 0;
     a.g().banner_height = lista_.miembro().banner_height;
-    double base = 165;
+    double base = disposicion_dolencias::primer_boton_y;
     for (int cat = 0; cat < categorias_dolencias; ++cat) {
         if (cat == 7) continue;  // sin registros ni botón
         a.crear<boton_dolencia>(cat, base);
@@ -64,7 +64,7 @@ void control_dolencias::paso(app& a) { lista_.arrastrar(a); }
 
 void control_dolencias::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_entradas3", 0, 0, 0);
-    l.imagen("spr_slide", 0, 640, 150);
+    l.imagen("spr_slide", 0, disposicion_dolencias::barra_x, disposicion_dolencias::barra_y);
 }
 
 void preparar_menu_dolencias(app& a) { a.crear<control_dolencias>(a); }

@@ -2,7 +2,8 @@
 // mueven juntos con el arrastre, entre 0 y -300. Cada botón abre su lista al soltar
 // sobre él, aunque antes se haya arrastrado. Los botones van cada 50 y su imagen mide
 // 44 de alto: la zona de toque llena los 50, sin pisar la del vecino (30 px CSS en un
-// teléfono de 844 × 390; los 44 px del dedo no caben sin separar las filas).
+// teléfono de 844 × 390; los 44 px del dedo no caben sin separar las filas). No hay
+// botón para la categoría 7, que no tiene registros.
 #pragma once
 
 #include "ui/control.h"
@@ -14,6 +15,14 @@ namespace salud {
 inline constexpr miembro_lista lista_dolencias{
     .caja = {}, .regla = regla_limite::fijo, .limite_fijo = -300};
 inline constexpr double entre_dolencias = 50;
+
+// Una columna de botones centrada en boton_x; la barra de desplazamiento a su derecha.
+namespace disposicion_dolencias {
+inline constexpr double boton_x = 320;
+inline constexpr double primer_boton_y = 165;
+inline constexpr double barra_x = 640;
+inline constexpr double barra_y = 150;
+}  // namespace disposicion_dolencias
 
 class boton_dolencia : public control {
 public:

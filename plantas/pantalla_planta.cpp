@@ -13,17 +13,13 @@
 
 namespace salud {
 
+using namespace disposicion_planta;
+
 namespace {
-constexpr double columna_x = 80;
-constexpr double interlineado = 30;
 constexpr const char* fuente_texto = "fnt_descripcion";
 constexpr const char* fuente_beneficios = "fnt_planta_subtitulo2";
-// El registro de planta_mostrar; uno de "0" si no existe, como lee campo_planta.
 const registro_planta& registro_mostrado(const globales& g) {
-    static const registro_planta inexistente{"0", "0", "0", "0", "0", "0", "0"};
-    const int r = g.planta_mostrar;
-    if (r < 0 || std::size_t(r) >= g.des_plantas.size()) return inexistente;
-    return g.des_plantas[std::size_t(r)];
+    return planta_o_inexistente(g.des_plantas, g.planta_mostrar);
 }
 }  // namespace
 
@@ -31,16 +27,17 @@ maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double e
     maquetacion_planta m;
     const double linea = interlineado * escala;
     const std::string_view texto = fuente_a_escala(fuente_texto, escala);
-    m.alto_beneficios = alto_partido(l, fuente_a_escala(fuente_beneficios, escala), r[2], 530, linea);
+    m.alto_beneficios = alto_partido(l, fuente_a_escala(fuente_beneficios, escala),
+                                     r.beneficios, ancho_beneficios, linea);
     if (escala > 1) {
-        m.etiqueta = std::max(m.etiqueta, m.beneficios + m.alto_beneficios + 10);
+        m.etiqueta = std::max(m.etiqueta, m.beneficios + m.alto_beneficios + hueco_etiqueta);
         m.descripcion = m.etiqueta + linea;
     }
-    m.alto_descripcion = alto_partido(l, texto, r[3], 480, linea);
-    m.subtitulo = m.descripcion + 40 * escala + m.alto_descripcion;
-    m.alto_subtitulo = alto_partido(l, texto, r[4], 550, linea);
-    m.cuerpo = m.descripcion + 45 * escala + m.alto_descripcion + m.alto_subtitulo;
-    m.alto_cuerpo = alto_partido(l, texto, r[5], 550, linea);
+    m.alto_descripcion = alto_partido(l, texto, r.descripcion, ancho_descripcion, linea);
+    m.subtitulo = m.descripcion + hueco_subtitulo * escala + m.alto_descripcion;
+    m.alto_subtitulo = alto_partido(l, texto, r.subtitulo, ancho_columna, linea);
+    m.cuerpo = m.descripcion + hueco_cuerpo * escala + m.alto_descripcion + m.alto_subtitulo;
+    m.alto_cuerpo = alto_partido(l, texto, r.cuerpo, ancho_columna, linea);
     // Un bloque vacío no alarga la columna, aunque el de debajo cuente con su hueco.
     m.fin = std::max({m.beneficios + m.alto_beneficios, m.etiqueta + linea,
                       m.descripcion + m.alto_descripcion});
@@ -57,11 +54,7 @@ draw_objetos_planta::draw_objetos_planta(app& a)
     : control("draw_objetos_planta"), lista_(lista_ficha_planta) {
     profundidad = capa::contenido;
     a.g().offset = 0;
-    const auto& g = a.g();
-    const int r = g.planta_mostrar;
-    const bool existe = r >= 0 && std::size_t(r) < g.des_plantas.size();
-    color_texto =
-        color_texto_ficha(existe ? categoria_de(g.des_plantas[std::size_t(r)]) : categoria_borrada);
+    color_texto = color_texto_ficha(categoria_de(registro_mostrado(a.g())));
     a.crear<pie_categorias>();
     a.crear<mascara2>();
     crear_boton_texto_grande(a);
@@ -72,24 +65,24 @@ void draw_objetos_planta::paso(app& a) { lista_.arrastrar(a); }
 
 void draw_objetos_planta::dibujar(app& a, lienzo& l) {
     const auto& g = a.g();
-    const auto campo = [&](int c) { return campo_planta(g.des_plantas, g.planta_mostrar, c); };
+    const auto& r = registro_mostrado(g);
     const double o = g.offset;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     const double escala = a.escala_texto();
-    const auto m = maquetar_planta(l, registro_mostrado(g), escala);
+    const auto m = maquetar_planta(l, r, escala);
     // El arrastre del fotograma siguiente ya sujeta con lo medido ahora.
     lista_.cambiar_limite_fijo(limite_planta(m, a.vista().arriba + a.vista().alto));
     const double linea = interlineado * escala;
     const std::string_view texto = fuente_a_escala(fuente_texto, escala);
-    dibujar_partido(l, fuente_a_escala(fuente_beneficios, escala), campo(2), columna_x,
-                    m.beneficios + o, 530, linea, alineacion_h::izquierda, paleta::negro);
+    dibujar_partido(l, fuente_a_escala(fuente_beneficios, escala), r.beneficios, columna_x,
+                    m.beneficios + o, ancho_beneficios, linea, alineacion_h::izquierda, paleta::negro);
     l.texto(texto, "Descripción:", columna_x, m.etiqueta + o, alineacion_h::izquierda,
             alineacion_v::arriba, color_texto);
-    dibujar_partido(l, texto, campo(3), columna_x, m.descripcion + o, 480, linea,
+    dibujar_partido(l, texto, r.descripcion, columna_x, m.descripcion + o, ancho_descripcion, linea,
                     alineacion_h::izquierda, paleta::negro);
-    dibujar_partido(l, texto, campo(4), columna_x, m.subtitulo + o, 550, linea,
+    dibujar_partido(l, texto, r.subtitulo, columna_x, m.subtitulo + o, ancho_columna, linea,
                     alineacion_h::izquierda, color_texto);
-    dibujar_partido(l, texto, campo(5), columna_x, m.cuerpo + o, 550, linea,
+    dibujar_partido(l, texto, r.cuerpo, columna_x, m.cuerpo + o, ancho_columna, linea,
                     alineacion_h::izquierda, paleta::negro);
 }
 
@@ -99,10 +92,10 @@ void mascara2::dibujar(app& a, lienzo& l) {
     const auto& g = a.g();
     l.imagen("spr_mascara", 0, 0, 0);
     l.imagen("spr_cabecera_simple", 0, 0, 0);
-    l.imagen("spr_plantas", g.planta_mostrar, 650, 140);
-    l.texto("fnt_planta_titulo", campo_planta(g.des_plantas, g.planta_mostrar, 0), 314, 15,
+    l.imagen("spr_plantas", g.planta_mostrar, imagen_x, imagen_y);
+    l.texto("fnt_planta_titulo", registro_mostrado(g).nombre, nombres_x, nombre_y,
             alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
-    l.texto("fnt_planta_subtitulo", campo_planta(g.des_plantas, g.planta_mostrar, 1), 314, 70,
+    l.texto("fnt_planta_subtitulo", registro_mostrado(g).nombre_latino, nombres_x, latin_y,
             alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
 }
 

@@ -1,6 +1,7 @@
 // Ficha de una planta (rm_planta, draw_objetos_planta): la columna de textos que se
 // arrastra (beneficios, descripción, subtítulo, cuerpo), la cabecera fija con la imagen
-// y los nombres, y pie_categorias, que vuelve a la lista de la que se vino.
+// y los nombres, y pie_categorias, que vuelve a la lista de la que se vino. No cambia
+// el registro mostrado: lo elige la lista o el carrusel en planta_mostrar.
 #pragma once
 
 #include "app/globales.h"
@@ -11,6 +12,24 @@ namespace salud {
 
 // El offset baja hasta -500 como poco y, si la columna es más larga, lo justo para que
 // su última línea quede a margen_pie_planta del borde de abajo de la vista.
+// La columna de textos a la izquierda; en la cabecera fija, la imagen a la derecha y los
+// nombres centrados sobre la columna.
+namespace disposicion_planta {
+inline constexpr double columna_x = 80;
+inline constexpr double interlineado = 30;  // a escala de texto 1
+inline constexpr double ancho_beneficios = 530;
+inline constexpr double ancho_descripcion = 480;  // deja sitio a la imagen
+inline constexpr double ancho_columna = 550;      // subtítulo y cuerpo
+inline constexpr double hueco_etiqueta = 10;      // entre beneficios y etiqueta, con texto grande
+inline constexpr double hueco_subtitulo = 40;     // bajo la descripción
+inline constexpr double hueco_cuerpo = 45;
+inline constexpr double imagen_x = 650;
+inline constexpr double imagen_y = 140;
+inline constexpr double nombres_x = 314;
+inline constexpr double nombre_y = 15;
+inline constexpr double latin_y = 70;
+}  // namespace disposicion_planta
+
 inline constexpr double limite_minimo_planta = -500;
 inline constexpr double margen_pie_planta = 20;
 

@@ -9,12 +9,14 @@
 
 namespace salud {
 
+using namespace disposicion_portada_plantas;
+
 void preparar_portada_plantas(app& a) { a.crear<controlador_portada_plantas>(a); }
 
 controlador_portada_plantas::controlador_portada_plantas(app& a)
     : control("controlador_portada_plantas") {
     profundidad = capa::fondo;
-    crear_columna_botones(a, "spr_boton_guia", 290, 230, 115,
+    crear_columna_botones(a, "spr_boton_guia", entradas_x, primera_entrada_y, entre_entradas,
                           {
                               {"bot_peso", "Control de peso",
                                [](app& x) {
@@ -34,12 +36,12 @@ controlador_portada_plantas::controlador_portada_plantas(app& a)
         double x;
     };
     const cabecera botones[] = {
-        {"boton_abc", "Carrusel", "rm_menu2", 632},
-        {"boton_problemas", "Dolencias", "rm_menu", 774},
-        {"cabecera_portada", "Ayuda", "rm_guia", 916},
+        {"boton_abc", "Carrusel", "rm_menu2", carrusel_x},
+        {"boton_problemas", "Dolencias", "rm_menu", dolencias_x},
+        {"cabecera_portada", "Ayuda", "rm_guia", ayuda_x},
     };
     for (const auto& c : botones) {
-        auto& b = a.crear<boton>(c.nombre, "spr_boton_cabecera_guia", c.x, 55,
+        auto& b = a.crear<boton>(c.nombre, "spr_boton_cabecera_guia", c.x, cabecera_y,
                                  [d = std::string(c.destino)](app& x) { x.ir_a(d); }, c.etiqueta);
         b.profundidad = capa::barra;
         b.fuente_etiqueta = "fnt_menu_cat";
@@ -50,11 +52,12 @@ controlador_portada_plantas::controlador_portada_plantas(app& a)
 
 void controlador_portada_plantas::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    l.imagen("spr_plantas", 0, 650, 140);
+    l.imagen("spr_plantas", 0, imagen_x, imagen_y);
     dibujar_partido(l, "fnt_descripcion",
                     "Plantas que se venden en farmacias y herbolarios, su uso tradicional y sus "
                     "precauciones. Consulte siempre a su farmacéutico.",
-                    810, 478, 360, 28, alineacion_h::centro, paleta::texto);
+                    aviso_x, aviso_y, ancho_aviso, interlineado_aviso, alineacion_h::centro,
+                    paleta::texto);
 }
 
 }  // namespace salud

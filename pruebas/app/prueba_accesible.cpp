@@ -144,7 +144,7 @@ TEST(Descripcion, LasFilasDeUnaListaSonFilasYSuCajaEsLaDelToque) {
     const auto esperadas = platos_de_categoria(des, 1);
     ASSERT_EQ(filas.size(), esperadas.size());
     for (std::size_t i = 0; i < filas.size(); ++i)
-        EXPECT_EQ(filas[i], campos_de_registro(des[std::size_t(esperadas[i])]).nombre);
+        EXPECT_EQ(filas[i], leer_plato(des[std::size_t(esperadas[i])]).nombre);
     // Un toque en el centro de la caja de la tercera fila elige esa fila.
     const nodo_semantico* tercera = nullptr;
     for (const auto& n : v.nodos)
@@ -346,7 +346,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     const int fila = int(std::find(platos_pescado.begin(), platos_pescado.end(), 183) -
                          platos_pescado.begin());
     ASSERT_LT(fila, int(platos_pescado.size()));
-    h.tabular_hasta(campos_de_registro(h.g().des_platos[std::size_t(platos_pescado[0])]).nombre);
+    h.tabular_hasta(leer_plato(h.g().des_platos[std::size_t(platos_pescado[0])]).nombre);
     for (int i = 0; i < fila; ++i) h.teclas({tecla::abajo});
     h.teclas({tecla::intro});
     h.fotogramas(2);
@@ -370,7 +370,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     ASSERT_EQ(h.pantalla(), "rm_menu_abc");
     ir("Tomillo");
     ASSERT_EQ(h.pantalla(), "rm_planta");
-    EXPECT_EQ(campo_planta(h.g().des_plantas, h.g().planta_mostrar, 0), "Tomillo");
+    EXPECT_EQ(planta_o_inexistente(h.g().des_plantas, h.g().planta_mostrar).nombre, "Tomillo");
     EXPECT_EQ(h.a().descripcion()->titulo()->etiqueta, "Tomillo");
     h.teclas({tecla::escape});
     h.fotograma();
@@ -387,7 +387,8 @@ int planta_mas_larga(const std::vector<registro_planta>& p) {
     std::size_t mejor = 0;
     int r = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::size_t largo = p[i][2].size() + p[i][3].size() + p[i][4].size() + p[i][5].size();
+        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() + p[i].subtitulo.size() +
+                                  p[i].cuerpo.size();
         if (largo > mejor) {
             mejor = largo;
             r = int(i);

@@ -97,7 +97,7 @@ TEST_F(TextosSdl, CadaFichaDePlantaSeLeeHastaSuUltimaLinea) {
     int cambiadas = 0;
     for (std::size_t r = 0; r < plantas.size(); ++r) {
         if (!es_viva(plantas[r])) continue;
-        SCOPED_TRACE("registro " + std::to_string(r) + " (" + plantas[r][0] + ")");
+        SCOPED_TRACE("registro " + std::to_string(r) + " (" + plantas[r].nombre + ")");
         h.g().planta_mostrar = int(r);
         h.a().ir_a("rm_planta");
         h.fotograma();
@@ -116,9 +116,9 @@ TEST_F(TextosSdl, CadaFichaDePlantaSeLeeHastaSuUltimaLinea) {
         EXPECT_LE(offset, limite_minimo_planta);
         EXPECT_LE(fondo, alto_pantalla - margen_pie_planta) << texto_ultima;
         // La línea dibujada más abajo es la última de su texto: no falta ninguna.
-        const std::string& ultimo_campo = !plantas[r][5].empty()   ? plantas[r][5]
-                                          : !plantas[r][4].empty() ? plantas[r][4]
-                                                                   : plantas[r][3];
+        const std::string& ultimo_campo = !plantas[r].cuerpo.empty()      ? plantas[r].cuerpo
+                                          : !plantas[r].subtitulo.empty() ? plantas[r].subtitulo
+                                                                          : plantas[r].descripcion;
         EXPECT_TRUE(ultimo_campo.ends_with(texto_ultima)) << texto_ultima;
         if (offset < limite_minimo_planta) {
             ++cambiadas;

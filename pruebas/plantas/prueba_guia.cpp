@@ -51,7 +51,7 @@ TEST(Catalogo, LasListasDeCategoriaVanEnOrdenYTerminanEnSuRepeticion) {
         EXPECT_EQ(filas.back(), ultima) << cat;
     }
     EXPECT_EQ(salud::plantas_abc(g.des_plantas).size(), 77u);
-    EXPECT_EQ(salud::campo_planta(g.des_plantas, 12, 0), "0");
+    EXPECT_EQ(salud::planta_o_inexistente(g.des_plantas, 12).nombre, "0");
 }
 
 TEST(ListaAbc, SetentaYSieteFilasSinHuecosYSuLimite) {
@@ -191,7 +191,7 @@ TEST(Ficha, LaMismaPlantaEnDosCategoriasCambiaDeColor) {
     EXPECT_EQ(color1, salud::color_texto_ficha(0));
     EXPECT_EQ(b->c, salud::color_texto_ficha(9));
     EXPECT_NE(color1, b->c);
-    EXPECT_TRUE(e.h.dibujo_texto(std::string(e.h.g().des_plantas[1][0])));
+    EXPECT_TRUE(e.h.dibujo_texto(e.h.g().des_plantas[1].nombre));
     // Registro borrado (solo el carrusel lo abre): negro y sin fallo.
     const auto* c = abrir_ficha(e.h, 12);
     ASSERT_NE(c, nullptr);
@@ -221,7 +221,7 @@ TEST(Ficha, ElSubtituloSiempreBajoLaDescripcion) {
             else if (tr.c != salud::color{0, 0, 0} && primera_subtitulo < 0)
                 primera_subtitulo = tr.y;
         }
-        if (plantas[r][4].empty()) {
+        if (plantas[r].subtitulo.empty()) {
             EXPECT_LT(primera_subtitulo, 0) << r;
         } else {
             EXPECT_GE(primera_subtitulo, ultima_descripcion + 30) << r;
@@ -292,7 +292,7 @@ TEST(Carrusel, VentanaDeDoceQueAvanzaYSeConserva) {
     e.h.tocar("boton_abc");
     e.h.fotograma();
     const auto& p = e.h.g().des_plantas;
-    for (int n = 1; n <= 12; ++n) EXPECT_TRUE(e.h.dibujo_texto(p[std::size_t(n - 1)][0])) << n;
+    for (int n = 1; n <= 12; ++n) EXPECT_TRUE(e.h.dibujo_texto(p[std::size_t(n - 1)].nombre)) << n;
     // Avanza al pulsar, una vez por pulsación aunque se mantenga.
     e.h.pulsar(880, 560);
     e.h.mover(880, 560);
@@ -301,7 +301,7 @@ TEST(Carrusel, VentanaDeDoceQueAvanzaYSeConserva) {
     EXPECT_EQ(e.h.g().des_plantas_acual, 1);
     e.h.fotograma();
     EXPECT_TRUE(e.h.dibujo_texto("0"));  // el registro 12 está borrado
-    EXPECT_FALSE(e.h.dibujo_texto(p[0][0]));
+    EXPECT_FALSE(e.h.dibujo_texto(p[0].nombre));
     e.h.tocar("menu_1");
     ASSERT_EQ(e.h.pantalla(), "rm_planta");
     EXPECT_EQ(e.h.g().planta_mostrar, 1);

@@ -489,7 +489,7 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
             h.arrastrar(500, 600, 150, 2);
             h.fotogramas(20);
         }
-        const std::string nombre = campos_de_registro(h.g().des_platos[platos.back()]).nombre;
+        const std::string nombre = leer_plato(h.g().des_platos[platos.back()]).nombre;
         const trazo* t = h.trazo_de_texto(nombre);
         ASSERT_NE(t, nullptr);
         // El nombre, centrado 40 por encima del final de su caja, se ve entero.
