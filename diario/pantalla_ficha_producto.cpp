@@ -1,17 +1,60 @@
 #include "diario/pantalla_ficha_producto.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
 #include "diario/cabecera_diario.h"
 #include "ui/boton.h"
+#include "plantas/barra_guia.h"
 #include "ui/fuentes.h"
+#include "ui/texto.h"
 
 namespace salud {
 
-void dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas) {
+namespace {
+double dibujar_lineas_grandes(lienzo& l, const std::vector<linea_ficha>& lineas, double escala) {
     using namespace disposicion_ficha;
+    const double paso = entre_lineas * escala;
+    // El nombre arriba, partido a todo el panel; las filas empiezan bajo él.
+    double filas_y = nombre_y;
+    for (const auto& linea : lineas) {
+        if (linea.columna != columna_ficha::izquierda || linea.fila != 0) continue;
+        const std::string_view f = fuente_a_escala(linea.fuente, escala);
+        const double arriba = nombre_y - l.alto_linea(f) / 2;
+        const double alto = dibujar_partido(l, f, linea.texto, izquierda_x, arriba,
+                                            panel_derecha - izquierda_x, l.alto_linea(f),
+                                            alineacion_h::izquierda, fuente(linea.fuente).tinta);
+        l.imagen("spr_underline", 0, izquierda_x, arriba + alto + 4);
+        filas_y = arriba + alto + 4 + paso / 2;
+    }
+    // Cada columna baja lo que ocupe su línea anterior si esta se partió.
+    double abajo_izquierda = 0, abajo_derecha = 0, abajo = filas_y;
+    for (const auto& linea : lineas) {
+        if (linea.columna == columna_ficha::pie || linea.fila == 0) continue;
+        const bool derecha = linea.columna == columna_ficha::derecha;
+        const double x = derecha ? derecha_grande_x : izquierda_x;
+        const double ancho = derecha ? panel_derecha - derecha_grande_x : derecha_grande_x - 20 - x;
+        const std::string_view f = fuente_a_escala(linea.fuente, escala);
+        double& cursor = derecha ? abajo_derecha : abajo_izquierda;
+        const double arriba = std::max(cursor, filas_y + paso * (linea.fila - 1));
+        cursor = arriba + dibujar_partido(l, f, linea.texto, x, arriba, ancho, l.alto_linea(f),
+                                          alineacion_h::izquierda, fuente(linea.fuente).tinta);
+        abajo = std::max(abajo, cursor);
+    }
+    for (const auto& linea : lineas)
+        if (linea.columna == columna_ficha::pie)
+            l.texto(linea.fuente, linea.texto, izquierda_x, nota_y, alineacion_h::izquierda,
+                    alineacion_v::centro, fuente(linea.fuente).tinta);
+    return abajo;
+}
+}  // namespace
+
+double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, double escala) {
+    using namespace disposicion_ficha;
+    if (escala > 1) return dibujar_lineas_grandes(l, lineas, escala);
     for (const auto& linea : lineas) {
         double x = izquierda_x;
         double y = primera_linea_y + entre_lineas * (linea.fila - 1);
@@ -24,6 +67,7 @@ void dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas) {
         l.texto(linea.fuente, linea.texto, x, y, alineacion_h::izquierda, alineacion_v::centro,
                 fuente(linea.fuente).tinta);
     }
+    return 0;
 }
 
 void preparar_ficha_producto(app& a) { a.crear<control_producto>(a); }
@@ -37,8 +81,8 @@ control_producto::control_producto(app& a) : control("control_producto") {
     if (numero >= 0)
         for (const plato_propio& p : a.diario().platos_propios())
             if (p.numero == numero && !p.borrado) propio = p;
-    a.crear<boton>("bot_anadir_menu", "spr_boton_grande", propio ? propio_boton_x : boton_x,
-                   boton_y,
+    anadir_ = &a.crear<boton>("bot_anadir_menu", "spr_boton_grande",
+                              propio ? propio_boton_x : boton_x, boton_y,
                    [this](app& x) {
                        const fecha dia = x.g().seleccionada();
                        x.g().calorias = propio ? x.diario().anadir_entrada(
@@ -73,18 +117,26 @@ control_producto::control_producto(app& a) : control("control_producto") {
         if (plato >= 0 && std::size_t(plato) < des.size())
             campos = campos_de_registro(des[std::size_t(plato)]);
         ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
+        tamano_ = &crear_boton_texto_grande(a, "spr_boton_tamano", tamano_x, boton_y);
     }
     crear_cabecera_diario(a, propio ? "Tu plato" : "Ficha del plato");
 }
 
-void control_producto::dibujar(app&, lienzo& l) {
+void control_producto::dibujar(app& a, lienzo& l) {
+    using namespace disposicion_ficha;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     auto lineas = lineas_ficha(campos, ya_lo_tengo, !propio);
     if (propio)
         lineas.push_back({"fnt_calen_mini",
                           "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies",
                           columna_ficha::pie, 0});
-    dibujar_lineas_ficha(l, lineas);
+    // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
+    const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);
+    if (!tamano_) return;
+    // Los botones bajan si el texto grande llega a ellos; desde el fotograma siguiente.
+    const double y = std::max(boton_y, abajo + hueco_botones + 48);
+    anadir_->y = y;
+    tamano_->y = y;
 }
 
 }  // namespace salud

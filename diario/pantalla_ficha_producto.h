@@ -24,6 +24,11 @@ inline constexpr double entre_lineas = 44;
 inline constexpr double nota_y = 604;
 inline constexpr double boton_x = 498;
 inline constexpr double boton_y = 480;
+inline constexpr double tamano_x = 840;  // el botón "Aa", a la derecha del de añadir
+// Con texto grande: el borde derecho del panel y el hueco sobre los botones.
+inline constexpr double panel_derecha = 940;
+inline constexpr double derecha_grande_x = 500;
+inline constexpr double hueco_botones = 12;
 // Ficha de un plato propio: añadir a la izquierda, cambiar y borrar a la derecha.
 inline constexpr double propio_boton_x = 300;
 inline constexpr double cambiar_x = 700;
@@ -31,7 +36,10 @@ inline constexpr double cambiar_y = 470;
 inline constexpr double borrar_y = 550;
 }  // namespace disposicion_ficha
 
-void dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas);
+// A escala 1 cada línea va en su sitio fijo. Con texto grande las líneas se parten al
+// ancho de su columna y bajan unas a otras; devuelve el borde de abajo de lo dibujado
+// sin la nota (0 a escala 1).
+double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, double escala = 1);
 
 class control_producto : public control {
 public:
@@ -42,6 +50,10 @@ public:
     int ya_lo_tengo = 0;
     std::optional<plato_propio> propio;  // la ficha es de un plato propio
     bool confirmar_borrado = false;
+
+private:
+    control* anadir_ = nullptr;
+    control* tamano_ = nullptr;  // solo en la ficha de un plato del catálogo
 };
 
 }  // namespace salud

@@ -39,8 +39,8 @@ std::string porcentaje(double escala) { return std::to_string(int(escala * 100 +
 
 class boton_texto_grande : public boton {
 public:
-    boton_texto_grande()
-        : boton("bot_texto_grande", "spr_boton_cabecera_guia", 916, 55, siguiente_escala) {
+    boton_texto_grande(std::string sprite, double x, double y)
+        : boton("bot_texto_grande", std::move(sprite), x, y, siguiente_escala) {
         profundidad = capa::barra;
         fuente_etiqueta = "fnt_menu_cat";
     }
@@ -58,7 +58,15 @@ private:
 };
 }  // namespace
 
-void crear_boton_texto_grande(app& a) { a.crear<boton_texto_grande>().paso(a); }
+void crear_boton_texto_grande(app& a) {
+    crear_boton_texto_grande(a, "spr_boton_cabecera_guia", 916, 55);
+}
+
+control& crear_boton_texto_grande(app& a, std::string sprite, double x, double y) {
+    auto& b = a.crear<boton_texto_grande>(std::move(sprite), x, y);
+    b.paso(a);
+    return b;
+}
 
 cabecera_guia::cabecera_guia(std::string n, std::string p, std::string s, bool baja)
     : control(std::move(n)), primera(std::move(p)), segunda(std::move(s)), primera_baja(baja) {

@@ -14,7 +14,9 @@ void crear_barra_guia(app& a);
 
 // Botón de la cabecera que cambia el tamaño de los textos largos (100, 125 y 150 %, y
 // vuelta a empezar). El tamaño es de la app: sigue igual en las demás pantallas.
+// Sin más datos va en la cabecera de la guía; otras pantallas le dan su dibujo y su sitio.
 void crear_boton_texto_grande(app& a);
+control& crear_boton_texto_grande(app& a, std::string sprite, double x, double y);
 
 // Cabecera de una pantalla de la guía: máscara y banda verde, y sus textos en blanco.
 // Se dibuja sobre el contenido desplazado.

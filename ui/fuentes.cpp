@@ -29,6 +29,10 @@ constexpr std::array tabla{
     info_fuente{"fnt_descripcion_150", "DejaVuSans.ttf", 30, paleta::negro},
     info_fuente{"fnt_planta_subtitulo2_125", "DejaVuSans-Bold.ttf", 27.5, paleta::negro},
     info_fuente{"fnt_planta_subtitulo2_150", "DejaVuSans-Bold.ttf", 33, paleta::negro},
+    info_fuente{"fnt_categorias_125", "DejaVuSans.ttf", 32.5, paleta::texto},
+    info_fuente{"fnt_categorias_150", "DejaVuSans.ttf", 39, paleta::texto},
+    info_fuente{"fnt_letras_125", "DejaVuSans.ttf", 30, paleta::texto},
+    info_fuente{"fnt_letras_150", "DejaVuSans.ttf", 36, paleta::texto},
 };
 
 struct variante {
@@ -39,6 +43,8 @@ struct variante {
 constexpr std::array variantes{
     variante{"fnt_descripcion", "fnt_descripcion_125", "fnt_descripcion_150"},
     variante{"fnt_planta_subtitulo2", "fnt_planta_subtitulo2_125", "fnt_planta_subtitulo2_150"},
+    variante{"fnt_categorias", "fnt_categorias_125", "fnt_categorias_150"},
+    variante{"fnt_letras", "fnt_letras_125", "fnt_letras_150"},
 };
 }  // namespace
 

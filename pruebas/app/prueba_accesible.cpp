@@ -14,9 +14,11 @@
 #include "diario/ficha_plato.h"
 #include "diario/platos.h"
 #include "plantas/catalogo_plantas.h"
+#include "plataforma/cadenas.h"
 #include "plataforma/numero.h"
 #include "programas/prueba/arnes.h"
 #include "ui/boton.h"
+#include "ui/fuentes.h"
 #include "ui/paleta.h"
 
 namespace salud::prueba {
@@ -499,6 +501,122 @@ TEST(MenosMovimiento, SinDeslizamientoTrasSoltarNiParpadeos) {
             vistos.insert(h.control_llamado("interruptor_vista")->fotograma_entero());
         }
         EXPECT_EQ(vistos.size(), reducido ? 1u : 2u);
+    }
+}
+
+// Los textos de la ficha del plato: nombre, cifras y cuenta, con su caja dibujada.
+struct caja_texto {
+    std::string fuente;
+    std::string texto;
+    double x1, y1, x2, y2;
+};
+
+std::vector<caja_texto> textos_ficha(arnes& h) {
+    std::vector<caja_texto> r;
+    for (const trazo& t : h.dibujado()) {
+        const bool de_ficha =
+            t.nombre.starts_with("fnt_categorias") || t.nombre.starts_with("fnt_letras");
+        // La barra lateral, a la derecha del panel, lleva el día del calendario.
+        if (t.tipo != tipo_trazo::texto || !de_ficha || t.x >= barra_x - 70) continue;
+        const double alto = h.lienzo_.alto_linea(t.nombre);
+        const double arriba = t.av == alineacion_v::centro ? t.y - alto / 2 : t.y;
+        r.push_back({t.nombre, t.texto, t.x, arriba, t.x + h.lienzo_.medir(t.nombre, t.texto),
+                     arriba + alto});
+    }
+    return r;
+}
+
+bool se_tocan(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+              double by2) {
+    return ax1 < bx2 && bx1 < ax2 && ay1 < by2 && by1 < ay2;
+}
+
+TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
+    struct sitio {
+        const char* empieza;
+        const char* fuente;
+        double x, y;
+    };
+    // La ficha a su tamaño: cada línea en su sitio de siempre.
+    const sitio a_100[] = {
+        {"Calorías: ", "fnt_categorias", 60, 262}, {"En tu menú: ", "fnt_categorias", 60, 350},
+        {"Proteínas: ", "fnt_letras", 560, 262},   {"Grasas: ", "fnt_letras", 560, 306},
+        {"Carbohidratos: ", "fnt_letras", 560, 350},
+    };
+    for (const int plato : {140, 183}) {  // el nombre más largo y uno corto
+        SCOPED_TRACE(plato);
+        arnes h;
+        h.tocar("entrar");
+        h.tocar("bot_gestionar_calorias");
+        h.tocar("bot_anadir_entrada");
+        h.tocar("let_1");
+        h.g().plato_seleccionado = plato;
+        h.a().ir_a("rm_ficha_producto");
+        h.fotogramas(2);
+        const std::string nombre = campos_de_registro(h.g().des_platos[std::size_t(plato)]).nombre;
+        const auto inicial = textos_ficha(h);
+        ASSERT_EQ(inicial.size(), 6u);
+        EXPECT_EQ(inicial[0].texto, nombre);
+        EXPECT_EQ(inicial[0].x1, 60);
+        EXPECT_EQ((inicial[0].y1 + inicial[0].y2) / 2, 180);
+        for (const sitio& s : a_100) {
+            const auto t = std::find_if(inicial.begin(), inicial.end(), [&](const caja_texto& c) {
+                return c.texto.starts_with(s.empieza);
+            });
+            ASSERT_NE(t, inicial.end()) << s.empieza;
+            EXPECT_EQ(t->fuente, s.fuente);
+            EXPECT_EQ(t->x1, s.x);
+            EXPECT_EQ((t->y1 + t->y2) / 2, s.y);
+        }
+        for (const double e : escalas_texto) {
+            SCOPED_TRACE(e);
+            ASSERT_EQ(h.a().escala_texto(), e);
+            h.fotogramas(2);
+            const auto textos = textos_ficha(h);
+            const control& anadir = *h.control_llamado("bot_anadir_menu");
+            const control& tamano = *h.control_llamado("bot_texto_grande");
+            std::string todo;
+            for (const caja_texto& t : textos) {
+                SCOPED_TRACE(t.texto);
+                todo += t.texto + " ";
+                const std::string_view base =
+                    t.fuente.starts_with("fnt_letras") ? "fnt_letras" : "fnt_categorias";
+                EXPECT_EQ(t.fuente, fuente_a_escala(base, e));
+                EXPECT_DOUBLE_EQ(fuente(t.fuente).tamano, fuente(base).tamano * e);
+                EXPECT_LE(t.x2, 975) << "dentro del panel";
+                EXPECT_GE(t.y1, 100) << "bajo la cabecera";
+                EXPECT_FALSE(se_tocan(t.x1, t.y1, t.x2, t.y2, anadir.x - 180, anadir.y - 48,
+                                      anadir.x + 180, anadir.y + 48))
+                    << "pisa Añadir al menú";
+                EXPECT_FALSE(se_tocan(t.x1, t.y1, t.x2, t.y2, tamano.x - 70, tamano.y - 28,
+                                      tamano.x + 70, tamano.y + 28))
+                    << "pisa Aa";
+                for (const caja_texto& o : textos) {
+                    if (&o == &t) continue;
+                    EXPECT_FALSE(se_tocan(t.x1, t.y1, t.x2, t.y2, o.x1, o.y1, o.x2, o.y2))
+                        << "pisa " << o.texto;
+                }
+            }
+            EXPECT_LE(anadir.y + 48, 604 - 10) << "los botones no bajan hasta la nota";
+            EXPECT_EQ(tamano.y, anadir.y);
+            for (const char* parte : {"Calorías:", "Proteínas:", "Grasas:", "Carbohidratos:",
+                                      "En tu menú:"})
+                EXPECT_NE(todo.find(parte), std::string::npos) << parte;
+            for (const auto& palabra : string_explode(nombre, ' '))
+                EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;
+            h.tocar("bot_texto_grande");
+        }
+        ASSERT_EQ(h.a().escala_texto(), 1) << "tras 150 % vuelve a 100 %";
+        h.fotogramas(2);
+        const auto de_vuelta = textos_ficha(h);
+        ASSERT_EQ(de_vuelta.size(), inicial.size());
+        for (std::size_t i = 0; i < inicial.size(); ++i) {
+            EXPECT_EQ(de_vuelta[i].texto, inicial[i].texto);
+            EXPECT_EQ(de_vuelta[i].fuente, inicial[i].fuente);
+            EXPECT_EQ(de_vuelta[i].x1, inicial[i].x1);
+            EXPECT_EQ(de_vuelta[i].y1, inicial[i].y1);
+        }
+        EXPECT_EQ(h.control_llamado("bot_anadir_menu")->y, 480);
     }
 }
 

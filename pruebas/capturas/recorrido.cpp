@@ -347,6 +347,16 @@ const std::vector<paso_recorrido>& recorrido() {
              h.a().ir_a("rm_ficha_producto");
              h.fotogramas(2);
          }},
+        {"rm_ficha_producto-texto_grande",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.g().plato_seleccionado = 140;  // el nombre más largo, al 150 %
+             h.a().ir_a("rm_ficha_producto");
+             h.fotograma();
+             h.tocar("bot_texto_grande");
+             h.tocar("bot_texto_grande");
+             h.fotogramas(2);
+         }},
         {"rm_anadir_entrada-semana_completa",
          [](arnes& h) {
              h.llegar("rm_portada");
