@@ -24,6 +24,7 @@ run: build
 	$(BUILD)/salud
 
 test: build web
+	@scripts/comprobar_formato.sh
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory sanitizadores
 	@$(MAKE) --no-print-directory navegador

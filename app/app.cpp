@@ -20,11 +20,11 @@ struct pantalla_del_diario {
     bool reiniciar;
 };
 constexpr pantalla_del_diario pantallas_del_diario[] = {
-    {"rm_anadir_entrada", true},          {"rm_alerta", true},
-    {"rm_menu_diario", false},            {"rm_menu_diario_categorias", false},
-    {"rm_menu_platos", false},            {"rm_ficha_producto", true},
-    {"rm_mi_menu", true},                 {"rm_quitar_menu", true},
-    {"rm_calendario", true},              {"rm_estadisticas", true},
+    {"rm_anadir_entrada", true}, {"rm_alerta", true},
+    {"rm_menu_diario", false},   {"rm_menu_diario_categorias", false},
+    {"rm_menu_platos", false},   {"rm_ficha_producto", true},
+    {"rm_mi_menu", true},        {"rm_quitar_menu", true},
+    {"rm_calendario", true},     {"rm_estadisticas", true},
 };
 
 const pantalla_del_diario* del_diario(std::string_view nombre) {
@@ -101,7 +101,9 @@ control* app::buscar(std::string_view nombre) const {
     return nullptr;
 }
 
-void app::ajustar_vista() { vista_ = {}; }
+void app::ajustar_vista() {
+    vista_ = {};
+}
 
 void app::fase_puntero() {
     const auto& p = entrada_.puntero;
@@ -139,8 +141,9 @@ void app::dibujar_todo() {
     dibujo_.comenzar_fotograma();
     campos_.clear();
     auto orden = controles();
-    std::stable_sort(orden.begin(), orden.end(),
-                     [](const control* a, const control* b) { return a->profundidad < b->profundidad; });
+    std::stable_sort(orden.begin(), orden.end(), [](const control* a, const control* b) {
+        return a->profundidad < b->profundidad;
+    });
     // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real.
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
     lienzo& l = d ? static_cast<lienzo&>(*d) : dibujo_;
@@ -258,8 +261,12 @@ void app::mover_fila(int sentido) {
 
 void app::tratar_tecla(tecla t) {
     switch (t) {
-        case tecla::tabulador: mover_foco(+1); break;
-        case tecla::tabulador_atras: mover_foco(-1); break;
+        case tecla::tabulador:
+            mover_foco(+1);
+            break;
+        case tecla::tabulador_atras:
+            mover_foco(-1);
+            break;
         case tecla::intro:
         case tecla::espacio:
             if (foco_.valido) activar(foco_.control, foco_.fila);
@@ -269,17 +276,29 @@ void app::tratar_tecla(tecla t) {
             for (const control* c : controles())
                 if (c->sprite == "spr_volver" && c->visible) {
                     const rectangulo z = c->zona();
-                    toque_ = {{c->nombre, 0, true}, 2, 0, (z.izquierda + z.derecha) / 2,
+                    toque_ = {{c->nombre, 0, true},
+                              2,
+                              0,
+                              (z.izquierda + z.derecha) / 2,
                               (z.arriba + z.abajo) / 2};
                     entrada_.puntero = {true, true, false, toque_.x, toque_.y};
                     break;
                 }
             break;
-        case tecla::arriba: mover_fila(-1); break;
-        case tecla::abajo: mover_fila(+1); break;
-        case tecla::izquierda: mover_foco(-1); break;
-        case tecla::derecha: mover_foco(+1); break;
-        case tecla::borrar: break;  // la tecla atrás ya llega aparte
+        case tecla::arriba:
+            mover_fila(-1);
+            break;
+        case tecla::abajo:
+            mover_fila(+1);
+            break;
+        case tecla::izquierda:
+            mover_foco(-1);
+            break;
+        case tecla::derecha:
+            mover_foco(+1);
+            break;
+        case tecla::borrar:
+            break;  // la tecla atrás ya llega aparte
     }
 }
 
@@ -343,7 +362,8 @@ void app::teclado() {
 
 void app::dibujar_anillo(const nodo_semantico& n) {
     // Una fila tapada por la cabecera no enseña su anillo.
-    if (n.papel == rol::fila && (n.caja.arriba < arriba_visible - 12 || n.caja.abajo > vista_.alto + 12))
+    if (n.papel == rol::fila &&
+        (n.caja.arriba < arriba_visible - 12 || n.caja.abajo > vista_.alto + 12))
         return;
     lienzo& l = dibujo_;
     const rectangulo& c = n.caja;

@@ -25,7 +25,7 @@ class base_entradas;
 class lista_desplazable;
 
 class app final : public motor {
-public:
+  public:
     using preparacion = std::function<void(app&)>;
 
     app(servicios s, configuracion c);
@@ -109,7 +109,7 @@ public:
     // Registro de pantallas: nombre rm_ y su preparación, que crea su controlador.
     static const std::vector<std::pair<std::string_view, preparacion>>& registro();
 
-private:
+  private:
     void anadir(std::unique_ptr<control> c) override { controles_.push_back(std::move(c)); }
     bool aplicar_cambio();
     void fase_puntero();
@@ -135,7 +135,7 @@ private:
     // a la vista si hace falta, pulsa en un fotograma y suelta en el siguiente.
     struct toque_sintetico {
         clave_foco clave;
-        int fase = 0;     // 0 nada, 1 buscar, 2 soltar
+        int fase = 0;  // 0 nada, 1 buscar, 2 soltar
         int intentos = 0;
         double x = 0;
         double y = 0;

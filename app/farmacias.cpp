@@ -4,8 +4,8 @@ namespace salud {
 
 namespace {
 bool es_letra_host(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.';
 }
 }  // namespace
 
@@ -41,9 +41,12 @@ std::optional<std::string> direccion_farmacias(std::string_view ajuste) {
 
 std::string_view busqueda_mapa_farmacias(sistema_mapas s) {
     switch (s) {
-        case sistema_mapas::android: return "geo:0,0?q=farmacia";
-        case sistema_mapas::ios: return "https://maps.apple.com/?q=farmacia";
-        case sistema_mapas::web: break;
+        case sistema_mapas::android:
+            return "geo:0,0?q=farmacia";
+        case sistema_mapas::ios:
+            return "https://maps.apple.com/?q=farmacia";
+        case sistema_mapas::web:
+            break;
     }
     return "https://www.openstreetmap.org/search?query=farmacia";
 }

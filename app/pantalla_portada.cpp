@@ -17,7 +17,9 @@ void abrir_farmacias(app& a) {
 
 }  // namespace
 
-void preparar_portada(app& a) { a.crear<controlador_portada>(a); }
+void preparar_portada(app& a) {
+    a.crear<controlador_portada>(a);
+}
 
 controlador_portada::controlador_portada(app& a) : control("controlador_portada") {
     iniciar_estado(a.g(), a.hoy());

@@ -8,7 +8,7 @@
 namespace salud {
 
 class controlador_portada : public control {
-public:
+  public:
     explicit controlador_portada(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;

@@ -7,7 +7,9 @@
 
 namespace salud {
 
-void preparar_preportada(app& a) { a.crear<controlador_preportada>(a); }
+void preparar_preportada(app& a) {
+    a.crear<controlador_preportada>(a);
+}
 
 controlador_preportada::controlador_preportada(app& a) : control("fondo") {
     sprite = "spr_fondo_preportada";

@@ -20,7 +20,7 @@ inline constexpr std::array<std::string_view, 5> cuerpos_recordatorio{
 };
 
 class controlador_preportada : public control {
-public:
+  public:
     explicit controlador_preportada(app& a);
     void dibujar(app& a, lienzo& l) override;
 };

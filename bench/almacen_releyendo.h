@@ -9,13 +9,13 @@
 namespace salud {
 
 class almacen_releyendo {
-public:
+  public:
     explicit almacen_releyendo(std::filesystem::path archivo) : archivo_(std::move(archivo)) {}
 
     bool dia_con_menu(fecha f) const;
     double leer_calorias_dia(fecha f) const;
 
-private:
+  private:
     std::filesystem::path archivo_;
 };
 

@@ -23,8 +23,8 @@ void a_la_planta_mas_larga(arnes& h) {
     const auto& p = h.g().des_plantas;
     std::size_t mejor = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() + p[i].subtitulo.size() +
-                                  p[i].cuerpo.size();
+        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() +
+                                  p[i].subtitulo.size() + p[i].cuerpo.size();
         if (largo > mejor) {
             mejor = largo;
             h.g().planta_mostrar = int(i);
@@ -49,10 +49,18 @@ void fotogramas(benchmark::State& estado, const std::function<void(arnes&)>& lle
     for (auto _ : estado) h.fotograma();
 }
 
-void BM_descripcion_menu(benchmark::State& e) { fotogramas(e, [](arnes&) {}); }
-void BM_descripcion_lista_abc(benchmark::State& e) { fotogramas(e, a_la_lista_abc); }
-void BM_descripcion_planta(benchmark::State& e) { fotogramas(e, a_la_planta_mas_larga); }
-void BM_descripcion_calendario(benchmark::State& e) { fotogramas(e, al_calendario); }
+void BM_descripcion_menu(benchmark::State& e) {
+    fotogramas(e, [](arnes&) {});
+}
+void BM_descripcion_lista_abc(benchmark::State& e) {
+    fotogramas(e, a_la_lista_abc);
+}
+void BM_descripcion_planta(benchmark::State& e) {
+    fotogramas(e, a_la_planta_mas_larga);
+}
+void BM_descripcion_calendario(benchmark::State& e) {
+    fotogramas(e, al_calendario);
+}
 BENCHMARK(BM_descripcion_menu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_descripcion_lista_abc)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_descripcion_planta)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 constexpr int veinte_anos = 7300;
 using salud::bench::diario_de;
 

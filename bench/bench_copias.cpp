@@ -30,7 +30,9 @@ void entrar_en_el_centro(benchmark::State& estado, bool copia_reciente) {
     }
 }
 
-void BM_entrar_centro_sin_copia(benchmark::State& estado) { entrar_en_el_centro(estado, false); }
+void BM_entrar_centro_sin_copia(benchmark::State& estado) {
+    entrar_en_el_centro(estado, false);
+}
 BENCHMARK(BM_entrar_centro_sin_copia)->Unit(benchmark::kMillisecond);
 
 void BM_entrar_centro_con_copia_reciente(benchmark::State& estado) {

@@ -22,9 +22,10 @@ using salud::fecha;
 const fecha ultimo_dia{2026, 12, 31};
 
 class carpeta_temporal {
-public:
+  public:
     carpeta_temporal() {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "salud-bench-XXXXXX").string();
+        std::string plantilla =
+            (std::filesystem::temp_directory_path() / "salud-bench-XXXXXX").string();
         if (::mkdtemp(plantilla.data())) ruta = plantilla;
     }
     ~carpeta_temporal() {
@@ -89,7 +90,8 @@ void BM_escritura_directa(benchmark::State& estado) {
     for (auto _ : estado) {
         const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+            ::fsync(fd) != 0 || ::close(fd) != 0 ||
+            ::rename(temporal.c_str(), destino.c_str()) != 0) {
             estado.SkipWithError("no se pudo escribir");
             break;
         }

@@ -11,8 +11,8 @@ int registro_mas_largo(const std::vector<salud::registro_planta>& p) {
     std::size_t mejor = 0;
     int r = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() + p[i].subtitulo.size() +
-                                  p[i].cuerpo.size();
+        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() +
+                                  p[i].subtitulo.size() + p[i].cuerpo.size();
         if (largo > mejor) {
             mejor = largo;
             r = int(i);

@@ -56,8 +56,10 @@ void BM_buscar(benchmark::State& estado) {
     h.escribir("pollo a");
     bool borrar = false;
     for (auto _ : estado) {
-        if (borrar) h.retroceso();
-        else h.escribir("s");
+        if (borrar)
+            h.retroceso();
+        else
+            h.escribir("s");
         borrar = !borrar;
     }
 }

@@ -15,9 +15,9 @@ inline std::string diario_de(int dias) {
     std::string bytes;
     for (int i = dias - 1; i >= 0; --i) {
         const int p = i % 250;
-        bytes += "[" + ini_fecha(sumar_dias(ultimo_dia_sintetico, -i)) + "]\nmenu=" +
-                 std::to_string(p) + "," + std::to_string(p + 3) + "," + std::to_string(p + 5) +
-                 ",\ncalorias=" + std::to_string(300 + i % 700) + "\n";
+        bytes += "[" + ini_fecha(sumar_dias(ultimo_dia_sintetico, -i)) +
+                 "]\nmenu=" + std::to_string(p) + "," + std::to_string(p + 3) + "," +
+                 std::to_string(p + 5) + ",\ncalorias=" + std::to_string(300 + i % 700) + "\n";
     }
     return bytes;
 }

@@ -12,7 +12,7 @@
 namespace salud {
 
 class almacen_solo_lectura : public almacen {
-public:
+  public:
     explicit almacen_solo_lectura(std::string_view bytes) : bytes_(bytes) {}
     identidad_archivo identidad() override { return {true, bytes_.size(), 0, 0, 1}; }
     std::optional<std::string> leer() override { return std::string(bytes_); }
@@ -21,7 +21,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     std::string_view bytes_;
 };
 

@@ -21,12 +21,12 @@ boton::accion_t con_total(std::string destino) {
 
 // Se coloca en su hueco, dé quien lo crea la posición que dé.
 class boton_barra : public boton {
-public:
+  public:
     boton_barra(std::string nombre, std::string sprite, int hueco, accion_t accion);
 };
 
 class boton_calendario : public boton_barra {
-public:
+  public:
     explicit boton_calendario(accion_t accion);
     void al_pulsar(app&) override { pulsado = true; }
     void al_salir(app&) override { pulsado = false; }
@@ -61,8 +61,8 @@ void boton_calendario::dibujar(app& a, lienzo& l) {
 void crear_barra_diario(app& a, variante_barra variante, boton_actual actual) {
     a.crear<fondo>("spr_barra_lateral", capa::cabecera).x = ancho_pantalla - barra_ancho;
     if (variante == variante_barra::ninguna) return;
-    auto& home = a.crear<boton_barra>("bot_home", "spr_bot_home", 0,
-                                      [](app& x) { x.ir_a("rm_portada"); });
+    auto& home =
+        a.crear<boton_barra>("bot_home", "spr_bot_home", 0, [](app& x) { x.ir_a("rm_portada"); });
     home.fotograma = actual == boton_actual::home ? 1 : 0;
     if (variante == variante_barra::solo_home) return;
     auto& cesta = a.crear<boton_barra>("bot_cesta", "spr_bot_cesta", 1, con_total("rm_mi_menu"));

@@ -185,7 +185,8 @@ const base_entradas::estado& base_entradas::al_dia() {
     e.original_ilegible.reset();
     e.se_puede_escribir = bytes.has_value() || !id.existe;
     e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
-    if (!e.se_puede_escribir && e.motivo_lectura.empty()) e.motivo_lectura = "el archivo base.ini no se puede leer";
+    if (!e.se_puede_escribir && e.motivo_lectura.empty())
+        e.motivo_lectura = "el archivo base.ini no se puede leer";
     try {
         e.doc = bytes ? documento_ini::leer(*bytes) : documento_ini{};
     } catch (const std::bad_alloc&) {
@@ -215,8 +216,9 @@ bool base_entradas::guardar() {
     if (e.original_ilegible && e.original_ilegible != e.ultima_copia) {
         if (!datos_.apartar_copia(sufijo_corrupto(e.hoy), *e.original_ilegible)) {
             const std::string m = datos_.motivo();
-            return no_guardado("no se ha podido apartar una copia de las líneas que no se entienden" +
-                               (m.empty() ? std::string() : " (" + m + ")"));
+            return no_guardado(
+                "no se ha podido apartar una copia de las líneas que no se entienden" +
+                (m.empty() ? std::string() : " (" + m + ")"));
         }
         e.ultima_copia = e.original_ilegible;
     }
@@ -232,7 +234,9 @@ bool base_entradas::guardar() {
     return true;
 }
 
-bool base_entradas::guardado() const { return estado_->guardado; }
+bool base_entradas::guardado() const {
+    return estado_->guardado;
+}
 
 const aviso_diario& base_entradas::aviso() const {
     estado& e = *estado_;
@@ -314,7 +318,8 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
     redondeada.calorias = leer_numero(texto_numero(e.calorias));
     if (e.tipo == tipo_entrada::rapida) {
         // Una rápida no tiene número ni nutrientes: solo calorías y nombre.
-        redondeada = entrada_menu{tipo_entrada::rapida, 0, redondeada.calorias, e.nombre, {}, {}, {}};
+        redondeada =
+            entrada_menu{tipo_entrada::rapida, 0, redondeada.calorias, e.nombre, {}, {}, {}};
     }
     const std::string campo = campo_de_entrada(redondeada);
     // Solo lo que se volverá a leer igual: un campo ilegible sumaría calorías de nada.

@@ -42,7 +42,7 @@ struct aviso_diario {
 };
 
 class base_entradas {
-public:
+  public:
     // `hoy` fecha la copia aparte de un archivo ilegible (base.ini.corrupto-AAAAMMDD).
     explicit base_entradas(almacen& datos, std::function<fecha()> hoy = {});
     ~base_entradas();
@@ -87,7 +87,7 @@ public:
     // cuenta. Mira antes si ha cambiado.
     std::uint64_t cambios_de_fuera();
 
-private:
+  private:
     struct estado;
     // Relee el archivo si su identidad cambió desde la última vez.
     const estado& al_dia();

@@ -15,10 +15,11 @@ char sin_acento(unsigned char segundo) {
         unsigned char desde, hasta;
         char letra;
     } tramos[] = {
-        {0x80, 0x85, 'a'}, {0x87, 0x87, 'c'}, {0x88, 0x8B, 'e'}, {0x8C, 0x8F, 'i'}, {0x91, 0x91, 'n'},
-        {0x92, 0x96, 'o'}, {0x99, 0x9C, 'u'}, {0x9D, 0x9D, 'y'}, {0xA0, 0xA5, 'a'}, {0xA7, 0xA7, 'c'},
-        {0xA8, 0xAB, 'e'}, {0xAC, 0xAF, 'i'}, {0xB1, 0xB1, 'n'}, {0xB2, 0xB6, 'o'}, {0xB9, 0xBC, 'u'},
-        {0xBD, 0xBD, 'y'}, {0xBF, 0xBF, 'y'},
+        {0x80, 0x85, 'a'}, {0x87, 0x87, 'c'}, {0x88, 0x8B, 'e'}, {0x8C, 0x8F, 'i'},
+        {0x91, 0x91, 'n'}, {0x92, 0x96, 'o'}, {0x99, 0x9C, 'u'}, {0x9D, 0x9D, 'y'},
+        {0xA0, 0xA5, 'a'}, {0xA7, 0xA7, 'c'}, {0xA8, 0xAB, 'e'}, {0xAC, 0xAF, 'i'},
+        {0xB1, 0xB1, 'n'}, {0xB2, 0xB6, 'o'}, {0xB9, 0xBC, 'u'}, {0xBD, 0xBD, 'y'},
+        {0xBF, 0xBF, 'y'},
     };
     for (const auto& t : tramos)
         if (segundo >= t.desde && segundo <= t.hasta) return t.letra;
@@ -96,7 +97,8 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
     return todos;
 }
 
-std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos, std::string_view consulta) {
+std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
+                                std::string_view consulta) {
     const auto buscadas = palabras(normalizar(consulta));
     std::vector<std::size_t> hallados;
     if (buscadas.empty()) return hallados;

@@ -29,6 +29,7 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
 
 // Las posiciones en `platos` de los que casan con la consulta, en el orden de la lista
 // de resultados. Una consulta sin letras no da ninguno.
-std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos, std::string_view consulta);
+std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
+                                std::string_view consulta);
 
 }  // namespace salud

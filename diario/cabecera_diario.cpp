@@ -22,9 +22,9 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
         l.marcar(marca::cierre);
     }
     // Las cuatro cifras se leen juntas, con lo que son.
-    l.marcar(marca::grupo, "Total del día: " + texto_numero(g.calorias) + " calorías. Fecha: " +
-                               texto_numero(g.dia) + "/" + texto_numero(g.mes) + "/" +
-                               texto_numero(g.ano));
+    l.marcar(marca::grupo, "Total del día: " + texto_numero(g.calorias) +
+                               " calorías. Fecha: " + texto_numero(g.dia) + "/" +
+                               texto_numero(g.mes) + "/" + texto_numero(g.ano));
     const std::string grande = nombre_fuente(g.fnt_naranja_big, "fnt_naranja_big");
     const std::string pequena = nombre_fuente(g.fnt_naranja_peq, "fnt_naranja_peq");
     l.texto(grande, texto_numero(g.calorias), total_x, centro_y, alineacion_h::centro,
@@ -42,7 +42,7 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
 namespace {
 // La máscara es la cabecera con el fondo del panel debajo.
 class cabecera : public control {
-public:
+  public:
     cabecera(std::string nombre, std::string r, bool con_mascara)
         : control(std::move(nombre)), rotulo(std::move(r)), con_mascara(con_mascara) {
         profundidad = capa::cabecera;

@@ -16,9 +16,9 @@ namespace {
 constexpr std::string_view prefijo_copia = "diario-salud-";
 constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
 
-constexpr std::array<std::string_view, 12> meses{
-    "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
-    "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+constexpr std::array<std::string_view, 12> meses{"enero",      "febrero", "marzo",     "abril",
+                                                 "mayo",       "junio",   "julio",     "agosto",
+                                                 "septiembre", "octubre", "noviembre", "diciembre"};
 
 // Lo que delatan los primeros bytes de los archivos que un teléfono suele ofrecer.
 std::string_view tipo_por_firma(std::string_view b) {
@@ -35,8 +35,11 @@ bool es_utf8(std::string_view b) {
     for (std::size_t i = 0; i < b.size();) {
         const auto c = static_cast<unsigned char>(b[i]);
         if (c == 0) return false;
-        const std::size_t largo = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3
-                                                                 : (c >> 3) == 0x1E ? 4 : 0;
+        const std::size_t largo = c < 0x80           ? 1
+                                  : (c >> 5) == 0x6  ? 2
+                                  : (c >> 4) == 0xE  ? 3
+                                  : (c >> 3) == 0x1E ? 4
+                                                     : 0;
         if (largo == 0 || i + largo > b.size()) return false;
         for (std::size_t k = 1; k < largo; ++k)
             if ((static_cast<unsigned char>(b[i + k]) >> 6) != 0x2) return false;
@@ -192,8 +195,8 @@ std::string nota_ilegibles(const examen_copia& e) {
         una ? "1 línea no se entiende"
             : std::to_string(e.lineas_ilegibles) + " líneas no se entienden";
     return cuantas + " (la " + std::to_string(e.primera_ilegible) + ": «" + e.texto_ilegible +
-           "»). No cuenta" + (una ? "" : "n") +
-           " en ningún día, pero se conserva" + (una ? "" : "n") +
+           "»). No cuenta" + (una ? "" : "n") + " en ningún día, pero se conserva" +
+           (una ? "" : "n") +
            " tal cual en el diario y, cuando el diario cambie, en una copia aparte.";
 }
 
@@ -220,9 +223,12 @@ std::optional<fecha> fecha_de_copia(std::string_view nombre) {
     if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
     // Lo que queda: nada, "-N" o " (N)" con N en cifras.
     std::string_view resto = nombre.substr(10);
-    if (resto.starts_with(" (") && resto.ends_with(")")) resto = resto.substr(2, resto.size() - 3);
-    else if (resto.starts_with("-")) resto.remove_prefix(1);
-    else if (!resto.empty()) return std::nullopt;
+    if (resto.starts_with(" (") && resto.ends_with(")"))
+        resto = resto.substr(2, resto.size() - 3);
+    else if (resto.starts_with("-"))
+        resto.remove_prefix(1);
+    else if (!resto.empty())
+        return std::nullopt;
     if (nombre.size() > 10 && resto.empty()) return std::nullopt;
     for (const char c : resto)
         if (c < '0' || c > '9') return std::nullopt;
@@ -253,25 +259,27 @@ recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora 
     if (datos.identidad().existe) {
         const auto actual = datos.leer();
         if (!actual) {
-            r.motivo = "No se puede leer el diario de ahora para guardarlo aparte, así que no "
-                       "se ha cambiado nada.";
+            r.motivo =
+                "No se puede leer el diario de ahora para guardarlo aparte, así que no "
+                "se ha cambiado nada.";
             return r;
         }
         r.anterior = *actual;
         if (!r.anterior.empty() && r.anterior != bytes) {
             const auto sufijo = datos.apartar_copia(sufijo_antes_de_recuperar(ahora), r.anterior);
             if (!sufijo) {
-                r.motivo = con_motivo("No se ha podido guardar aparte el diario de ahora, así "
-                                      "que no se ha cambiado nada.",
-                                      datos);
+                r.motivo = con_motivo(
+                    "No se ha podido guardar aparte el diario de ahora, así "
+                    "que no se ha cambiado nada.",
+                    datos);
                 return r;
             }
             r.apartado = *sufijo;
         }
     }
     if (!datos.escribir(bytes)) {
-        r.motivo = con_motivo("No se ha podido escribir el diario recuperado; sigue el de antes.",
-                              datos);
+        r.motivo =
+            con_motivo("No se ha podido escribir el diario recuperado; sigue el de antes.", datos);
         return r;
     }
     r.hecha = true;

@@ -55,10 +55,10 @@ std::string texto_fecha(fecha f);
 
 struct recuperacion {
     bool hecha = false;
-    std::string motivo;     // si no se hizo
-    std::string apartado;   // sufijo de la copia aparte del diario anterior; "" si no la hubo
-    std::string anterior;   // los bytes del diario anterior ("" si no había)
-    std::string puesta;     // los bytes que se pusieron
+    std::string motivo;    // si no se hizo
+    std::string apartado;  // sufijo de la copia aparte del diario anterior; "" si no la hubo
+    std::string anterior;  // los bytes del diario anterior ("" si no había)
+    std::string puesta;    // los bytes que se pusieron
 };
 
 // Sufijo de la copia aparte que deja una recuperación: "antes-de-recuperar-AAAAMMDD-HHMMSS".

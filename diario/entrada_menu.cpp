@@ -14,7 +14,9 @@ namespace {
 
 constexpr char separador = ':';
 
-bool es_control(unsigned char c) { return c < 0x20 || c == 0x7f; }
+bool es_control(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
 
 std::string codificar(std::string_view texto) {
     static constexpr char cifras[] = "0123456789ABCDEF";
@@ -61,14 +63,18 @@ std::optional<double> numero_estricto(std::string_view t) {
     if (t.empty() || t.size() > 12) return std::nullopt;
     int puntos = 0;
     for (const char c : t) {
-        if (c == '.') ++puntos;
-        else if (c < '0' || c > '9') return std::nullopt;
+        if (c == '.')
+            ++puntos;
+        else if (c < '0' || c > '9')
+            return std::nullopt;
     }
     if (puntos > 1 || t.front() == '.' || t.back() == '.') return std::nullopt;
     return leer_numero(t);
 }
 
-bool numero_o_vacio(std::string_view t) { return t.empty() || numero_estricto(t).has_value(); }
+bool numero_o_vacio(std::string_view t) {
+    return t.empty() || numero_estricto(t).has_value();
+}
 
 std::optional<int> entero_estricto(std::string_view t) {
     if (t.empty() || t.size() > 6) return std::nullopt;
@@ -145,7 +151,8 @@ std::optional<entrada_menu> entrada_de_campo(std::string_view campo) {
         return e;
     }
     // Como siempre: un índice del catálogo en cifras, con blancos alrededor si acaso.
-    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t')) campo.remove_prefix(1);
+    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t'))
+        campo.remove_prefix(1);
     while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.remove_suffix(1);
     if (campo.empty() || campo.size() > 3) return std::nullopt;
     int valor = 0;
@@ -162,14 +169,19 @@ std::optional<entrada_menu> entrada_de_campo(std::string_view campo) {
 
 std::string clave_de_entrada(const entrada_menu& e) {
     switch (e.tipo) {
-        case tipo_entrada::catalogo: return std::to_string(e.indice);
-        case tipo_entrada::propio: return clave_de_plato_propio(e.indice);
-        case tipo_entrada::rapida: return campo_de_entrada(e);
+        case tipo_entrada::catalogo:
+            return std::to_string(e.indice);
+        case tipo_entrada::propio:
+            return clave_de_plato_propio(e.indice);
+        case tipo_entrada::rapida:
+            return campo_de_entrada(e);
     }
     return {};
 }
 
-std::string clave_de_plato_propio(int numero) { return "p" + std::to_string(numero); }
+std::string clave_de_plato_propio(int numero) {
+    return "p" + std::to_string(numero);
+}
 
 std::string nombre_de_entrada(const entrada_menu& e) {
     if (e.tipo == tipo_entrada::catalogo) {

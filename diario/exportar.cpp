@@ -26,7 +26,9 @@ std::string campo_csv(std::string_view v) {
 }
 
 std::string exportar_csv(std::string_view contenido_base_ini) {
-    std::string csv = "\xEF\xBB\xBF" "fecha,platos,calorias\r\n";
+    std::string csv =
+        "\xEF\xBB\xBF"
+        "fecha,platos,calorias\r\n";
     const documento_ini doc = documento_ini::leer(contenido_base_ini);
     std::set<fecha> fechas;
     for (const seccion_ini& s : doc.secciones())
@@ -41,7 +43,8 @@ std::string exportar_csv(std::string_view contenido_base_ini) {
             if (!platos.empty()) platos += "; ";
             platos += nombre_de_entrada(e);
             // Lo añadido a mano no tiene ficha: sus calorías van con el nombre.
-            if (e.tipo == tipo_entrada::rapida) platos += " (" + texto_numero(e.calorias) + " kcal)";
+            if (e.tipo == tipo_entrada::rapida)
+                platos += " (" + texto_numero(e.calorias) + " kcal)";
         }
         char dia[32];
         std::snprintf(dia, sizeof dia, "%04d-%02d-%02d", f.ano, f.mes, f.dia);

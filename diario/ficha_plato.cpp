@@ -33,7 +33,8 @@ std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, int ya_lo_tengo, bo
         {"fnt_categorias", "En tu menú: " + texto_numero(ya_lo_tengo), izquierda, 3},
     };
     // Un nutriente que no se sabe (plato propio, calorías añadidas) no tiene línea.
-    if (!c.proteinas.empty()) l.push_back({"fnt_letras", "Proteínas: " + c.proteinas + " g", derecha, 1});
+    if (!c.proteinas.empty())
+        l.push_back({"fnt_letras", "Proteínas: " + c.proteinas + " g", derecha, 1});
     if (!c.grasa.empty()) l.push_back({"fnt_letras", "Grasas: " + c.grasa + " g", derecha, 2});
     if (!c.carbohidratos.empty())
         l.push_back({"fnt_letras", "Carbohidratos: " + c.carbohidratos + " g", derecha, 3});

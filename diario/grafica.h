@@ -15,7 +15,7 @@ namespace salud {
 // Tabla de W columnas por H filas: la fila 0 lleva los rótulos de las columnas, la
 // columna 0 los nombres de las series y el resto los valores (serie s, columna c).
 class rejilla_grafica {
-public:
+  public:
     rejilla_grafica() = default;
     rejilla_grafica(int columnas, int filas);
 
@@ -25,7 +25,7 @@ public:
     double en(int columna, int fila) const;
     void poner(int columna, int fila, double valor);
 
-private:
+  private:
     int columnas_ = 0;
     int filas_ = 0;
     std::vector<double> valores_;

@@ -16,7 +16,7 @@ inline constexpr double entre_bloques = 184;
 }  // namespace disposicion_alerta
 
 class control_alerta : public control {
-public:
+  public:
     explicit control_alerta(app& a);
     void dibujar(app& a, lienzo& l) override;
 

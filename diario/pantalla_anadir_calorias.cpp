@@ -10,7 +10,9 @@
 
 namespace salud {
 
-void preparar_anadir_calorias(app& a) { a.crear<control_anadir_calorias>(a); }
+void preparar_anadir_calorias(app& a) {
+    a.crear<control_anadir_calorias>(a);
+}
 
 control_anadir_calorias::control_anadir_calorias(app& a) : control("control_anadir_calorias") {
     using namespace disposicion_calorias;
@@ -18,14 +20,15 @@ control_anadir_calorias::control_anadir_calorias(app& a) : control("control_anad
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_calorias", a.g().volver_formulario);
     crear_cabecera_diario(a, "Añadir calorías");
-    kcal = &a.crear<campo_texto>(a, "campo_kcal", campo_kcal, "p. ej. 650", variante_campo::numerico,
-                                 8);
+    kcal = &a.crear<campo_texto>(a, "campo_kcal", campo_kcal, "p. ej. 650",
+                                 variante_campo::numerico, 8);
     nombre = &a.crear<campo_texto>(a, "campo_nombre", campo_nombre, "p. ej. Menú del bar",
                                    variante_campo::texto, largo_maximo_nombre);
     kcal->al_terminar = [this](motor&) { nombre->enfocar(); };
     nombre->al_terminar = [this, &a](motor&) { anadir(a); };
-    a.crear<boton>("bot_anadir_calorias", "spr_boton_grande", boton_x, boton_y,
-                   [this](app& x) { anadir(x); }, "Añadir");
+    a.crear<boton>(
+        "bot_anadir_calorias", "spr_boton_grande", boton_x, boton_y, [this](app& x) { anadir(x); },
+        "Añadir");
 }
 
 void control_anadir_calorias::anadir(app& a) {
@@ -51,13 +54,13 @@ void control_anadir_calorias::anadir(app& a) {
 void control_anadir_calorias::dibujar(app&, lienzo& l) {
     using namespace disposicion_calorias;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    l.texto("fnt_letras", "Calorías (kcal)", campo_kcal.izquierda, rotulo_y, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::texto);
+    l.texto("fnt_letras", "Calorías (kcal)", campo_kcal.izquierda, rotulo_y,
+            alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
     l.texto("fnt_letras", "Nombre (si quieres)", campo_nombre.izquierda, rotulo_y,
             alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
-    const std::string& m = error.empty()
-                               ? std::string("Para una comida sin ficha: cuentan en el total del día.")
-                               : error;
+    const std::string& m =
+        error.empty() ? std::string("Para una comida sin ficha: cuentan en el total del día.")
+                      : error;
     l.texto("fnt_letras", m, campo_kcal.izquierda, mensaje_y, alineacion_h::izquierda,
             alineacion_v::centro, error.empty() ? paleta::texto_suave : paleta::aviso);
 }

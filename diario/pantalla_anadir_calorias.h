@@ -21,7 +21,7 @@ inline constexpr double boton_y = 420;
 }  // namespace disposicion_calorias
 
 class control_anadir_calorias : public control {
-public:
+  public:
     explicit control_anadir_calorias(app& a);
     void dibujar(app& a, lienzo& l) override;
     void anadir(app& a);

@@ -93,7 +93,9 @@ bool toca_recordar_copia(int dias_con_platos, std::optional<fecha> ultima_copia,
            !reciente(cerrado);
 }
 
-void preparar_anadir_entrada(app& a) { a.crear<controlador_anadir_entrada>(a); }
+void preparar_anadir_entrada(app& a) {
+    a.crear<controlador_anadir_entrada>(a);
+}
 
 controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     : control("controlador_anadir_entrada") {

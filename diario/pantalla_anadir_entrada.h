@@ -36,7 +36,7 @@ bool toca_recordar_copia(int dias_con_platos, std::optional<fecha> ultima_copia,
                          std::optional<fecha> cerrado, fecha hoy);
 
 class controlador_anadir_entrada : public control {
-public:
+  public:
     explicit controlador_anadir_entrada(app& a);
     void dibujar(app& a, lienzo& l) override;
 

@@ -16,7 +16,7 @@ namespace {
 
 // Tapa las filas que suben entre la máscara y el campo.
 class franja_campo : public control {
-public:
+  public:
     franja_campo() : control("franja_buscar") { profundidad = capa::cabecera; }
     void dibujar(app&, lienzo& l) override {
         using namespace disposicion_buscar;
@@ -35,7 +35,9 @@ void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre
             alineacion_v::centro, paleta::acento_oscuro);
 }
 
-void preparar_buscar(app& a) { a.crear<control_buscar>(a); }
+void preparar_buscar(app& a) {
+    a.crear<control_buscar>(a);
+}
 
 control_buscar::control_buscar(app& a) : control("control_buscar"), lista(lista_buscar) {
     using namespace disposicion_buscar;
@@ -45,18 +47,20 @@ control_buscar::control_buscar(app& a) : control("control_buscar"), lista(lista_
     platos = platos_buscables(a.g().des_platos, a.diario().platos_propios());
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_buscar", "rm_menu_diario_categorias");
-    crear = &a.crear<boton>("bot_crear_plato", "spr_boton_grande", boton_x, boton_y,
-                            [this](app& x) {
-                                if (!crear->visible) return;
-                                x.g().nombre_plato_nuevo = campo->texto();
-                                x.g().volver_formulario = "rm_buscar";
-                                x.g().propio_seleccionado = -1;
-                                x.ir_a("rm_nuevo_plato");
-                            },
-                            "Crear el plato");
+    crear = &a.crear<boton>(
+        "bot_crear_plato", "spr_boton_grande", boton_x, boton_y,
+        [this](app& x) {
+            if (!crear->visible) return;
+            x.g().nombre_plato_nuevo = campo->texto();
+            x.g().volver_formulario = "rm_buscar";
+            x.g().propio_seleccionado = -1;
+            x.ir_a("rm_nuevo_plato");
+        },
+        "Crear el plato");
     a.crear<franja_campo>();
     crear_mascara(a, "Buscar");
-    campo = &a.crear<campo_texto>(a, "campo_buscar", disposicion_buscar::campo, "Nombre del plato, p. ej. limón");
+    campo = &a.crear<campo_texto>(a, "campo_buscar", disposicion_buscar::campo,
+                                  "Nombre del plato, p. ej. limón");
     campo->profundidad = capa::cabecera;  // sobre las filas que suben
     campo->poner(a.g().texto_busqueda);
     campo->al_cambiar = [this, &a](motor&) { actualizar(a); };
@@ -78,7 +82,9 @@ void control_buscar::actualizar(app& a) {
     crear->visible = nada;
 }
 
-void control_buscar::paso(app& a) { lista.arrastrar(a); }
+void control_buscar::paso(app& a) {
+    lista.arrastrar(a);
+}
 
 void control_buscar::dibujar(app& a, lienzo& l) {
     using namespace disposicion_filas;

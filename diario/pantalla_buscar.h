@@ -31,7 +31,7 @@ inline constexpr double boton_y = 330;
 }  // namespace disposicion_buscar
 
 class control_buscar : public control {
-public:
+  public:
     explicit control_buscar(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;

@@ -18,7 +18,9 @@ constexpr double nombre_mes_x = 84;
 
 }  // namespace
 
-void preparar_calendario(app& a) { a.crear<controlador_calendario2>(a); }
+void preparar_calendario(app& a) {
+    a.crear<controlador_calendario2>(a);
+}
 
 calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu)
     : control("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano) {
@@ -48,12 +50,12 @@ controlador_calendario2::controlador_calendario2(app& a) : control("controlador_
     a.crear<fondo>("spr_fondo_calendario");
     crear_barra_diario(a, variante_barra::ninguna);
     crear_volver(a, "volver_entrada", "rm_anadir_entrada");
-    a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y,
-                   [this](app& x) { cambiar_mes(x, -1); })
-        .margen_toque = margen_toque_flecha;
-    a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y,
-                   [this](app& x) { cambiar_mes(x, +1); })
-        .margen_toque = margen_toque_flecha;
+    a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y, [this](app& x) {
+         cambiar_mes(x, -1);
+     }).margen_toque = margen_toque_flecha;
+    a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y, [this](app& x) {
+         cambiar_mes(x, +1);
+     }).margen_toque = margen_toque_flecha;
     armar();
 }
 
@@ -89,8 +91,9 @@ void controlador_calendario2::crear_casillas(app& a) {
         std::string_view nombre = nombre_mes(mes);
         while (nombre.starts_with(' ')) nombre.remove_prefix(1);
         while (nombre.ends_with(' ')) nombre.remove_suffix(1);
-        c.etiqueta_accesible = texto_numero(k.dia) + " de " + std::string(nombre) + ", " +
-                               linea_calorias({con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
+        c.etiqueta_accesible =
+            texto_numero(k.dia) + " de " + std::string(nombre) + ", " +
+            linea_calorias({con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
         c.x = calendario_x(k.columna);
         c.y = calendario_y(k.fila);
         casillas_.push_back(&c);
@@ -107,7 +110,8 @@ void controlador_calendario2::dibujar(app& a, lienzo& l) {
         ano_leido_ = ano;
         mes_leido_ = mes;
     }
-    dibujar_vista_mes(l, [this](fecha f) { return leido_[std::size_t(f.dia)]; }, ano, mes);
+    dibujar_vista_mes(
+        l, [this](fecha f) { return leido_[std::size_t(f.dia)]; }, ano, mes);
 }
 
 void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
@@ -128,8 +132,7 @@ void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
         l.texto("fnt_calen_mini",
                 linea_calorias_que_cabe(l, "fnt_calen_mini", leer({ano, mes, k.dia}),
                                         ancho_linea_calorias),
-                x,
-                linea_calorias_y(k.fila), alineacion_h::centro, alineacion_v::centro,
+                x, linea_calorias_y(k.fila), alineacion_h::centro, alineacion_v::centro,
                 paleta::texto);
     }
     l.marcar(marca::cierre);

@@ -21,7 +21,7 @@ namespace salud {
 inline constexpr int espera_casillas = 5;
 
 class calen_dia : public control {
-public:
+  public:
     calen_dia(int dia, int mes, int ano, bool con_menu);
     void al_pulsar(app&) override { fotograma = 0; }
     void al_soltar(app& a) override;
@@ -32,7 +32,7 @@ public:
 };
 
 class controlador_calendario2 : public control {
-public:
+  public:
     explicit controlador_calendario2(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
@@ -40,7 +40,7 @@ public:
     // Paso de mes de las flechas: quita las casillas y vuelve a esperar.
     void cambiar_mes(app& a, int sentido);
 
-private:
+  private:
     void armar();
     void crear_casillas(app& a);
 

@@ -16,7 +16,7 @@ namespace salud {
 namespace {
 
 class fila_categoria : public control {
-public:
+  public:
     fila_categoria(app& a, std::string texto, int categoria, double px, double py)
         : control("let_2"),
           mi_texto(std::move(texto)),
@@ -65,13 +65,15 @@ public:
     int mi_categoria = 0;
     double ancho = 0;
 
-private:
+  private:
     bool recien_creada_ = true;
 };
 
 }  // namespace
 
-void preparar_menu_diario_categorias(app& a) { a.crear<controlador_menu_diario_categorias>(a); }
+void preparar_menu_diario_categorias(app& a) {
+    a.crear<controlador_menu_diario_categorias>(a);
+}
 
 controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
     : control("controlador_menu_diario_categorias") {
@@ -95,24 +97,26 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
     auto& buscar = a.crear<campo_texto>(a, "campo_buscar_categorias", campo_buscar,
                                         "Buscar un plato por su nombre");
     buscar.al_enfocar = [](motor& m) { m.ir_a("rm_buscar"); };
-    a.crear<boton>("bot_nuevo_plato", "spr_boton_mediano", nuevo_x, nuevo_y,
-                   [](app& x) {
-                       x.g().nombre_plato_nuevo.clear();
-                       x.g().propio_seleccionado = -1;
-                       x.g().volver_formulario = "rm_menu_diario_categorias";
-                       x.ir_a("rm_nuevo_plato");
-                   },
-                   "Nuevo plato");
+    a.crear<boton>(
+        "bot_nuevo_plato", "spr_boton_mediano", nuevo_x, nuevo_y,
+        [](app& x) {
+            x.g().nombre_plato_nuevo.clear();
+            x.g().propio_seleccionado = -1;
+            x.g().volver_formulario = "rm_menu_diario_categorias";
+            x.ir_a("rm_nuevo_plato");
+        },
+        "Nuevo plato");
 }
 
 void crear_accesos_diario(app& a, std::string volver) {
     using namespace disposicion_categorias;
-    auto& b = a.crear<boton>("bot_anadir_calorias", "spr_boton_mediano", calorias_x, calorias_y,
-                             [volver](app& x) {
-                                 x.g().volver_formulario = volver;
-                                 x.ir_a("rm_anadir_calorias");
-                             },
-                             "Añadir calorías");
+    auto& b = a.crear<boton>(
+        "bot_anadir_calorias", "spr_boton_mediano", calorias_x, calorias_y,
+        [volver](app& x) {
+            x.g().volver_formulario = volver;
+            x.ir_a("rm_anadir_calorias");
+        },
+        "Añadir calorías");
     b.profundidad = capa::cabecera;
 }
 

@@ -37,7 +37,7 @@ inline constexpr double nuevo_y = 514;
 void crear_accesos_diario(app& a, std::string volver);
 
 class controlador_menu_diario_categorias : public control {
-public:
+  public:
     explicit controlador_menu_diario_categorias(app& a);
     void dibujar(app& a, lienzo& l) override;
 };

@@ -40,8 +40,8 @@ void avisar(app& a, std::string mensaje, bool fallo) {
 std::vector<std::string> lineas_resumen(const resumen_diario& r) {
     if (r.dias == 0 || !r.primera || !r.ultima) return {"Ningún día con platos"};
     return {cuenta(r.dias, "día con platos", "días con platos"),
-            cuenta(r.platos, "plato", "platos"),
-            "desde el " + texto_fecha(*r.primera), "hasta el " + texto_fecha(*r.ultima)};
+            cuenta(r.platos, "plato", "platos"), "desde el " + texto_fecha(*r.primera),
+            "hasta el " + texto_fecha(*r.ultima)};
 }
 
 void crear_marco_copia(app& a, std::string_view volver_a) {
@@ -58,8 +58,8 @@ void dibujar_marco_copia(lienzo& l, std::string_view titulo) {
 
 void crear_boton_copia(app& a, const char* nombre, const char* etiqueta, double x, double y,
                        bool principal, std::function<void(app&)> accion) {
-    boton& b = a.crear<boton>(nombre, principal ? "spr_boton_copia" : "spr_boton_copia_claro", x,
-                              y, std::move(accion), etiqueta);
+    boton& b = a.crear<boton>(nombre, principal ? "spr_boton_copia" : "spr_boton_copia_claro", x, y,
+                              std::move(accion), etiqueta);
     if (!principal) b.fuente_etiqueta = "fnt_planta_subtitulo2";
 }
 
@@ -83,7 +83,9 @@ std::string nota_de_fecha(fecha f) {
     return texto;
 }
 
-void preparar_copia(app& a) { a.crear<controlador_copia>(a); }
+void preparar_copia(app& a) {
+    a.crear<controlador_copia>(a);
+}
 
 controlador_copia::controlador_copia(app& a)
     : control("controlador_copia"),
@@ -97,50 +99,49 @@ controlador_copia::controlador_copia(app& a)
     ultima = fecha_de_nota(copias_.nota("ultima"));
     // Los archivos solo hacen falta antes del toque donde el toque los lanza (navegador).
     const bool con_gestos = !copias_.tiene_carpeta();
-    const auto archivos = con_gestos ? archivos_de_copia(bytes, a.hoy())
-                                     : std::vector<archivo_copia>(2);
+    const auto archivos =
+        con_gestos ? archivos_de_copia(bytes, a.hoy()) : std::vector<archivo_copia>(2);
     crear_boton_con_gesto(
-        a, copias_, gesto_copia::guardar, "bot_guardar_copia", "Guardar una copia", guardar_y,
-        true,
+        a, copias_, gesto_copia::guardar, "bot_guardar_copia", "Guardar una copia", guardar_y, true,
         [](app& x) {
             const std::string b = x.sistema().datos.leer().value_or(std::string());
             x.sistema().copias.guardar(archivos_de_copia(b, x.hoy()));
         },
         {archivos[0]});
-    crear_boton_con_gesto(
-        a, copias_, gesto_copia::recuperar, "bot_recuperar_copia", "Recuperar una copia",
-        recuperar_y, true,
-        [](app& x) {
-            // En el navegador el selector ya se abrió en el propio toque, si pudo.
-            if (x.sistema().copias.tiene_carpeta()) x.ir_a("rm_copia_lista");
-            else x.sistema().copias.elegir();
-        },
-        {});
+    crear_boton_con_gesto(a, copias_, gesto_copia::recuperar, "bot_recuperar_copia",
+                          "Recuperar una copia", recuperar_y, true,
+                          [](app& x) {
+                              // En el navegador el selector ya se abrió en el propio toque, si
+                              // pudo.
+                              if (x.sistema().copias.tiene_carpeta())
+                                  x.ir_a("rm_copia_lista");
+                              else
+                                  x.sistema().copias.elegir();
+                          },
+                          {});
     if (!copias_.tiene_carpeta()) {
-        crear_boton_con_gesto(
-            a, copias_, gesto_copia::guardar_tabla, "bot_guardar_tabla", "Guardar la tabla (CSV)",
-            tabla_y, false,
-            [](app& x) {
-                const std::string b = x.sistema().datos.leer().value_or(std::string());
-                x.sistema().copias.guardar({archivos_de_copia(b, x.hoy())[1]});
-            },
-            {archivos[1]});
+        crear_boton_con_gesto(a, copias_, gesto_copia::guardar_tabla, "bot_guardar_tabla",
+                              "Guardar la tabla (CSV)", tabla_y, false,
+                              [](app& x) {
+                                  const std::string b =
+                                      x.sistema().datos.leer().value_or(std::string());
+                                  x.sistema().copias.guardar({archivos_de_copia(b, x.hoy())[1]});
+                              },
+                              {archivos[1]});
     }
     if (a.g().copia_recuperada) {
-        crear_boton_copia(a, "bot_deshacer_copia", "Deshacer", deshacer_x, deshacer_y, false,
-                          [](app& x) {
-                              const recuperacion d = deshacer_recuperacion(
-                                  x.sistema().datos, *x.g().copia_recuperada,
-                                  x.sistema().hora.ahora());
-                              if (d.hecha) {
-                                  x.g().copia_recuperada.reset();
-                                  avisar(x, "Has vuelto al diario de antes de recuperar la copia.",
-                                         false);
-                              } else {
-                                  avisar(x, d.motivo, true);
-                              }
-                              x.ir_a("rm_copia");
-                          });
+        crear_boton_copia(
+            a, "bot_deshacer_copia", "Deshacer", deshacer_x, deshacer_y, false, [](app& x) {
+                const recuperacion d = deshacer_recuperacion(
+                    x.sistema().datos, *x.g().copia_recuperada, x.sistema().hora.ahora());
+                if (d.hecha) {
+                    x.g().copia_recuperada.reset();
+                    avisar(x, "Has vuelto al diario de antes de recuperar la copia.", false);
+                } else {
+                    avisar(x, d.motivo, true);
+                }
+                x.ir_a("rm_copia");
+            });
     }
     crear_marco_copia(a, "rm_anadir_entrada");
 }
@@ -171,15 +172,18 @@ void controlador_copia::atender(app& a, const novedad_copia& n) {
                 a.g().copia_mensaje.clear();
                 a.ir_a("rm_copia_confirmar");
             } else {
-                avisar(a, "No se ha recuperado «" + n.archivo.nombre + "». " + e.motivo +
-                              " Tu diario sigue como estaba.",
+                avisar(a,
+                       "No se ha recuperado «" + n.archivo.nombre + "». " + e.motivo +
+                           " Tu diario sigue como estaba.",
                        true);
             }
             break;
         }
         case clase::no_elegida:
-            if (n.texto.empty()) a.g().copia_mensaje.clear();
-            else avisar(a, "No se ha podido leer la copia: " + n.texto + ".", true);
+            if (n.texto.empty())
+                a.g().copia_mensaje.clear();
+            else
+                avisar(a, "No se ha podido leer la copia: " + n.texto + ".", true);
             break;
     }
 }
@@ -216,9 +220,9 @@ void controlador_copia::dibujar(app& a, lienzo& l) {
                     ? "Las copias se guardan en " + copias_.carpeta() + "."
                     : "La copia es un archivo .ini: guárdalo en tu nube, tu correo o tu "
                       "ordenador. En otro teléfono, «Recuperar una copia» lo pone allí.";
-    l.contorno(mensaje_x1, mensaje_y1, mensaje_x2, mensaje_y2, 12,
-               g.copia_mensaje_es_fallo && !g.copia_mensaje.empty() ? paleta::naranja
-                                                                     : paleta::acento);
+    l.contorno(
+        mensaje_x1, mensaje_y1, mensaje_x2, mensaje_y2, 12,
+        g.copia_mensaje_es_fallo && !g.copia_mensaje.empty() ? paleta::naranja : paleta::acento);
     // Tras recuperar, el botón de deshacer ocupa la parte de abajo a la derecha.
     const double ancho = mensaje_x2 - mensaje_x1 - 40;
     dibujar_partido(l, "fnt_descripcion", texto, mensaje_x1 + 20, mensaje_y1 + 18, ancho, 28,

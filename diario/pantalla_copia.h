@@ -51,7 +51,7 @@ std::optional<fecha> fecha_de_nota(std::optional<std::string> nota);
 std::string nota_de_fecha(fecha f);
 
 class controlador_copia : public control {
-public:
+  public:
     explicit controlador_copia(app& a);
     ~controlador_copia() override;
     void paso(app& a) override;
@@ -60,7 +60,7 @@ public:
     resumen_diario resumen;
     std::optional<fecha> ultima;
 
-private:
+  private:
     void atender(app& a, const novedad_copia& n);
     copias_diario& copias_;
     globales& g_;

@@ -9,7 +9,9 @@
 
 namespace salud {
 
-void preparar_copia_confirmar(app& a) { a.crear<controlador_copia_confirmar>(a); }
+void preparar_copia_confirmar(app& a) {
+    a.crear<controlador_copia_confirmar>(a);
+}
 
 controlador_copia_confirmar::controlador_copia_confirmar(app& a)
     : control("controlador_copia_confirmar") {
@@ -18,27 +20,26 @@ controlador_copia_confirmar::controlador_copia_confirmar(app& a)
     copia = examinar_copia(a.g().copia_elegida.bytes);
     ahora = resumir_diario(a.sistema().datos.leer().value_or(std::string()));
     if (copia.es_diario) {
-        crear_boton_copia(a, "bot_confirmar_copia", "Recuperar esta copia", recuperar_x, botones_y,
-                          true, [](app& x) {
-                              globales& g = x.g();
-                              const recuperacion r = recuperar_copia(
-                                  x.sistema().datos, g.copia_elegida.bytes,
-                                  x.sistema().hora.ahora());
-                              if (r.hecha) {
-                                  const auto l = lineas_resumen(resumir_diario(r.puesta));
-                                  g.copia_recuperada = r;
-                                  g.copia_mensaje = "Diario recuperado de «" +
-                                                    g.copia_elegida.nombre + "»: " + l[0] +
-                                                    ". Tu diario de antes queda guardado aparte.";
-                                  g.copia_mensaje_es_fallo = false;
-                                  g.calorias = x.diario().leer_calorias_dia(g.seleccionada());
-                              } else {
-                                  g.copia_mensaje = r.motivo;
-                                  g.copia_mensaje_es_fallo = true;
-                              }
-                              g.copia_elegida = {};
-                              x.ir_a("rm_copia");
-                          });
+        crear_boton_copia(
+            a, "bot_confirmar_copia", "Recuperar esta copia", recuperar_x, botones_y, true,
+            [](app& x) {
+                globales& g = x.g();
+                const recuperacion r = recuperar_copia(x.sistema().datos, g.copia_elegida.bytes,
+                                                       x.sistema().hora.ahora());
+                if (r.hecha) {
+                    const auto l = lineas_resumen(resumir_diario(r.puesta));
+                    g.copia_recuperada = r;
+                    g.copia_mensaje = "Diario recuperado de «" + g.copia_elegida.nombre +
+                                      "»: " + l[0] + ". Tu diario de antes queda guardado aparte.";
+                    g.copia_mensaje_es_fallo = false;
+                    g.calorias = x.diario().leer_calorias_dia(g.seleccionada());
+                } else {
+                    g.copia_mensaje = r.motivo;
+                    g.copia_mensaje_es_fallo = true;
+                }
+                g.copia_elegida = {};
+                x.ir_a("rm_copia");
+            });
     }
     crear_boton_copia(a, "bot_cancelar_copia", "Cancelar", cancelar_x, botones_y, false,
                       [](app& x) {
@@ -55,8 +56,8 @@ void controlador_copia_confirmar::dibujar(app& a, lienzo& l) {
                              const resumen_diario& r) {
         l.texto("fnt_planta_subtitulo2", titulo, x, titulos_y, alineacion_h::izquierda,
                 alineacion_v::centro, paleta::texto);
-        l.texto("fnt_descripcion", sub, x, nombre_y, alineacion_h::izquierda,
-                alineacion_v::centro, paleta::texto_suave);
+        l.texto("fnt_descripcion", sub, x, nombre_y, alineacion_h::izquierda, alineacion_v::centro,
+                paleta::texto_suave);
         double y = primera_linea_y;
         for (const std::string& t : lineas_resumen(r)) {
             l.texto("fnt_letras", t, x, y, alineacion_h::izquierda, alineacion_v::centro,

@@ -24,7 +24,7 @@ inline constexpr double cancelar_x = 720;
 }  // namespace disposicion_copia_confirmar
 
 class controlador_copia_confirmar : public control {
-public:
+  public:
     explicit controlador_copia_confirmar(app& a);
     void dibujar(app& a, lienzo& l) override;
 

@@ -12,7 +12,7 @@ namespace {
 
 // Una fila: toda su anchura es zona de toque; actúa al soltar sobre ella.
 class fila_copia : public control {
-public:
+  public:
     fila_copia(controlador_copia_lista& lista, std::size_t i, double y)
         : control("fila_copia"), lista_(lista), indice_(i) {
         this->y = y;
@@ -43,14 +43,16 @@ public:
         a.ir_a("rm_copia_confirmar");
     }
 
-private:
+  private:
     controlador_copia_lista& lista_;
     std::size_t indice_;
 };
 
 }  // namespace
 
-void preparar_copia_lista(app& a) { a.crear<controlador_copia_lista>(a); }
+void preparar_copia_lista(app& a) {
+    a.crear<controlador_copia_lista>(a);
+}
 
 controlador_copia_lista::controlador_copia_lista(app& a) : control("controlador_copia_lista") {
     using namespace disposicion_copia_lista;

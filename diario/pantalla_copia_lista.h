@@ -27,7 +27,7 @@ struct copia_en_lista {
 };
 
 class controlador_copia_lista : public control {
-public:
+  public:
     explicit controlador_copia_lista(app& a);
     void dibujar(app& a, lienzo& l) override;
 

@@ -22,7 +22,9 @@ constexpr double paso_fila_resumen = 52;
 
 }  // namespace
 
-void preparar_estadisticas(app& a) { a.crear<control_estadisticas>(a); }
+void preparar_estadisticas(app& a) {
+    a.crear<control_estadisticas>(a);
+}
 
 std::string encabezado_mes(int mes, int ano) {
     return std::string(nombre_mes(mes)) + "  -  " + texto_numero(ano);
@@ -134,8 +136,8 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
         y += paso_fila_resumen;
     }
     l.imagen("spr_underline", 0, 258, 450);
-    l.texto("fnt_categorias", "Total del mes: " + texto_numero(mes.total_calorias) + " kcal", 498, 500,
-            alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+    l.texto("fnt_categorias", "Total del mes: " + texto_numero(mes.total_calorias) + " kcal", 498,
+            500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
 }
 
 }  // namespace salud

@@ -17,7 +17,7 @@ namespace salud {
 inline constexpr int periodo_parpadeo = 15;
 
 class interruptor_vista : public control {
-public:
+  public:
     interruptor_vista(double x, double y);
     void al_pulsar(app& a) override { igualar(a); }
     void al_salir(app& a) override { igualar(a); }
@@ -26,14 +26,14 @@ public:
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-private:
+  private:
     void igualar(app& a);
 
     int temporizador_ = periodo_parpadeo;
 };
 
 class control_estadisticas : public control {
-public:
+  public:
     explicit control_estadisticas(app& a);
     void refrescar(app& a);
     void dibujar(app& a, lienzo& l) override;
@@ -42,7 +42,7 @@ public:
     // y la rejilla data.
     estadisticas_mes mes;
 
-private:
+  private:
     void dibujar_resumen(lienzo& l) const;
 };
 

@@ -7,8 +7,8 @@
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
 #include "diario/cabecera_diario.h"
-#include "ui/boton.h"
 #include "plantas/barra_guia.h"
+#include "ui/boton.h"
 #include "ui/fuentes.h"
 #include "ui/texto.h"
 
@@ -24,9 +24,9 @@ double dibujar_lineas_grandes(lienzo& l, const std::vector<linea_ficha>& lineas,
         if (linea.columna != columna_ficha::izquierda || linea.fila != 0) continue;
         const std::string_view f = fuente_a_escala(linea.fuente, escala);
         const double arriba = nombre_y - l.alto_linea(f) / 2;
-        const double alto = dibujar_partido(l, f, linea.texto, izquierda_x, arriba,
-                                            panel_derecha - izquierda_x, l.alto_linea(f),
-                                            alineacion_h::izquierda, fuente(linea.fuente).tinta);
+        const double alto =
+            dibujar_partido(l, f, linea.texto, izquierda_x, arriba, panel_derecha - izquierda_x,
+                            l.alto_linea(f), alineacion_h::izquierda, fuente(linea.fuente).tinta);
         l.imagen("spr_underline", 0, izquierda_x, arriba + alto + 4);
         filas_y = arriba + alto + 4 + paso / 2;
     }
@@ -70,7 +70,9 @@ double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, d
     return 0;
 }
 
-void preparar_ficha_producto(app& a) { a.crear<control_producto>(a); }
+void preparar_ficha_producto(app& a) {
+    a.crear<control_producto>(a);
+}
 
 control_producto::control_producto(app& a) : control("control_producto") {
     using namespace disposicion_ficha;
@@ -81,22 +83,24 @@ control_producto::control_producto(app& a) : control("control_producto") {
     if (numero >= 0)
         for (const plato_propio& p : a.diario().platos_propios())
             if (p.numero == numero && !p.borrado) propio = p;
-    anadir_ = &a.crear<boton>("bot_anadir_menu", "spr_boton_grande",
-                              propio ? propio_boton_x : boton_x, boton_y,
-                   [this](app& x) {
-                       const fecha dia = x.g().seleccionada();
-                       x.g().calorias = propio ? x.diario().anadir_entrada(
-                                                     dia, entrada_de_plato_propio(*propio))
-                                               : x.diario().anadir_plato(dia, x.g().plato_seleccionado);
-                       // La cuenta sube solo si el plato llegó a guardarse.
-                       if (x.diario().guardado()) ++ya_lo_tengo;
-                   },
-                   "Añadir al menú");
+    anadir_ = &a.crear<boton>(
+        "bot_anadir_menu", "spr_boton_grande", propio ? propio_boton_x : boton_x, boton_y,
+        [this](app& x) {
+            const fecha dia = x.g().seleccionada();
+            x.g().calorias = propio
+                                 ? x.diario().anadir_entrada(dia, entrada_de_plato_propio(*propio))
+                                 : x.diario().anadir_plato(dia, x.g().plato_seleccionado);
+            // La cuenta sube solo si el plato llegó a guardarse.
+            if (x.diario().guardado()) ++ya_lo_tengo;
+        },
+        "Añadir al menú");
     if (propio) {
         campos = campos_de_plato_propio(*propio);
-        ya_lo_tengo = a.diario().contar_entrada(a.g().seleccionada(), clave_de_plato_propio(numero));
-        a.crear<boton>("bot_cambiar_plato", "spr_boton_mediano", cambiar_x, cambiar_y,
-                       [](app& x) { x.ir_a("rm_nuevo_plato"); }, "Cambiar");
+        ya_lo_tengo =
+            a.diario().contar_entrada(a.g().seleccionada(), clave_de_plato_propio(numero));
+        a.crear<boton>(
+            "bot_cambiar_plato", "spr_boton_mediano", cambiar_x, cambiar_y,
+            [](app& x) { x.ir_a("rm_nuevo_plato"); }, "Cambiar");
         // Borrar pide un segundo toque: la etiqueta lo dice.
         auto& borrar = a.crear<boton>("bot_borrar_plato", "spr_boton_mediano", cambiar_x, borrar_y,
                                       nullptr, "Borrar");
@@ -127,9 +131,10 @@ void control_producto::dibujar(app& a, lienzo& l) {
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     auto lineas = lineas_ficha(campos, ya_lo_tengo, !propio);
     if (propio)
-        lineas.push_back({"fnt_calen_mini",
-                          "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies",
-                          columna_ficha::pie, 0});
+        lineas.push_back(
+            {"fnt_calen_mini",
+             "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies",
+             columna_ficha::pie, 0});
     // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
     const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);
     if (!tamano_) return;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "diario/entrada_menu.h"
-
 #include "diario/ficha_plato.h"
 #include "ui/control.h"
 
@@ -42,7 +41,7 @@ inline constexpr double borrar_y = 550;
 double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, double escala = 1);
 
 class control_producto : public control {
-public:
+  public:
     explicit control_producto(app& a);
     void dibujar(app& a, lienzo& l) override;
 
@@ -51,7 +50,7 @@ public:
     std::optional<plato_propio> propio;  // la ficha es de un plato propio
     bool confirmar_borrado = false;
 
-private:
+  private:
     control* anadir_ = nullptr;
     control* tamano_ = nullptr;  // solo en la ficha de un plato del catálogo
 };

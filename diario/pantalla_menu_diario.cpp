@@ -14,7 +14,7 @@ namespace {
 // Un botón que se dibuja como subrayado y texto; su imagen solo da la zona de toque,
 // que cubre el texto y el subrayado.
 class fila_comida : public boton {
-public:
+  public:
     fila_comida(std::string texto, double px, double py)
         : boton("let_1", "spr_fila_comida", px, py,
                 [](app& a) { a.ir_a("rm_menu_diario_categorias"); }),
@@ -31,7 +31,9 @@ public:
 
 }  // namespace
 
-void preparar_menu_diario(app& a) { a.crear<controlador_menu_diario>(a); }
+void preparar_menu_diario(app& a) {
+    a.crear<controlador_menu_diario>(a);
+}
 
 controlador_menu_diario::controlador_menu_diario(app& a) : control("controlador_menu_diario") {
     using namespace disposicion_comidas;
@@ -47,6 +49,8 @@ controlador_menu_diario::controlador_menu_diario(app& a) : control("controlador_
     crear_cabecera_diario(a, "Elige la comida");
 }
 
-void controlador_menu_diario::dibujar(app&, lienzo& l) { l.imagen("spr_fondo_entradas", 0, 0, 0); }
+void controlador_menu_diario::dibujar(app&, lienzo& l) {
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+}
 
 }  // namespace salud

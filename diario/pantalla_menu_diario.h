@@ -15,7 +15,7 @@ inline constexpr double texto_sobre_fila = 40;
 }  // namespace disposicion_comidas
 
 class controlador_menu_diario : public control {
-public:
+  public:
     explicit controlador_menu_diario(app& a);
     void dibujar(app& a, lienzo& l) override;
 };

@@ -8,17 +8,18 @@
 #include "diario/ficha_plato.h"
 #include "diario/pantalla_buscar.h"
 #include "diario/pantalla_platos.h"
-#include "plataforma/numero.h"
 #include "diario/platos.h"
+#include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
 
 namespace salud {
 
-void preparar_mi_menu(app& a) { a.crear<control_mi_menu>(a); }
+void preparar_mi_menu(app& a) {
+    a.crear<control_mi_menu>(a);
+}
 
-control_mi_menu::control_mi_menu(app& a)
-    : control("control_mi_menu"), lista(lista_mi_menu) {
+control_mi_menu::control_mi_menu(app& a) : control("control_mi_menu"), lista(lista_mi_menu) {
     profundidad = capa::fondo;
     lista.preparar(a);
     platos(a.g());
@@ -37,17 +38,20 @@ control_mi_menu::control_mi_menu(app& a)
         filas.push_back(std::move(e));
     }
     lista.alcanzar_ultima_fila(filas.size());
-    auto& anadir = a.crear<boton>("bot_anadir_calorias", "spr_boton_mediano", disposicion_mi_menu::anadir_x,
-                                  disposicion_mi_menu::anadir_y,
-                                  [](app& x) {
-                                      x.g().volver_formulario = "rm_mi_menu";
-                                      x.ir_a("rm_anadir_calorias");
-                                  },
-                                  "Añadir calorías");
+    auto& anadir = a.crear<boton>(
+        "bot_anadir_calorias", "spr_boton_mediano", disposicion_mi_menu::anadir_x,
+        disposicion_mi_menu::anadir_y,
+        [](app& x) {
+            x.g().volver_formulario = "rm_mi_menu";
+            x.ir_a("rm_anadir_calorias");
+        },
+        "Añadir calorías");
     anadir.profundidad = capa::cabecera;
 }
 
-void control_mi_menu::paso(app& a) { lista.arrastrar(a); }
+void control_mi_menu::paso(app& a) {
+    lista.arrastrar(a);
+}
 
 void control_mi_menu::dibujar(app& a, lienzo& l) {
     using namespace disposicion_filas;
@@ -61,8 +65,8 @@ void control_mi_menu::dibujar(app& a, lienzo& l) {
                              filas[i].tipo == tipo_entrada::propio);
     });
     if (filas.empty())
-        l.texto("fnt_letras", "Aún no hay ningún plato en el menú de este día", izquierda + 60,
-                200, alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
+        l.texto("fnt_letras", "Aún no hay ningún plato en el menú de este día", izquierda + 60, 200,
+                alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
     if (elegida >= 0) {
         const entrada_menu& e = filas[std::size_t(elegida)];
         if (e.tipo == tipo_entrada::catalogo) {

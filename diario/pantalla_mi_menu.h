@@ -30,7 +30,7 @@ inline constexpr miembro_lista lista_mi_menu{.inicio = 100,
                                              .visible_derecha = 640};
 
 class control_mi_menu : public control {
-public:
+  public:
     explicit control_mi_menu(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
@@ -38,7 +38,7 @@ public:
     std::vector<entrada_menu> filas;  // en el orden del menú
     lista_desplazable lista;
 
-private:
+  private:
     std::vector<std::string> nombres_;
 };
 

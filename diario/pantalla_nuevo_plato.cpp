@@ -40,7 +40,9 @@ int siguiente_categoria(const globales& g, int categoria, int paso) {
 
 }  // namespace
 
-void preparar_nuevo_plato(app& a) { a.crear<control_nuevo_plato>(a); }
+void preparar_nuevo_plato(app& a) {
+    a.crear<control_nuevo_plato>(a);
+}
 
 control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato") {
     using namespace disposicion_nuevo;
@@ -62,8 +64,8 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
     nombre = crear_campo("campo_nombre", campo_nombre, "p. ej. Tortilla de mi madre",
                          variante_campo::texto, largo_maximo_nombre);
     kcal = crear_campo("campo_kcal", campo_kcal, "kcal", variante_campo::numerico, 8);
-    proteinas = crear_campo("campo_proteinas", campo_proteinas, "si lo sabes",
-                            variante_campo::numerico, 7);
+    proteinas =
+        crear_campo("campo_proteinas", campo_proteinas, "si lo sabes", variante_campo::numerico, 7);
     grasas = crear_campo("campo_grasas", campo_grasas, "si lo sabes", variante_campo::numerico, 7);
     carbohidratos = crear_campo("campo_carbohidratos", campo_carbohidratos, "si lo sabes",
                                 variante_campo::numerico, 7);
@@ -85,12 +87,14 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
                         ? a.g().categoria_selecionada
                         : 8;
     }
-    a.crear<boton>("bot_categoria_anterior", "spr_flecha_izquierda", flecha_izquierda_x, categoria_y,
+    a.crear<boton>("bot_categoria_anterior", "spr_flecha_izquierda", flecha_izquierda_x,
+                   categoria_y,
                    [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, -1); });
     a.crear<boton>("bot_categoria_siguiente", "spr_flecha_derecha", flecha_derecha_x, categoria_y,
                    [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, 1); });
-    a.crear<boton>("bot_guardar_plato", "spr_boton_grande", boton_x, boton_y,
-                   [this](app& x) { guardar(x); }, "Guardar");
+    a.crear<boton>(
+        "bot_guardar_plato", "spr_boton_grande", boton_x, boton_y, [this](app& x) { guardar(x); },
+        "Guardar");
 }
 
 std::optional<plato_propio> control_nuevo_plato::leido() {
@@ -112,7 +116,8 @@ std::optional<plato_propio> control_nuevo_plato::leido() {
     const struct {
         campo_texto* campo;
         std::optional<double>* destino;
-    } nutrientes[] = {{proteinas, &p.proteinas}, {grasas, &p.grasas}, {carbohidratos, &p.carbohidratos}};
+    } nutrientes[] = {
+        {proteinas, &p.proteinas}, {grasas, &p.grasas}, {carbohidratos, &p.carbohidratos}};
     for (const auto& n : nutrientes) {
         if (n.campo->texto().empty()) continue;
         const auto v = n.campo->numero();

@@ -31,7 +31,7 @@ inline constexpr double boton_y = 548;
 }  // namespace disposicion_nuevo
 
 class control_nuevo_plato : public control {
-public:
+  public:
     explicit control_nuevo_plato(app& a);
     void dibujar(app& a, lienzo& l) override;
     void guardar(app& a);

@@ -4,9 +4,9 @@
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
-#include "diario/pantalla_buscar.h"
 #include "diario/cabecera_diario.h"
 #include "diario/ficha_plato.h"
+#include "diario/pantalla_buscar.h"
 #include "diario/platos.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
@@ -15,17 +15,26 @@ namespace salud {
 
 double altura_base_platos(int categoria) {
     switch (categoria) {
-        case 4: return 1200;
-        case 5: return 900;
-        case 6: return 600;
-        case 2: return 900;
-        case 3: return 1350;
-        case 7: return 0;
-        default: return 350;
+        case 4:
+            return 1200;
+        case 5:
+            return 900;
+        case 6:
+            return 600;
+        case 2:
+            return 900;
+        case 3:
+            return 1350;
+        case 7:
+            return 0;
+        default:
+            return 350;
     }
 }
 
-void preparar_menu_platos(app& a) { a.crear<controlador_menu_platos>(a); }
+void preparar_menu_platos(app& a) {
+    a.crear<controlador_menu_platos>(a);
+}
 
 controlador_menu_platos::controlador_menu_platos(app& a)
     : control("controlador_menu_platos"), lista(lista_platos) {
@@ -53,7 +62,9 @@ controlador_menu_platos::controlador_menu_platos(app& a)
     crear_mascara(a, rotulo);
 }
 
-void controlador_menu_platos::paso(app& a) { lista.arrastrar(a); }
+void controlador_menu_platos::paso(app& a) {
+    lista.arrastrar(a);
+}
 
 void controlador_menu_platos::dibujar(app& a, lienzo& l) {
     using namespace disposicion_filas;

@@ -14,10 +14,13 @@ namespace salud {
 // La altura base del contenido de cada categoría: height = base + 54 por plato.
 double altura_base_platos(int categoria);
 
-inline constexpr miembro_lista lista_platos{
-    .inicio = 100, .paso = 74, .caja = {20, 20, 70, 126}, .regla = regla_limite::contenido,
-    // el nombre y su subrayado
-    .visible_izquierda = 40, .visible_derecha = 640};
+inline constexpr miembro_lista lista_platos{.inicio = 100,
+                                            .paso = 74,
+                                            .caja = {20, 20, 70, 126},
+                                            .regla = regla_limite::contenido,
+                                            // el nombre y su subrayado
+                                            .visible_izquierda = 40,
+                                            .visible_derecha = 640};
 
 // El nombre y su subrayado caen dentro de la caja de toque de la fila (de 70 a 126 bajo
 // su parte de arriba): tocar el nombre lo elige.
@@ -28,7 +31,7 @@ inline constexpr double nombre_y = 86;
 }  // namespace disposicion_filas
 
 class controlador_menu_platos : public control {
-public:
+  public:
     explicit controlador_menu_platos(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
@@ -37,7 +40,7 @@ public:
     std::vector<int> propios;  // números de los platos propios, en las filas que siguen
     lista_desplazable lista;
 
-private:
+  private:
     std::vector<std::string> nombres_;  // partidos una vez, no en cada fotograma
 };
 

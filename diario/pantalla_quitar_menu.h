@@ -10,7 +10,7 @@
 namespace salud {
 
 class control_quitar : public control {
-public:
+  public:
     explicit control_quitar(app& a);
     void dibujar(app& a, lienzo& l) override;
 

@@ -45,8 +45,8 @@ plato leer_plato(std::string_view registro) {
     const auto entero = [&](std::size_t i) {
         return i < f.size() ? std::optional<int>(int(leer_numero(f[i]))) : std::nullopt;
     };
-    return {texto(0), texto(1), texto(2), entero(3).value_or(0), entero(4),
-            texto(5), texto(6), texto(7)};
+    return {texto(0),  texto(1), texto(2), entero(3).value_or(0),
+            entero(4), texto(5), texto(6), texto(7)};
 }
 
 const std::vector<plato>& platos_incorporados() {
@@ -66,7 +66,9 @@ std::optional<double> calorias_plato(int indice) {
     return calorias[std::size_t(indice)];
 }
 
-void platos(globales& g) { g.des_platos = registros_platos(); }
+void platos(globales& g) {
+    g.des_platos = registros_platos();
+}
 
 std::vector<int> platos_de_categoria(const std::vector<std::string>& des_platos, int categoria) {
     std::vector<int> indices;

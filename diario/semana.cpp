@@ -14,7 +14,9 @@ lector_menu lector_menu_de(base_entradas& diario) {
     return [&diario](fecha f) { return diario.leer_menu_dia(f); };
 }
 
-int bandera_grupo(const std::string& registro) { return leer_plato(registro).grupo; }
+int bandera_grupo(const std::string& registro) {
+    return leer_plato(registro).grupo;
+}
 
 cuenta_semana contar_semana(globales& g, fecha hoy, const lector_menu& menu_de) {
     semana(g, dia_semana(hoy));

@@ -29,7 +29,8 @@ using lector_menu = std::function<std::vector<int>(fecha)>;
 lector_menu lector_menu_de(base_entradas& diario);
 
 // El recorrido de la semana: llena arr_semana con el día de la semana de `hoy` y
-// cuenta cada entrada de cada día por la bandera de grupo (plato::grupo) de su registro en des_platos.
+// cuenta cada entrada de cada día por la bandera de grupo (plato::grupo) de su registro en
+// des_platos.
 cuenta_semana contar_semana(globales& g, fecha hoy, const lector_menu& menu_de);
 
 // El aviso parpadea mientras alguno de los dos grupos no llega a lo recomendado.

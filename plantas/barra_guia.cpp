@@ -35,10 +35,12 @@ void crear_barra_guia(app& a) {
 }
 
 namespace {
-std::string porcentaje(double escala) { return std::to_string(int(escala * 100 + 0.5)) + " %"; }
+std::string porcentaje(double escala) {
+    return std::to_string(int(escala * 100 + 0.5)) + " %";
+}
 
 class boton_texto_grande : public boton {
-public:
+  public:
     boton_texto_grande(std::string sprite, double x, double y)
         : boton("bot_texto_grande", std::move(sprite), x, y, siguiente_escala) {
         profundidad = capa::barra;
@@ -50,7 +52,7 @@ public:
         n.etiqueta = "Tamaño del texto: " + porcentaje(a.escala_texto());
     }
 
-private:
+  private:
     static void siguiente_escala(app& a) {
         const double e = a.escala_texto();
         a.cambiar_escala_texto(e >= 1.5 ? 1 : e >= 1.25 ? 1.5 : 1.25);

@@ -21,7 +21,7 @@ control& crear_boton_texto_grande(app& a, std::string sprite, double x, double y
 // Cabecera de una pantalla de la guía: máscara y banda verde, y sus textos en blanco.
 // Se dibuja sobre el contenido desplazado.
 class cabecera_guia : public control {
-public:
+  public:
     cabecera_guia(std::string nombre, std::string primera, std::string segunda,
                   bool primera_baja = false);
     void dibujar(app& a, lienzo& l) override;

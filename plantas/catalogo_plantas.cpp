@@ -38,11 +38,17 @@ const std::vector<registro_planta>& plantas_incorporadas() {
     return tabla;
 }
 
-void plantas(globales& g) { g.des_plantas = plantas_incorporadas(); }
+void plantas(globales& g) {
+    g.des_plantas = plantas_incorporadas();
+}
 
-int categoria_de(const registro_planta& r) { return r.categoria; }
+int categoria_de(const registro_planta& r) {
+    return r.categoria;
+}
 
-bool es_viva(const registro_planta& r) { return categoria_de(r) != categoria_borrada; }
+bool es_viva(const registro_planta& r) {
+    return categoria_de(r) != categoria_borrada;
+}
 
 std::vector<int> plantas_de_categoria(const std::vector<registro_planta>& des_plantas, int cat) {
     std::vector<int> filas;

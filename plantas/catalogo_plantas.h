@@ -70,7 +70,6 @@ color color_de_categoria(int cat);
 inline constexpr double contraste_texto_ficha = 4.5;
 color color_texto_ficha(int cat);
 // El registro r; para uno inexistente, uno de textos "0" y categoría borrada.
-const registro_planta& planta_o_inexistente(const std::vector<registro_planta>& des_plantas,
-                                            int r);
+const registro_planta& planta_o_inexistente(const std::vector<registro_planta>& des_plantas, int r);
 
 }  // namespace salud

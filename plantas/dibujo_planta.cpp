@@ -117,9 +117,8 @@ std::string svg_planta(int registro) {
         for (int k = 0; k < frutos; ++k) {
             const double ang = 2 * std::numbers::pi * k / frutos;
             s += "<circle cx=\"" + num(fx + 20 * std::cos(ang)) + "\" cy=\"" +
-                 num(fy + 14 * std::sin(ang)) + "\" r=\"11\" fill=\"" + hex(tono) +
-                 "\" stroke=\"" + hex(mezcla(tono, color{0, 0, 0}, 0.3)) +
-                 "\" stroke-width=\"2\"/>";
+                 num(fy + 14 * std::sin(ang)) + "\" r=\"11\" fill=\"" + hex(tono) + "\" stroke=\"" +
+                 hex(mezcla(tono, color{0, 0, 0}, 0.3)) + "\" stroke-width=\"2\"/>";
         }
     }
     s += "</svg>";

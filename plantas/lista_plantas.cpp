@@ -6,14 +6,16 @@
 
 namespace salud {
 
-lista_plantas::lista_plantas(app& a, std::string n, const miembro_lista& m,
-                             std::vector<int> filas, int listado)
+lista_plantas::lista_plantas(app& a, std::string n, const miembro_lista& m, std::vector<int> filas,
+                             int listado)
     : control(std::move(n)), lista(m), filas_(std::move(filas)), listado_(listado) {
     profundidad = capa::contenido;
     lista.preparar(a);
 }
 
-void lista_plantas::paso(app& a) { lista.arrastrar(a); }
+void lista_plantas::paso(app& a) {
+    lista.arrastrar(a);
+}
 
 void lista_plantas::dibujar(app& a, lienzo& l) {
     using namespace disposicion_lista_plantas;
@@ -22,8 +24,8 @@ void lista_plantas::dibujar(app& a, lienzo& l) {
     const double x = a.vista().izquierda + fila_x;
     const int elegida = lista.pasada(a, filas_.size(), [&](std::size_t i, double arriba) {
         l.imagen("spr_menu_new", 0, x, arriba + centro_fila);
-        l.texto("fnt_menu", planta_o_inexistente(plantas, filas_[i]).nombre, x, arriba + centro_fila,
-                alineacion_h::centro, alineacion_v::centro, paleta::negro);
+        l.texto("fnt_menu", planta_o_inexistente(plantas, filas_[i]).nombre, x,
+                arriba + centro_fila, alineacion_h::centro, alineacion_v::centro, paleta::negro);
     });
     l.imagen("spr_slide", 0, barra_x, barra_y);
     if (elegida < 0) return;

@@ -13,14 +13,14 @@ namespace salud {
 
 // Las filas, centradas en fila_x, y la barra de desplazamiento a su derecha.
 namespace disposicion_lista_plantas {
-inline constexpr double fila_x = 330;       // desde el borde izquierdo de la vista
-inline constexpr double centro_fila = 48;   // bajo la parte de arriba de la fila
+inline constexpr double fila_x = 330;      // desde el borde izquierdo de la vista
+inline constexpr double centro_fila = 48;  // bajo la parte de arriba de la fila
 inline constexpr double barra_x = 640;
 inline constexpr double barra_y = 150;
 }  // namespace disposicion_lista_plantas
 
 class lista_plantas : public control {
-public:
+  public:
     lista_plantas(app& a, std::string nombre, const miembro_lista& m, std::vector<int> filas,
                   int listado);
     void paso(app& a) override;
@@ -29,7 +29,7 @@ public:
     const std::vector<int>& filas() const { return filas_; }
     lista_desplazable lista;
 
-private:
+  private:
     std::vector<int> filas_;
     int listado_;
 };

@@ -19,13 +19,19 @@ bool en_catalogo(const app& a, int r) {
 
 using namespace disposicion_carrusel;
 
-double carrusel_x(int n) { return primera_x + entre_columnas * ((n - 1) % columnas); }
-double carrusel_y(int n) { return primera_y + entre_filas * ((n - 1) / columnas); }
+double carrusel_x(int n) {
+    return primera_x + entre_columnas * ((n - 1) % columnas);
+}
+double carrusel_y(int n) {
+    return primera_y + entre_filas * ((n - 1) / columnas);
+}
 
 boton_carrusel::boton_carrusel(int numero, double px, double py)
     : boton("menu_" + std::to_string(numero), "spr_boton_carrusel", px, py, nullptr), n(numero) {}
 
-void boton_carrusel::paso(app& a) { planta_id = a.g().des_plantas_acual + n - 1; }
+void boton_carrusel::paso(app& a) {
+    planta_id = a.g().des_plantas_acual + n - 1;
+}
 
 void boton_carrusel::describir(const app& a, nodo_semantico& n) const {
     // Sin planta detrás, el botón no hace nada: no se anuncia.
@@ -42,7 +48,9 @@ void boton_carrusel::al_soltar(app& a) {
     a.ir_a("rm_planta");
 }
 
-menu_draw::menu_draw() : control("menu_draw") { profundidad = capa::cabecera; }
+menu_draw::menu_draw() : control("menu_draw") {
+    profundidad = capa::cabecera;
+}
 
 void menu_draw::dibujar(app& a, lienzo& l) {
     // Los nombres ya son las etiquetas de los botones.
@@ -52,8 +60,7 @@ void menu_draw::dibujar(app& a, lienzo& l) {
         if (!en_catalogo(a, r)) continue;
         const auto nombre = planta_o_inexistente(a.g().des_plantas, r).nombre;
         // Centrado en vertical también cuando el nombre ocupa dos líneas.
-        const double alto =
-            alto_partido(l, "fnt_menu", nombre, ancho_nombre, interlineado_nombre);
+        const double alto = alto_partido(l, "fnt_menu", nombre, ancho_nombre, interlineado_nombre);
         dibujar_partido(l, "fnt_menu", nombre, carrusel_x(n), carrusel_y(n) - alto / 2 + 1,
                         ancho_nombre, interlineado_nombre, alineacion_h::centro, paleta::negro);
     }
@@ -68,22 +75,24 @@ bot_slider::bot_slider() : control("bot_slider") {
     y = flecha_y;
 }
 
-void bot_slider::al_pulsar(app& a) { a.g().des_plantas_acual += 1; }
+void bot_slider::al_pulsar(app& a) {
+    a.g().des_plantas_acual += 1;
+}
 
 namespace {
 class controlador_carrusel : public control {
-public:
+  public:
     explicit controlador_carrusel(app& a) : control("controlador_carrusel") {
         profundidad = capa::fondo;
-        for (int n = 1; n <= botones; ++n)
-            a.crear<boton_carrusel>(n, carrusel_x(n), carrusel_y(n));
+        for (int n = 1; n <= botones; ++n) a.crear<boton_carrusel>(n, carrusel_x(n), carrusel_y(n));
         a.crear<menu_draw>();
         auto& s = a.crear<fondo>("spr_slider", capa::contenido);
         s.nombre = "slider";
         s.x = tira_x;
         s.y = flecha_y;
         a.crear<bot_slider>();
-        a.crear<cabecera_guia>("mascara_carrusel", titulo_guia, "Explore las plantas de doce en doce");
+        a.crear<cabecera_guia>("mascara_carrusel", titulo_guia,
+                               "Explore las plantas de doce en doce");
         crear_volver(a, "volver_carrusel", "rm_portada_plantas");
         crear_barra_guia(a);
     }
@@ -96,6 +105,8 @@ public:
 
 }  // namespace
 
-void preparar_carrusel(app& a) { a.crear<controlador_carrusel>(a); }
+void preparar_carrusel(app& a) {
+    a.crear<controlador_carrusel>(a);
+}
 
 }  // namespace salud

@@ -25,25 +25,25 @@ inline constexpr double flecha_y = 560;  // también la de la tira
 }  // namespace disposicion_carrusel
 
 class boton_carrusel : public boton {
-public:
+  public:
     boton_carrusel(int n, double px, double py);
     void paso(app& a) override;
     void al_soltar(app& a) override;
     void describir(const app& a, nodo_semantico& n) const override;
 
-    int n;            // 1 a 12
+    int n;  // 1 a 12
     int planta_id = 0;
 };
 
 class menu_draw : public control {
-public:
+  public:
     menu_draw();
     void dibujar(app& a, lienzo& l) override;
 };
 
 // Avanza la ventana al pulsar (no al soltar), una vez por pulsación.
 class bot_slider : public control {
-public:
+  public:
     bot_slider();
     void al_pulsar(app& a) override;
 };

@@ -14,7 +14,9 @@
 
 namespace salud {
 
-void preparar_guia(app& a) { a.crear<controlador_guia>(a); }
+void preparar_guia(app& a) {
+    a.crear<controlador_guia>(a);
+}
 
 controlador_guia::controlador_guia(app& a) : control("controlador_guia") {
     profundidad = capa::fondo;
@@ -28,7 +30,9 @@ controlador_guia::controlador_guia(app& a) : control("controlador_guia") {
     crear_barra_guia(a);
 }
 
-void controlador_guia::paso(app& a) { lista_.arrastrar(a); }
+void controlador_guia::paso(app& a) {
+    lista_.arrastrar(a);
+}
 
 void controlador_guia::dibujar(app& a, lienzo& l) {
     using namespace disposicion_guia;
@@ -38,8 +42,7 @@ void controlador_guia::dibujar(app& a, lienzo& l) {
     double y = primera_y;
     for (const auto& parrafo : parrafos_) {
         y += dibujar_partido(l, fuente, parrafo, texto_x, y + a.g().offset, ancho_texto,
-                             interlineado * escala,
-                             alineacion_h::izquierda, paleta::texto);
+                             interlineado * escala, alineacion_h::izquierda, paleta::texto);
         y += entre_parrafos * escala;
     }
     // El arrastre del fotograma siguiente sujeta con lo medido ahora.

@@ -16,18 +16,18 @@ namespace disposicion_guia {
 inline constexpr double texto_x = 70;
 inline constexpr double primera_y = 140;
 inline constexpr double ancho_texto = 860;
-inline constexpr double interlineado = 28;       // a escala de texto 1
-inline constexpr double entre_parrafos = 14;     // a escala de texto 1
-inline constexpr double margen_pie = 20;         // bajo la última línea, al fondo
+inline constexpr double interlineado = 28;    // a escala de texto 1
+inline constexpr double entre_parrafos = 14;  // a escala de texto 1
+inline constexpr double margen_pie = 20;      // bajo la última línea, al fondo
 }  // namespace disposicion_guia
 
 class controlador_guia : public control {
-public:
+  public:
     explicit controlador_guia(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-private:
+  private:
     std::vector<std::string> parrafos_;
     lista_desplazable lista_{miembro_lista{.caja = {}, .regla = regla_limite::fijo}};
 };

@@ -8,7 +8,9 @@
 
 namespace salud {
 
-void preparar_menu_abc(app& a) { a.crear<controller_obj>(a); }
+void preparar_menu_abc(app& a) {
+    a.crear<controller_obj>(a);
+}
 
 controller_obj::controller_obj(app& a)
     : lista_plantas(a, "controller_obj", lista_abc, plantas_abc(a.g().des_plantas), 0) {

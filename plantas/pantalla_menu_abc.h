@@ -20,7 +20,7 @@ inline constexpr miembro_lista lista_abc{.inicio = 130,
                                          .visible_derecha = 600};
 
 class controller_obj : public lista_plantas {
-public:
+  public:
     explicit controller_obj(app& a);
 };
 

@@ -10,16 +10,22 @@
 
 namespace salud {
 
-void preparar_menu_categorias(app& a) { a.crear<draw_objetos_menu_cat2>(a); }
+void preparar_menu_categorias(app& a) {
+    a.crear<draw_objetos_menu_cat2>(a);
+}
 
 double limite_lista_categoria(int categoria) {
     switch (categoria) {
-        case 0: return -450;
-        case 9: return -250;
+        case 0:
+            return -450;
+        case 9:
+            return -250;
         case 2:
         case 3:
-        case 6: return -120;
-        default: return 0;
+        case 6:
+            return -120;
+        default:
+            return 0;
     }
 }
 

@@ -20,12 +20,11 @@ inline constexpr miembro_lista lista_categoria{.inicio = 110,
                                                .banner_height = 0,
                                                .visible_arriba = 22,
                                                .visible_abajo = 74,
-                                         .visible_izquierda = 60,
-                                         .visible_derecha = 600};
-
+                                               .visible_izquierda = 60,
+                                               .visible_derecha = 600};
 
 class draw_objetos_menu_cat2 : public lista_plantas {
-public:
+  public:
     explicit draw_objetos_menu_cat2(app& a);
 };
 

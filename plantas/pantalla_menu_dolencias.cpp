@@ -21,7 +21,9 @@ boton_dolencia::boton_dolencia(int cat, double base)
     profundidad = capa::contenido;
 }
 
-void boton_dolencia::paso(app& a) { y = altura_base + a.g().offset; }
+void boton_dolencia::paso(app& a) {
+    y = altura_base + a.g().offset;
+}
 
 rectangulo boton_dolencia::zona() const {
     rectangulo z = control::zona();
@@ -60,13 +62,17 @@ control_dolencias::control_dolencias(app& a)
     crear_barra_guia(a);
 }
 
-void control_dolencias::paso(app& a) { lista_.arrastrar(a); }
+void control_dolencias::paso(app& a) {
+    lista_.arrastrar(a);
+}
 
 void control_dolencias::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_entradas3", 0, 0, 0);
     l.imagen("spr_slide", 0, disposicion_dolencias::barra_x, disposicion_dolencias::barra_y);
 }
 
-void preparar_menu_dolencias(app& a) { a.crear<control_dolencias>(a); }
+void preparar_menu_dolencias(app& a) {
+    a.crear<control_dolencias>(a);
+}
 
 }  // namespace salud

@@ -25,7 +25,7 @@ inline constexpr double barra_y = 150;
 }  // namespace disposicion_dolencias
 
 class boton_dolencia : public control {
-public:
+  public:
     boton_dolencia(int categoria, double altura_base);
     void paso(app& a) override;
     void al_soltar(app& a) override;
@@ -37,12 +37,12 @@ public:
 };
 
 class control_dolencias : public control {
-public:
+  public:
     explicit control_dolencias(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-private:
+  private:
     lista_desplazable lista_;
 };
 

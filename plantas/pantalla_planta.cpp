@@ -27,8 +27,8 @@ maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double e
     maquetacion_planta m;
     const double linea = interlineado * escala;
     const std::string_view texto = fuente_a_escala(fuente_texto, escala);
-    m.alto_beneficios = alto_partido(l, fuente_a_escala(fuente_beneficios, escala),
-                                     r.beneficios, ancho_beneficios, linea);
+    m.alto_beneficios = alto_partido(l, fuente_a_escala(fuente_beneficios, escala), r.beneficios,
+                                     ancho_beneficios, linea);
     if (escala > 1) {
         m.etiqueta = std::max(m.etiqueta, m.beneficios + m.alto_beneficios + hueco_etiqueta);
         m.descripcion = m.etiqueta + linea;
@@ -39,8 +39,8 @@ maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double e
     m.cuerpo = m.descripcion + hueco_cuerpo * escala + m.alto_descripcion + m.alto_subtitulo;
     m.alto_cuerpo = alto_partido(l, texto, r.cuerpo, ancho_columna, linea);
     // Un bloque vacío no alarga la columna, aunque el de debajo cuente con su hueco.
-    m.fin = std::max({m.beneficios + m.alto_beneficios, m.etiqueta + linea,
-                      m.descripcion + m.alto_descripcion});
+    m.fin = std::max(
+        {m.beneficios + m.alto_beneficios, m.etiqueta + linea, m.descripcion + m.alto_descripcion});
     if (m.alto_subtitulo > 0) m.fin = std::max(m.fin, m.subtitulo + m.alto_subtitulo);
     if (m.alto_cuerpo > 0) m.fin = std::max(m.fin, m.cuerpo + m.alto_cuerpo);
     return m;
@@ -61,7 +61,9 @@ draw_objetos_planta::draw_objetos_planta(app& a)
     crear_barra_guia(a);
 }
 
-void draw_objetos_planta::paso(app& a) { lista_.arrastrar(a); }
+void draw_objetos_planta::paso(app& a) {
+    lista_.arrastrar(a);
+}
 
 void draw_objetos_planta::dibujar(app& a, lienzo& l) {
     const auto& g = a.g();
@@ -75,7 +77,8 @@ void draw_objetos_planta::dibujar(app& a, lienzo& l) {
     const double linea = interlineado * escala;
     const std::string_view texto = fuente_a_escala(fuente_texto, escala);
     dibujar_partido(l, fuente_a_escala(fuente_beneficios, escala), r.beneficios, columna_x,
-                    m.beneficios + o, ancho_beneficios, linea, alineacion_h::izquierda, paleta::negro);
+                    m.beneficios + o, ancho_beneficios, linea, alineacion_h::izquierda,
+                    paleta::negro);
     l.texto(texto, "Descripción:", columna_x, m.etiqueta + o, alineacion_h::izquierda,
             alineacion_v::arriba, color_texto);
     dibujar_partido(l, texto, r.descripcion, columna_x, m.descripcion + o, ancho_descripcion, linea,
@@ -86,7 +89,9 @@ void draw_objetos_planta::dibujar(app& a, lienzo& l) {
                     alineacion_h::izquierda, paleta::negro);
 }
 
-mascara2::mascara2() : control("mascara2") { profundidad = capa::cabecera; }
+mascara2::mascara2() : control("mascara2") {
+    profundidad = capa::cabecera;
+}
 
 void mascara2::dibujar(app& a, lienzo& l) {
     const auto& g = a.g();
@@ -112,6 +117,8 @@ void pie_categorias::al_soltar(app& a) {
     a.ir_a(a.g().listado_plan == 0 ? "rm_menu_abc" : "rm_menu_categorias");
 }
 
-void preparar_planta(app& a) { a.crear<draw_objetos_planta>(a); }
+void preparar_planta(app& a) {
+    a.crear<draw_objetos_planta>(a);
+}
 
 }  // namespace salud

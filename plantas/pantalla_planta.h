@@ -58,25 +58,25 @@ maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double e
 double limite_planta(const maquetacion_planta& m, double abajo_vista);
 
 class draw_objetos_planta : public control {
-public:
+  public:
     explicit draw_objetos_planta(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
     color color_texto{};
 
-private:
+  private:
     lista_desplazable lista_;
 };
 
 class mascara2 : public control {
-public:
+  public:
     mascara2();
     void dibujar(app& a, lienzo& l) override;
 };
 
 class pie_categorias : public control {
-public:
+  public:
     pie_categorias();
     void al_soltar(app& a) override;
 };

@@ -11,23 +11,24 @@ namespace salud {
 
 using namespace disposicion_portada_plantas;
 
-void preparar_portada_plantas(app& a) { a.crear<controlador_portada_plantas>(a); }
+void preparar_portada_plantas(app& a) {
+    a.crear<controlador_portada_plantas>(a);
+}
 
 controlador_portada_plantas::controlador_portada_plantas(app& a)
     : control("controlador_portada_plantas") {
     profundidad = capa::fondo;
-    crear_columna_botones(a, "spr_boton_guia", entradas_x, primera_entrada_y, entre_entradas,
-                          {
-                              {"bot_peso", "Control de peso",
-                               [](app& x) {
-                                   x.g().categoria_mostrar = 0;
-                                   x.ir_a("rm_menu_categorias");
-                               }},
-                              {"bot_plantas_abc", "Plantas de la A a la Z",
-                               [](app& x) { x.ir_a("rm_menu_abc"); }},
-                              {"bot_plantas_categoria", "Plantas por dolencia",
-                               [](app& x) { x.ir_a("rm_menu"); }},
-                          });
+    crear_columna_botones(
+        a, "spr_boton_guia", entradas_x, primera_entrada_y, entre_entradas,
+        {
+            {"bot_peso", "Control de peso",
+             [](app& x) {
+                 x.g().categoria_mostrar = 0;
+                 x.ir_a("rm_menu_categorias");
+             }},
+            {"bot_plantas_abc", "Plantas de la A a la Z", [](app& x) { x.ir_a("rm_menu_abc"); }},
+            {"bot_plantas_categoria", "Plantas por dolencia", [](app& x) { x.ir_a("rm_menu"); }},
+        });
     a.crear<cabecera_guia>("mascara6", titulo_guia, "", true);
     struct cabecera {
         const char* nombre;
@@ -41,8 +42,9 @@ controlador_portada_plantas::controlador_portada_plantas(app& a)
         {"cabecera_portada", "Ayuda", "rm_guia", ayuda_x},
     };
     for (const auto& c : botones) {
-        auto& b = a.crear<boton>(c.nombre, "spr_boton_cabecera_guia", c.x, cabecera_y,
-                                 [d = std::string(c.destino)](app& x) { x.ir_a(d); }, c.etiqueta);
+        auto& b = a.crear<boton>(
+            c.nombre, "spr_boton_cabecera_guia", c.x, cabecera_y,
+            [d = std::string(c.destino)](app& x) { x.ir_a(d); }, c.etiqueta);
         b.profundidad = capa::barra;
         b.fuente_etiqueta = "fnt_menu_cat";
     }

@@ -25,7 +25,7 @@ inline constexpr double interlineado_aviso = 28;
 }  // namespace disposicion_portada_plantas
 
 class controlador_portada_plantas : public control {
-public:
+  public:
     explicit controlador_portada_plantas(app& a);
     void dibujar(app& a, lienzo& l) override;
 };

@@ -15,7 +15,9 @@ fecha de_dias(std::chrono::sys_days d) {
 }
 }  // namespace
 
-bool es_bisiesto(int ano) { return std::chrono::year{ano}.is_leap(); }
+bool es_bisiesto(int ano) {
+    return std::chrono::year{ano}.is_leap();
+}
 
 int dias_del_mes(int ano, int mes) {
     static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -27,7 +29,9 @@ bool es_fecha_valida(int ano, int mes, int dia) {
     return dia >= 1 && dia <= dias_del_mes(ano, mes);
 }
 
-fecha sumar_dias(fecha f, int dias) { return de_dias(a_dias(f) + std::chrono::days{dias}); }
+fecha sumar_dias(fecha f, int dias) {
+    return de_dias(a_dias(f) + std::chrono::days{dias});
+}
 
 fecha_hora sumar_horas(fecha_hora f, int horas) {
     const long total = long(f.hora) + horas;

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
 
-bool es_blanco(char c) { return c == ' ' || c == '\t'; }
+bool es_blanco(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view recortar(std::string_view s) {
     while (!s.empty() && es_blanco(s.front())) s.remove_prefix(1);
@@ -22,7 +24,9 @@ std::string_view recortar_comentario(std::string_view s) {
     return s;
 }
 
-bool es_comentario(std::string_view s) { return !s.empty() && (s[0] == ';' || s[0] == '#'); }
+bool es_comentario(std::string_view s) {
+    return !s.empty() && (s[0] == ';' || s[0] == '#');
+}
 
 // Un valor que al leerse perdería sus bordes va entre comillas.
 bool necesita_comillas(std::string_view v) {
@@ -62,17 +66,20 @@ documento_ini documento_ini::leer(std::string_view bytes) {
             actual->lineas.push_back({false, {}, std::string(recortar_comentario(t))});
         } else if (t.front() == '[') {
             const std::size_t cierre = t.find(']');
-            const std::string_view nombre =
-                cierre == std::string_view::npos ? std::string_view{} : recortar(t.substr(1, cierre - 1));
-            const std::string_view resto =
-                cierre == std::string_view::npos ? std::string_view{} : recortar(t.substr(cierre + 1));
+            const std::string_view nombre = cierre == std::string_view::npos
+                                                ? std::string_view{}
+                                                : recortar(t.substr(1, cierre - 1));
+            const std::string_view resto = cierre == std::string_view::npos
+                                               ? std::string_view{}
+                                               : recortar(t.substr(cierre + 1));
             if (nombre.empty() || !(resto.empty() || es_comentario(resto))) {
                 ilegible();
                 continue;
             }
             d.secciones_.push_back({std::string(nombre), {}});
             if (!resto.empty())
-                d.secciones_.back().lineas.push_back({false, {}, std::string(recortar_comentario(resto))});
+                d.secciones_.back().lineas.push_back(
+                    {false, {}, std::string(recortar_comentario(resto))});
             d.indice_.try_emplace(std::string(nombre), d.secciones_.size() - 1);
             actual = &d.secciones_.back();
         } else {

@@ -33,7 +33,7 @@ struct seccion_ini {
 };
 
 class documento_ini {
-public:
+  public:
     static documento_ini leer(std::string_view bytes);
     std::string texto() const;
 
@@ -57,7 +57,7 @@ public:
         return a.preambulo_ == b.preambulo_ && a.secciones_ == b.secciones_;
     }
 
-private:
+  private:
     seccion_ini& seccion_o_nueva(std::string_view nombre);
     void rehacer_trozo(const seccion_ini& s);
 
@@ -71,7 +71,9 @@ private:
     // Busca por string_view sin copiar el nombre.
     struct hash_nombre {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     // Nombre → posición de su primera aparición en secciones_.
     std::unordered_map<std::string, std::size_t, hash_nombre, std::equal_to<>> indice_;

@@ -28,7 +28,9 @@ void lector_puntero::mover(double x, double y) {
     y_ = y;
 }
 
-void lector_puntero::cancelar() { subir(fuera, fuera); }
+void lector_puntero::cancelar() {
+    subir(fuera, fuera);
+}
 
 estado_puntero lector_puntero::siguiente() {
     estado_puntero e;

@@ -44,7 +44,9 @@ double lista_dibujo::medir(std::string_view fuente, std::string_view texto) {
     return medidas_->medir(fuente, texto);
 }
 
-double lista_dibujo::alto_linea(std::string_view fuente) { return medidas_->alto_linea(fuente); }
+double lista_dibujo::alto_linea(std::string_view fuente) {
+    return medidas_->alto_linea(fuente);
+}
 
 void lista_dibujo::linea(double x1, double y1, double x2, double y2, color c, opacidad op) {
     orden o;
@@ -93,9 +95,15 @@ void lista_dibujo::repetir(lienzo& d) const {
                 d.texto(cadena(o.nombre, o.largo_nombre), cadena(o.texto, o.largo_texto), o.x1,
                         o.y1, o.ah, o.av, o.c);
                 break;
-            case tipo::linea: d.linea(o.x1, o.y1, o.x2, o.y2, o.c, o.o); break;
-            case tipo::rectangulo: d.rectangulo(o.x1, o.y1, o.x2, o.y2, o.c, o.o); break;
-            case tipo::contorno: d.contorno(o.x1, o.y1, o.x2, o.y2, o.r, o.c); break;
+            case tipo::linea:
+                d.linea(o.x1, o.y1, o.x2, o.y2, o.c, o.o);
+                break;
+            case tipo::rectangulo:
+                d.rectangulo(o.x1, o.y1, o.x2, o.y2, o.c, o.o);
+                break;
+            case tipo::contorno:
+                d.contorno(o.x1, o.y1, o.x2, o.y2, o.r, o.c);
+                break;
         }
     }
 }

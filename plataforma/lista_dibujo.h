@@ -15,15 +15,15 @@
 namespace salud {
 
 class lista_dibujo : public lienzo {
-public:
+  public:
     // `medidas` responde a medir() y alto_linea().
     explicit lista_dibujo(lienzo& medidas) : medidas_(&medidas) {}
 
     // Vacía la lista (conserva la memoria, para que apuntar no reserve en cada fotograma).
     void comenzar_fotograma() override;
     void imagen(std::string_view sprite, int fotograma, double x, double y) override;
-    void texto(std::string_view fuente, std::string_view texto, double x, double y,
-               alineacion_h ah, alineacion_v av, color c) override;
+    void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
+               alineacion_v av, color c) override;
     double medir(std::string_view fuente, std::string_view texto) override;
     double alto_linea(std::string_view fuente) override;
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
@@ -38,7 +38,7 @@ public:
         return a.ordenes_ == b.ordenes_ && a.cadenas_ == b.cadenas_;
     }
 
-private:
+  private:
     enum class tipo : std::uint8_t { imagen, texto, linea, rectangulo, contorno };
     // Los nombres y textos van seguidos en `cadenas_`; la orden guarda dónde empiezan.
     struct orden {

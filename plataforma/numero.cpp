@@ -27,7 +27,9 @@ std::string texto_numero(double valor) {
 
 namespace {
 
-bool es_cifra(char c) { return c >= '0' && c <= '9'; }
+bool es_cifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Solo cifras con signo, una coma o un punto decimal y un exponente: ni hexadecimal, ni
 // inf, ni nan, que strtod aceptaría.
@@ -54,7 +56,8 @@ bool forma_decimal(std::string_view t) {
 }  // namespace
 
 double leer_numero(std::string_view texto) {
-    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t')) texto.remove_prefix(1);
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
+        texto.remove_prefix(1);
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
     if (!forma_decimal(texto)) return 0;
     // strtod y no from_chars: la libc++ de Emscripten no trae from_chars de coma flotante.

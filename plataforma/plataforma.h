@@ -27,9 +27,9 @@ enum class opacidad { completa, media };
 // Marcas para la descripción accesible del fotograma: agrupan lo dibujado entre una
 // marca y su cierre. Los lienzos que dibujan las ignoran; solo la descripción las lee.
 enum class marca {
-    titulo,      // los textos hasta el cierre son el título de la pantalla
-    grupo,       // los textos hasta el cierre se leen como uno (con la etiqueta, si la hay)
-    omitir,      // lo dibujado hasta el cierre no se describe (ya lo dice un control)
+    titulo,  // los textos hasta el cierre son el título de la pantalla
+    grupo,   // los textos hasta el cierre se leen como uno (con la etiqueta, si la hay)
+    omitir,  // lo dibujado hasta el cierre no se describe (ya lo dice un control)
     cierre,
 };
 
@@ -40,7 +40,7 @@ inline constexpr double alto_pantalla = 640;
 // Lienzo de un fotograma. Las imágenes se nombran por su nombre spr_ y fotograma;
 // (x, y) es la posición del control: el backend resta el origen del manifiesto.
 class lienzo {
-public:
+  public:
     virtual ~lienzo() = default;
     virtual void comenzar_fotograma() = 0;
     virtual void imagen(std::string_view sprite, int fotograma, double x, double y) = 0;
@@ -57,13 +57,13 @@ public:
 };
 
 class reloj {
-public:
+  public:
     virtual ~reloj() = default;
     virtual fecha_hora ahora() = 0;
 };
 
 class notificador {
-public:
+  public:
     virtual ~notificador() = default;
     // El resultado no se examina: si el sistema no programa el aviso, no pasa nada.
     virtual void programar(const fecha_hora& cuando, std::string_view titulo,
@@ -74,13 +74,13 @@ public:
 };
 
 class navegador {
-public:
+  public:
     virtual ~navegador() = default;
     virtual void abrir(std::string_view direccion) = 0;
 };
 
 class azar {
-public:
+  public:
     virtual ~azar() = default;
     // Entero uniforme de min a max, ambos incluidos.
     virtual int entero(int min, int max) = 0;
@@ -100,7 +100,7 @@ struct identidad_archivo {
 // duradera: al volver, o está el nuevo contenido o sigue el antiguo. Lo que falla lo
 // explica motivo(), en palabras para el usuario.
 class almacen {
-public:
+  public:
     virtual ~almacen() = default;
     virtual identidad_archivo identidad() = 0;
     // nullopt: no existe o no se puede leer; identidad().existe distingue los dos casos.
@@ -133,7 +133,7 @@ struct archivo_copia {
 struct novedad_copia {
     enum class clase { guardada, no_guardada, elegida, no_elegida };
     clase que = clase::guardada;
-    std::string texto;      // guardada: dónde; no_guardada, no_elegida: por qué, en palabras llanas
+    std::string texto;  // guardada: dónde; no_guardada, no_elegida: por qué, en palabras llanas
     archivo_copia archivo;  // elegida: el archivo
 };
 
@@ -151,7 +151,7 @@ enum class gesto_copia { guardar, guardar_tabla, recuperar };
 // acaba más tarde llega por novedad(). Guarda además, fuera de base.ini, notas pequeñas
 // (la fecha de la última copia). No interpreta los bytes.
 class copias_diario {
-public:
+  public:
     virtual ~copias_diario() = default;
     // La zona de un botón y lo que guardaría: el navegador lo hace en el propio toque.
     virtual void preparar_gesto(gesto_copia, double /*x1*/, double /*y1*/, double /*x2*/,
@@ -215,7 +215,7 @@ struct campo_visible {
     double abajo = 0;
     bool numerico = false;  // teclado de cifras con coma decimal
     bool enfocado = false;
-    std::string texto;      // lo escrito, para que el teclado empiece con ello
+    std::string texto;  // lo escrito, para que el teclado empiece con ello
     friend bool operator==(const campo_visible&, const campo_visible&) = default;
 };
 

@@ -42,17 +42,26 @@ std::string tipo_de(mode_t modo) {
 std::string motivo_de_error(int error) {
     switch (error) {
         case ENOSPC:
-        case EDQUOT: return "el disco está lleno";
-        case EROFS: return "la carpeta del diario es de solo lectura";
+        case EDQUOT:
+            return "el disco está lleno";
+        case EROFS:
+            return "la carpeta del diario es de solo lectura";
         case EACCES:
-        case EPERM: return "no hay permiso para escribir en la carpeta del diario";
-        case EIO: return "el disco ha dado un error al leer o escribir";
-        case EFBIG: return "el sistema no deja escribir un archivo tan grande";
+        case EPERM:
+            return "no hay permiso para escribir en la carpeta del diario";
+        case EIO:
+            return "el disco ha dado un error al leer o escribir";
+        case EFBIG:
+            return "el sistema no deja escribir un archivo tan grande";
         case ENOENT:
-        case ENOTDIR: return "la carpeta del diario no existe";
-        case ENOMEM: return "no hay memoria suficiente";
-        case ELOOP: return "el archivo base.ini es un enlace que da vueltas sin llegar a un archivo";
-        default: return std::string("error del sistema: ") + std::strerror(error);
+        case ENOTDIR:
+            return "la carpeta del diario no existe";
+        case ENOMEM:
+            return "no hay memoria suficiente";
+        case ELOOP:
+            return "el archivo base.ini es un enlace que da vueltas sin llegar a un archivo";
+        default:
+            return std::string("error del sistema: ") + std::strerror(error);
     }
 }
 
@@ -148,14 +157,16 @@ std::optional<std::string> almacen_archivo::leer() {
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
         const int e = errno;
-        if (e == EACCES || e == EPERM) return fallo("no hay permiso para leer el archivo base.ini"), std::nullopt;
+        if (e == EACCES || e == EPERM)
+            return fallo("no hay permiso para leer el archivo base.ini"), std::nullopt;
         return fallo("el archivo base.ini no se puede abrir: " + motivo_de_error(e)), std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const mode_t modo = st.st_mode;
         ::close(fd);
-        return fallo("el archivo base.ini " + tipo_de(modo) + ", no un archivo del diario"), std::nullopt;
+        return fallo("el archivo base.ini " + tipo_de(modo) + ", no un archivo del diario"),
+               std::nullopt;
     }
     if (std::uint64_t(st.st_size) > tamano_maximo) {
         ::close(fd);
@@ -173,13 +184,16 @@ std::optional<std::string> almacen_archivo::leer() {
                 if (errno == EINTR) continue;
                 const int e = errno;
                 ::close(fd);
-                return fallo("el archivo base.ini no se puede leer: " + motivo_de_error(e)), std::nullopt;
+                return fallo("el archivo base.ini no se puede leer: " + motivo_de_error(e)),
+                       std::nullopt;
             }
             if (n == 0) break;
             // Un archivo que crece mientras se lee tampoco pasa del límite.
             if (bytes.size() + std::size_t(n) > tamano_maximo) {
                 ::close(fd);
-                return fallo("el archivo base.ini mide más de los 64 MiB que puede tener un diario"), std::nullopt;
+                return fallo(
+                           "el archivo base.ini mide más de los 64 MiB que puede tener un diario"),
+                       std::nullopt;
             }
             bytes.append(bloque, static_cast<std::size_t>(n));
         }

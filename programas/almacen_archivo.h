@@ -22,7 +22,7 @@ namespace salud {
 std::string motivo_de_error(int error);
 
 class almacen_archivo : public almacen {
-public:
+  public:
     static constexpr std::uint64_t tamano_maximo = std::uint64_t(64) << 20;
 
     // Guarda en carpeta/base.ini; la carpeta se crea al escribir si falta. Borra los
@@ -45,12 +45,12 @@ public:
     // El archivo que de verdad se escribe: base.ini, o aquel al que apunta su enlace.
     std::filesystem::path destino() const;
 
-protected:
+  protected:
     // Costura de las pruebas: escribe todos los bytes en fd; `copia` si es una copia
     // aparte. false con errno puesto si no caben.
     virtual bool escribir_bytes(int fd, std::string_view bytes, bool copia);
 
-private:
+  private:
     // Un temporal nuevo junto a `junto_a` con los bytes y fsync; "" si falla.
     std::string temporal_con(const std::filesystem::path& junto_a, std::string_view bytes,
                              bool copia);

@@ -23,13 +23,19 @@ constexpr std::string_view seccion_notas = "copias";
 std::string motivo(int error, const std::filesystem::path& donde) {
     switch (error) {
         case ENOSPC:
-        case EDQUOT: return "el disco está lleno";
-        case EROFS: return "la carpeta " + donde.string() + " es de solo lectura";
+        case EDQUOT:
+            return "el disco está lleno";
+        case EROFS:
+            return "la carpeta " + donde.string() + " es de solo lectura";
         case EACCES:
-        case EPERM: return "no hay permiso para escribir en " + donde.string();
-        case ENOENT: return "no existe " + donde.string();
-        case ENOTDIR: return donde.string() + " no es una carpeta";
-        default: return std::string("error del sistema: ") + std::strerror(error);
+        case EPERM:
+            return "no hay permiso para escribir en " + donde.string();
+        case ENOENT:
+            return "no existe " + donde.string();
+        case ENOTDIR:
+            return donde.string() + " no es una carpeta";
+        default:
+            return std::string("error del sistema: ") + std::strerror(error);
     }
 }
 
@@ -81,9 +87,9 @@ novedad_copia leer_archivo_copia(const std::filesystem::path& ruta) {
     r.que = novedad_copia::clase::no_elegida;
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        r.texto = errno == ENOENT ? "no existe " + ruta.string()
-                                  : "no se puede abrir " + ruta.string() + " (" +
-                                        std::strerror(errno) + ")";
+        r.texto = errno == ENOENT
+                      ? "no existe " + ruta.string()
+                      : "no se puede abrir " + ruta.string() + " (" + std::strerror(errno) + ")";
         return r;
     }
     struct stat st {};
@@ -187,7 +193,9 @@ std::vector<copia_hallada> copias_carpeta::buscar() {
     return r;
 }
 
-novedad_copia copias_carpeta::leer(const copia_hallada& c) { return leer_archivo_copia(c.ruta); }
+novedad_copia copias_carpeta::leer(const copia_hallada& c) {
+    return leer_archivo_copia(c.ruta);
+}
 
 std::optional<novedad_copia> copias_carpeta::novedad() {
     if (novedades_.empty()) return std::nullopt;

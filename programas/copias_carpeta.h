@@ -22,7 +22,7 @@ namespace salud {
 novedad_copia leer_archivo_copia(const std::filesystem::path& ruta);
 
 class copias_carpeta : public copias_diario {
-public:
+  public:
     // `carpeta`: donde van las copias (se crea al guardar); `notas`: el archivo de notas.
     copias_carpeta(std::filesystem::path carpeta, std::filesystem::path notas);
 
@@ -35,7 +35,7 @@ public:
     std::optional<std::string> nota(std::string_view clave) override;
     bool anotar(std::string_view clave, std::string_view valor) override;
 
-private:
+  private:
     std::filesystem::path carpeta_;
     std::filesystem::path notas_;
     std::deque<novedad_copia> novedades_;

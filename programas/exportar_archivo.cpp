@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string error_de(int e) { return std::strerror(e); }
+std::string error_de(int e) {
+    return std::strerror(e);
+}
 
 // El archivo al que lleva la ruta tras seguir sus enlaces (aunque aún no exista).
 fs::path resolver(fs::path p) {
@@ -85,16 +87,17 @@ resultado_exportar exportar_diario(almacen_archivo& diario, const std::string& d
         // Sin diario todavía (o un enlace a un archivo que aún no existe): solo la cabecera.
         struct stat st {};
         if (::stat(base.c_str(), &st) == 0 || errno != ENOENT)
-            return {diario_ilegible, "salud: no se puede leer el diario " + base + ": " +
-                                         (diario.motivo().empty() ? error_de(errno) : diario.motivo()) +
-                                         "."};
+            return {diario_ilegible,
+                    "salud: no se puede leer el diario " + base + ": " +
+                        (diario.motivo().empty() ? error_de(errno) : diario.motivo()) + "."};
     }
     const std::string csv = exportar_csv(bytes);
 
     if (destino == "-") {
         estandar << csv;
         estandar.flush();
-        if (!estandar) return {no_se_pudo_escribir, "salud: no se pudo escribir en la salida estándar."};
+        if (!estandar)
+            return {no_se_pudo_escribir, "salud: no se pudo escribir en la salida estándar."};
         return {exportado, ""};
     }
     if (destino.empty()) return {uso_incorrecto, "salud: falta el nombre del archivo CSV."};
@@ -107,13 +110,15 @@ resultado_exportar exportar_diario(almacen_archivo& diario, const std::string& d
                                           ": es el diario o una de sus copias (" + base +
                                           "); elige otro archivo."};
     if (existe && !S_ISREG(st.st_mode))
-        return {destino_no_es_archivo, "salud: no se exporta a " + destino + ": " + tipo_de(st.st_mode) +
-                                           ", no un archivo normal."};
+        return {destino_no_es_archivo, "salud: no se exporta a " + destino + ": " +
+                                           tipo_de(st.st_mode) + ", no un archivo normal."};
 
     // Temporal junto al destino, con sus permisos (o los de un archivo nuevo), y rename.
     std::string temporal = d.string() + ".tmp-XXXXXX";
     const int fd = ::mkostemp(temporal.data(), O_CLOEXEC);
-    if (fd < 0) return {no_se_pudo_escribir, "salud: no se pudo escribir " + destino + ": " + error_de(errno) + "."};
+    if (fd < 0)
+        return {no_se_pudo_escribir,
+                "salud: no se pudo escribir " + destino + ": " + error_de(errno) + "."};
     mode_t modo = st.st_mode & 07777;
     if (!existe) {
         const mode_t mascara = ::umask(0);

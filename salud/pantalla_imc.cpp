@@ -9,14 +9,17 @@
 
 namespace salud {
 
-void preparar_test_imc(app& a) { a.crear<controlador_imc>(a); }
+void preparar_test_imc(app& a) {
+    a.crear<controlador_imc>(a);
+}
 
 controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
     using namespace disposicion_imc;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::solo_home);
-    a.crear<boton>("bot_ver_resultado", "spr_boton_grande", centro_x, boton_resultado_y,
-                   [](app& x) { x.ir_a("rm_imc_resultado"); }, "Ver resultado");
+    a.crear<boton>(
+        "bot_ver_resultado", "spr_boton_grande", centro_x, boton_resultado_y,
+        [](app& x) { x.ir_a("rm_imc_resultado"); }, "Ver resultado");
     crear_volver_contextual(a);
     // Los valores de antes no se guardan: cada entrada empieza de nuevo.
     a.g().imc_altura = imc_altura_inicial;

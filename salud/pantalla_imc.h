@@ -17,7 +17,7 @@ inline constexpr double boton_resultado_y = 540;
 }  // namespace disposicion_imc
 
 class controlador_imc : public control {
-public:
+  public:
     explicit controlador_imc(app& a);
     void dibujar(app& a, lienzo& l) override;
 };

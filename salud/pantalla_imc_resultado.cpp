@@ -34,7 +34,9 @@ color color_de_clase(std::string_view clase) {
 
 }  // namespace
 
-void preparar_imc_resultado(app& a) { a.crear<controlador_imc_resultado>(a); }
+void preparar_imc_resultado(app& a) {
+    a.crear<controlador_imc_resultado>(a);
+}
 
 controlador_imc_resultado::controlador_imc_resultado(app& a)
     : control("controlador_imc_resultado"),

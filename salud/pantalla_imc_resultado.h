@@ -17,7 +17,7 @@ inline constexpr double leyenda_x = 330;  // borde izquierdo de las líneas de l
 }  // namespace disposicion_imc_resultado
 
 class controlador_imc_resultado : public control {
-public:
+  public:
     explicit controlador_imc_resultado(app& a);
     void dibujar(app& a, lienzo& l) override;
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* fuente_pregunta = "fnt_planta_titulo";
 
-posicion_test posicion(const globales& g) { return {g.pregunta_actual, g.respuesta_si}; }
+posicion_test posicion(const globales& g) {
+    return {g.pregunta_actual, g.respuesta_si};
+}
 
 void contestar(app& a, bool si) {
     const posicion_test p = responder(posicion(a.g()), si);
@@ -26,17 +28,21 @@ void contestar(app& a, bool si) {
 
 }  // namespace
 
-void preparar_test(app& a) { a.crear<controlador_test>(a); }
+void preparar_test(app& a) {
+    a.crear<controlador_test>(a);
+}
 
 controlador_test::controlador_test(app& a) : control("controlador_test") {
     using namespace disposicion_test;
     profundidad = capa::fondo;
     // Con el test ya terminado no se crean: ni un toque del primer fotograma responde.
     if (!test_terminado(posicion(a.g()))) {
-        a.crear<boton>("test_si", "spr_test_si", centro_x - botones_dx, botones_y,
-                       [](app& x) { contestar(x, true); }, "Sí");
-        a.crear<boton>("test_no", "spr_test_no", centro_x + botones_dx, botones_y,
-                       [](app& x) { contestar(x, false); }, "No");
+        a.crear<boton>(
+            "test_si", "spr_test_si", centro_x - botones_dx, botones_y,
+            [](app& x) { contestar(x, true); }, "Sí");
+        a.crear<boton>(
+            "test_no", "spr_test_no", centro_x + botones_dx, botones_y,
+            [](app& x) { contestar(x, false); }, "No");
     }
     crear_volver(a, "volver_test", "rm_portada");
 }
@@ -55,16 +61,15 @@ void controlador_test::dibujar(app& a, lienzo& l) {
     l.imagen("spr_cabecera_preguntas", n, 0, 0);
     l.texto(fuente_pregunta, "Test de hábitos de salud", 40, 48, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
-    const std::string progreso = n < preguntas_test
-                                     ? "Pregunta " + std::to_string(n + 1) + " de 7"
-                                     : std::string("Test completado");
-    l.texto("fnt_planta_subtitulo", progreso, 776, 86, alineacion_h::centro,
-            alineacion_v::centro, paleta::blanco);
+    const std::string progreso = n < preguntas_test ? "Pregunta " + std::to_string(n + 1) + " de 7"
+                                                    : std::string("Test completado");
+    l.texto("fnt_planta_subtitulo", progreso, 776, 86, alineacion_h::centro, alineacion_v::centro,
+            paleta::blanco);
     l.imagen("spr_fondo_pregunta", 0, centro_x, centro_panel_y);
 
     if (n < preguntas_test) {
-        dibujar_lineas(l, partir_equilibrado(l, fuente_pregunta, g.preguntas[std::size_t(n)],
-                                             ancho_texto));
+        dibujar_lineas(
+            l, partir_equilibrado(l, fuente_pregunta, g.preguntas[std::size_t(n)], ancho_texto));
     } else {
         auto lineas =
             partir_equilibrado(l, fuente_pregunta, texto_cumple(g.respuesta_si), ancho_texto);

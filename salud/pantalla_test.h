@@ -23,12 +23,12 @@ inline constexpr double botones_dx = 150;  // de centro_x al centro de cada bot√
 }  // namespace disposicion_test
 
 class controlador_test : public control {
-public:
+  public:
     explicit controlador_test(app& a);
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-private:
+  private:
     void dibujar_lineas(lienzo& l, const std::vector<std::string>& lineas) const;
 };
 

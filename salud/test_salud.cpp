@@ -5,7 +5,9 @@
 
 namespace salud {
 
-bool test_terminado(const posicion_test& p) { return p.pregunta_actual >= preguntas_test; }
+bool test_terminado(const posicion_test& p) {
+    return p.pregunta_actual >= preguntas_test;
+}
 
 posicion_test responder(posicion_test p, bool si) {
     if (test_terminado(p)) return p;

@@ -49,7 +49,7 @@ void boton::dibujar(app& a, lienzo& l) {
 
 void boton::describir(const app&, nodo_semantico& n) const {
     n.papel = papel;
-    n.etiqueta = !etiqueta.empty()            ? etiqueta
+    n.etiqueta = !etiqueta.empty()             ? etiqueta
                  : !etiqueta_accesible.empty() ? etiqueta_accesible
                                                : std::string(etiqueta_de_icono(nombre));
     // En la barra el fotograma 1 marca la sección; los demás botones solo lo tienen pulsados.

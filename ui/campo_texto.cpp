@@ -15,7 +15,9 @@ constexpr double margen = 16;
 constexpr int fotogramas_parpadeo = 15;
 constexpr std::string_view fuente_campo = "fnt_letras";
 
-bool continua_utf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continua_utf8(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t caracteres(std::string_view t) {
     return std::size_t(std::count_if(t.begin(), t.end(), [](char c) { return !continua_utf8(c); }));
@@ -29,8 +31,10 @@ std::optional<double> numero_con_coma(std::string_view t) {
     std::replace(s.begin(), s.end(), ',', '.');
     int puntos = 0;
     for (const char c : s) {
-        if (c == '.') ++puntos;
-        else if (c < '0' || c > '9') return std::nullopt;
+        if (c == '.')
+            ++puntos;
+        else if (c < '0' || c > '9')
+            return std::nullopt;
     }
     if (puntos > 1 || s == ".") return std::nullopt;
     if (s.back() == '.') s.pop_back();
@@ -59,7 +63,9 @@ campo_texto::campo_texto(motor& mo, std::string nombre, rectangulo c, std::strin
     etiqueta_accesible = rotulo;
 }
 
-bool campo_texto::enfocado() const { return m_.foco_texto() == this; }
+bool campo_texto::enfocado() const {
+    return m_.foco_texto() == this;
+}
 
 void campo_texto::enfocar() {
     m_.enfocar_texto(this);
@@ -77,7 +83,9 @@ void campo_texto::poner(std::string_view t) {
     anadir(t);
 }
 
-std::optional<double> campo_texto::numero() const { return numero_con_coma(texto_); }
+std::optional<double> campo_texto::numero() const {
+    return numero_con_coma(texto_);
+}
 
 void campo_texto::anadir(std::string_view t) {
     for (std::size_t i = 0; i < t.size();) {
@@ -138,7 +146,7 @@ void campo_texto::dibujar(app&, lienzo& l) {
     if (!visible) return;
     const bool foco = enfocado();
     m_.publicar_campo({caja.izquierda, caja.arriba, caja.derecha, caja.abajo,
-                      variante == variante_campo::numerico, foco, texto_});
+                       variante == variante_campo::numerico, foco, texto_});
     l.rectangulo(caja.izquierda, caja.arriba, caja.derecha, caja.abajo, paleta::blanco,
                  opacidad::completa);
     l.contorno(caja.izquierda, caja.arriba, caja.derecha, caja.abajo, 12,
@@ -149,18 +157,19 @@ void campo_texto::dibujar(app&, lienzo& l) {
     std::string_view visible_txt = texto_;
     while (!visible_txt.empty() && l.medir(fuente_campo, visible_txt) > ancho) {
         visible_txt.remove_prefix(1);
-        while (!visible_txt.empty() && continua_utf8(visible_txt.front())) visible_txt.remove_prefix(1);
+        while (!visible_txt.empty() && continua_utf8(visible_txt.front()))
+            visible_txt.remove_prefix(1);
     }
     if (texto_.empty()) {
         l.texto(fuente_campo, rotulo, caja.izquierda + margen, cy, alineacion_h::izquierda,
-                    alineacion_v::centro, paleta::texto_suave);
+                alineacion_v::centro, paleta::texto_suave);
     } else {
         l.texto(fuente_campo, visible_txt, caja.izquierda + margen, cy, alineacion_h::izquierda,
                 alineacion_v::centro, paleta::texto);
     }
     if (foco && (parpadeo_ / fotogramas_parpadeo) % 2 == 0) {
-        const double cx = caja.izquierda + margen +
-                          (texto_.empty() ? 0 : l.medir(fuente_campo, visible_txt)) + 2;
+        const double cx =
+            caja.izquierda + margen + (texto_.empty() ? 0 : l.medir(fuente_campo, visible_txt)) + 2;
         l.rectangulo(cx, caja.arriba + 12, cx + 2, caja.abajo - 12, paleta::texto,
                      opacidad::completa);
     }

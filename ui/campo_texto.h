@@ -34,7 +34,7 @@ namespace salud {
 enum class variante_campo { texto, numerico };
 
 class campo_texto : public control {
-public:
+  public:
     using aviso_t = std::function<void(motor&)>;
 
     campo_texto(motor& m, std::string nombre, rectangulo caja, std::string rotulo,
@@ -61,7 +61,7 @@ public:
     aviso_t al_terminar;
     aviso_t al_enfocar;  // al tomar el foco con un toque
 
-private:
+  private:
     void anadir(std::string_view t);
     void borrar_ultimo();
 

@@ -29,10 +29,12 @@ rectangulo control::zona() const {
 
 void control::describir(const app&, nodo_semantico& n) const {
     n.papel = papel;
-    n.etiqueta = etiqueta_accesible.empty() ? std::string(etiqueta_de_icono(nombre))
-                                            : etiqueta_accesible;
+    n.etiqueta =
+        etiqueta_accesible.empty() ? std::string(etiqueta_de_icono(nombre)) : etiqueta_accesible;
 }
 
-int control::fotograma_entero() const { return int(std::floor(fotograma)); }
+int control::fotograma_entero() const {
+    return int(std::floor(fotograma));
+}
 
 }  // namespace salud

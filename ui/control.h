@@ -37,7 +37,7 @@ struct rectangulo {
 struct nodo_semantico;
 
 class control {
-public:
+  public:
     explicit control(std::string nombre = {}) : nombre(std::move(nombre)) {}
     virtual ~control() = default;
     control(const control&) = delete;

@@ -8,7 +8,7 @@
 namespace salud {
 
 class fondo : public control {
-public:
+  public:
     explicit fondo(std::string spr, capa c = capa::fondo) : control("fondo") {
         sprite = std::move(spr);
         profundidad = c;

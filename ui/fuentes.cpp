@@ -48,7 +48,9 @@ constexpr std::array variantes{
 };
 }  // namespace
 
-std::span<const info_fuente> fuentes() { return tabla; }
+std::span<const info_fuente> fuentes() {
+    return tabla;
+}
 
 std::string_view fuente_a_escala(std::string_view nombre, double escala) {
     if (escala <= 1) return nombre;

@@ -32,7 +32,8 @@ void lista_desplazable::arrastrar(motor& a) {
     if (p.pulsado) mouse_yprevious = p.y;
     if (p.mantenido) dragy = p.y - mouse_yprevious;
     // Con menos movimiento pedido, el contenido se para al soltar.
-    else if (a.movimiento_reducido()) dragy = 0;
+    else if (a.movimiento_reducido())
+        dragy = 0;
     offset += dragy;
     mouse_yprevious = p.y;
     limitar(a);
@@ -64,8 +65,8 @@ void lista_desplazable::alcanzar_ultima_fila(std::size_t filas) {
     const double n = double(filas);
     // Límite: offset = vista - banner - (base + 54 n) - margen; la caja de la última fila
     // acaba en inicio + offset + paso (n - 1) + caja.abajo, que no debe pasar de la vista.
-    const double necesaria = m_.inicio - m_.banner_height - m_.margen_extra +
-                             m_.paso * (n - 1) + m_.caja.abajo - 54 * n;
+    const double necesaria =
+        m_.inicio - m_.banner_height - m_.margen_extra + m_.paso * (n - 1) + m_.caja.abajo - 54 * n;
     base_ = std::max(base_, necesaria);
 }
 

@@ -30,13 +30,13 @@ struct caja_fila {
 };
 
 struct miembro_lista {
-    double inicio = 0;     // primera fila bajo la parte de arriba de la vista, más offset
-    double paso = 0;       // separación entre filas
+    double inicio = 0;  // primera fila bajo la parte de arriba de la vista, más offset
+    double paso = 0;    // separación entre filas
     caja_fila caja;
     double altura_base = 0;  // height = base + 54 por fila
     regla_limite regla = regla_limite::contenido;
-    double margen_extra = 0;   // regla de contenido
-    double limite_fijo = 0;    // regla fija
+    double margen_extra = 0;  // regla de contenido
+    double limite_fijo = 0;   // regla fija
     double banner_height = 72;
     // Lo que se ve de una fila, desde su parte de arriba, para la descripción accesible y
     // el anillo de foco; su centro debe elegir la fila. Sin darlo (abajo 0), la caja de
@@ -49,7 +49,7 @@ struct miembro_lista {
 };
 
 class lista_desplazable {
-public:
+  public:
     explicit lista_desplazable(const miembro_lista& m) : m_(m) {}
 
     // En la preparación de la pantalla: ajuste de vista, offset 0, banner_height.
@@ -81,7 +81,7 @@ public:
     double released = 1000000;
     int selected_item = -1;
 
-private:
+  private:
     void limitar(motor& a);
 
     miembro_lista m_;

@@ -18,7 +18,7 @@ struct info_imagen {
 };
 
 class manifiesto {
-public:
+  public:
     // Líneas "spr_nombre fotogramas ancho alto origen_x origen_y"; '#' comenta.
     static manifiesto desde_texto(std::string_view texto);
     // El incorporado al programa.
@@ -27,7 +27,7 @@ public:
     const info_imagen* buscar(std::string_view sprite) const;
     const std::unordered_map<std::string, info_imagen>& todas() const { return imagenes_; }
 
-private:
+  private:
     std::unordered_map<std::string, info_imagen> imagenes_;
 };
 

@@ -26,7 +26,7 @@ struct vista {
 };
 
 class motor {
-public:
+  public:
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
     virtual void ir_a(std::string_view pantalla) = 0;
@@ -61,7 +61,7 @@ public:
         return ref;
     }
 
-protected:
+  protected:
     ~motor() = default;
     virtual void anadir(std::unique_ptr<control> c) = 0;
 };

@@ -30,7 +30,7 @@ double razon_contraste(color a, color b) {
 color oscurecer_hasta(color c, color fondo, double razon) {
     if (razon_contraste(c, fondo) >= razon) return c;
     // Mezclar con negro conserva el tono; se busca la mezcla más clara que llega.
-    double claro = 1;  // no llega
+    double claro = 1;   // no llega
     double oscuro = 0;  // negro: llega sobre un fondo claro
     for (int i = 0; i < 40; ++i) {
         const double k = (claro + oscuro) / 2;

@@ -6,21 +6,21 @@
 
 namespace salud::paleta {
 
-inline constexpr color acento{172, 202, 45};      // verde del diario
+inline constexpr color acento{172, 202, 45};  // verde del diario
 inline constexpr color acento_oscuro{110, 140, 20};
-inline constexpr color naranja{232, 112, 16};     // cifras del diario (legibles sobre blanco)
+inline constexpr color naranja{232, 112, 16};  // cifras del diario (legibles sobre blanco)
 inline constexpr color texto{51, 51, 51};
 inline constexpr color texto_suave{110, 110, 110};
 inline constexpr color negro{0, 0, 0};
 inline constexpr color blanco{255, 255, 255};
 inline constexpr color fondo{244, 247, 238};
-inline constexpr color guia{58, 140, 86};         // verde de la guía de plantas
+inline constexpr color guia{58, 140, 86};          // verde de la guía de plantas
 inline constexpr color guia_claro{140, 192, 132};  // aros y filetes de la guía
 inline constexpr color guia_oscuro{37, 107, 62};   // texto verde sobre blanco
 inline constexpr color borde{220, 229, 203};       // borde de paneles y recuadros
 inline constexpr color columna{233, 239, 221};     // fondo de la barra lateral
 inline constexpr color barra_grafica{255, 160, 64};
-inline constexpr color aviso{178, 42, 32};         // banda de «no se ha podido guardar»
+inline constexpr color aviso{178, 42, 32};  // banda de «no se ha podido guardar»
 inline constexpr color aviso_oscuro{130, 26, 18};
 
 // Razón de contraste entre dos colores, como la define WCAG 2: de 1 a 21.

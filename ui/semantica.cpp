@@ -9,8 +9,8 @@ namespace salud {
 
 namespace {
 
-constexpr double fin_contenido = 996;   // la barra lateral empieza aquí
-constexpr double fin_cabecera = 130;    // lo que acaba más arriba es de la cabecera
+constexpr double fin_contenido = 996;  // la barra lateral empieza aquí
+constexpr double fin_cabecera = 130;   // lo que acaba más arriba es de la cabecera
 
 struct par {
     std::string_view clave;
@@ -280,15 +280,14 @@ const vista_semantica& lienzo_descriptor::terminar() {
         if (!de_contenido_[i] && n.caja.abajo <= fin_cabecera) return 1;
         return 2;
     };
-    std::stable_sort(orden.begin(), orden.end(),
-                     [&](std::size_t a, std::size_t b) {
-                         const int fa = franja(a);
-                         const int fb = franja(b);
-                         if (fa != fb) return fa < fb;
-                         // La barra lateral, de arriba abajo; lo demás, en orden de dibujo.
-                         if (fa == 3) return nodos[a].caja.arriba < nodos[b].caja.arriba;
-                         return false;
-                     });
+    std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
+        const int fa = franja(a);
+        const int fb = franja(b);
+        if (fa != fb) return fa < fb;
+        // La barra lateral, de arriba abajo; lo demás, en orden de dibujo.
+        if (fa == 3) return nodos[a].caja.arriba < nodos[b].caja.arriba;
+        return false;
+    });
     std::vector<nodo_semantico> ordenados;
     ordenados.reserve(orden.size() + 1);
     if (!hay_titulo) {

@@ -54,7 +54,7 @@ std::string_view etiqueta_de_icono(std::string_view control);
 std::string_view titulo_de_pantalla(std::string_view pantalla);
 
 class lienzo_descriptor : public lienzo {
-public:
+  public:
     explicit lienzo_descriptor(lienzo& real) : real_(&real) {}
 
     void empezar(std::string_view pantalla);
@@ -71,8 +71,8 @@ public:
     void imagen(std::string_view sprite, int fotograma, double x, double y) override {
         real_->imagen(sprite, fotograma, x, y);
     }
-    void texto(std::string_view fuente, std::string_view texto, double x, double y,
-               alineacion_h ah, alineacion_v av, color c) override;
+    void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
+               alineacion_v av, color c) override;
     double medir(std::string_view fuente, std::string_view texto) override {
         return real_->medir(fuente, texto);
     }
@@ -88,7 +88,7 @@ public:
     }
     void marcar(marca m, std::string_view etiqueta) override;
 
-private:
+  private:
     // Dónde van los textos: un nodo abierto (control, fila, grupo, título) recoge los
     // suyos en su etiqueta si no trae una propia.
     struct abierto {

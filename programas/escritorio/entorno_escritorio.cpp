@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <string>
 #include <memory>
+#include <string>
 #include <system_error>
 
 namespace salud::escritorio {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "plataforma/plataforma.h"
 #include "programas/escritorio/cache_texturas.h"
 #include "programas/escritorio/recursos_sdl.h"
-#include "plataforma/plataforma.h"
 
 namespace salud::escritorio {
 

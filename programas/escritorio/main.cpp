@@ -12,17 +12,17 @@
 
 #include "app/app.h"
 #include "diario/copia_seguridad.h"
+#include "plataforma/lector_puntero.h"
 #include "programas/almacen_archivo.h"
 #include "programas/copias_carpeta.h"
-#include "programas/exportar_archivo.h"
 #include "programas/escritorio/azar_escritorio.h"
 #include "programas/escritorio/entorno_escritorio.h"
-#include "plataforma/lector_puntero.h"
 #include "programas/escritorio/lienzo_sdl.h"
 #include "programas/escritorio/navegador_sdl.h"
 #include "programas/escritorio/notificador_systemd.h"
 #include "programas/escritorio/recursos_sdl.h"
 #include "programas/escritorio/reloj_local.h"
+#include "programas/exportar_archivo.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ int exportar(const std::string& destino) {
     try {
         r = exportar_diario(almacen, destino, std::cout);
     } catch (const std::exception& e) {
-        r = {no_se_pudo_escribir, "salud: no se pudo exportar el diario: " + std::string(e.what()) + "."};
+        r = {no_se_pudo_escribir,
+             "salud: no se pudo exportar el diario: " + std::string(e.what()) + "."};
     }
     if (!r.mensaje.empty()) (r.estado == exportado ? std::cout : std::cerr) << r.mensaje << "\n";
     return r.estado;
@@ -135,22 +136,33 @@ struct sesion_sdl {
 std::optional<tecla> tecla_de(const SDL_Keysym& k) {
     const bool mayusculas = (k.mod & KMOD_SHIFT) != 0;
     switch (k.sym) {
-        case SDLK_TAB: return mayusculas ? tecla::tabulador_atras : tecla::tabulador;
+        case SDLK_TAB:
+            return mayusculas ? tecla::tabulador_atras : tecla::tabulador;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return tecla::intro;
-        case SDLK_SPACE: return tecla::espacio;
-        case SDLK_UP: return tecla::arriba;
-        case SDLK_DOWN: return tecla::abajo;
-        case SDLK_LEFT: return tecla::izquierda;
-        case SDLK_RIGHT: return tecla::derecha;
-        case SDLK_ESCAPE: return tecla::escape;
-        case SDLK_BACKSPACE: return tecla::borrar;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return tecla::intro;
+        case SDLK_SPACE:
+            return tecla::espacio;
+        case SDLK_UP:
+            return tecla::arriba;
+        case SDLK_DOWN:
+            return tecla::abajo;
+        case SDLK_LEFT:
+            return tecla::izquierda;
+        case SDLK_RIGHT:
+            return tecla::derecha;
+        case SDLK_ESCAPE:
+            return tecla::escape;
+        case SDLK_BACKSPACE:
+            return tecla::borrar;
+        default:
+            return std::nullopt;
     }
 }
 
 // Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el texto de los
-// campos, el cierre y lo que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o volvió a verse).
+// campos, el cierre y lo que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o
+// volvió a verse).
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
@@ -198,8 +210,9 @@ struct sucesos {
                 // Las flechas se repiten al mantenerlas: así se recorre una lista larga; y
                 // Retroceso, para borrar seguido en un campo.
                 if (const auto t = tecla_de(ev.key.keysym);
-                    t && (!ev.key.repeat || *t == tecla::arriba || *t == tecla::abajo ||
-                          *t == tecla::borrar) &&
+                    t &&
+                    (!ev.key.repeat || *t == tecla::arriba || *t == tecla::abajo ||
+                     *t == tecla::borrar) &&
                     teclas.size() < 16)
                     teclas.push_back(*t);
                 break;
@@ -227,7 +240,8 @@ void seguir_campos(const app& a, SDL_Renderer* render) {
     SDL_RenderGetScale(render, &escala_x, &escala_y);
     SDL_Rect vista{};
     SDL_RenderGetViewport(render, &vista);
-    SDL_Rect r{int((foco->izquierda + vista.x) * escala_x), int((foco->arriba + vista.y) * escala_y),
+    SDL_Rect r{int((foco->izquierda + vista.x) * escala_x),
+               int((foco->arriba + vista.y) * escala_y),
                int((foco->derecha - foco->izquierda) * escala_x),
                int((foco->abajo - foco->arriba) * escala_y)};
     SDL_SetTextInputRect(&r);

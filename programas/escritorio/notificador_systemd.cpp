@@ -55,22 +55,17 @@ std::string literal(std::string_view texto) {
 long notificador_systemd::segundos_hasta(const fecha_hora& cuando, std::time_t ahora) {
     std::tm t{};
     if (!localtime_r(&ahora, &t)) return 1;
-    const fecha_hora pared{{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday}, t.tm_hour, t.tm_min,
-                           t.tm_sec};
+    const fecha_hora pared{
+        {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday}, t.tm_hour, t.tm_min, t.tm_sec};
     return std::max(1L, segundos_entre(pared, cuando));
 }
 
 std::vector<std::string> notificador_systemd::orden(long segundos, std::string_view titulo,
                                                     std::string_view cuerpo) {
-    return {"systemd-run",
-            "--user",
-            "--quiet",
-            "--on-active=" + std::to_string(segundos),
-            "notify-send",
-            "--app-name=Salud",
-            "--",
-            literal(titulo),
-            literal(cuerpo)};
+    return {
+        "systemd-run",  "--user",           "--quiet", "--on-active=" + std::to_string(segundos),
+        "notify-send",  "--app-name=Salud", "--",      literal(titulo),
+        literal(cuerpo)};
 }
 
 void notificador_systemd::programar(const fecha_hora& cuando, std::string_view titulo,

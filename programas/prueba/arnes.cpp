@@ -1,7 +1,6 @@
 #include "programas/prueba/arnes.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -13,7 +12,8 @@ namespace salud::prueba {
 
 namespace {
 std::filesystem::path carpeta_nueva() {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "salud-arnes-XXXXXX").string();
+    std::string plantilla =
+        (std::filesystem::temp_directory_path() / "salud-arnes-XXXXXX").string();
     return ::mkdtemp(plantilla.data()) ? std::filesystem::path(plantilla) : std::filesystem::path();
 }
 }  // namespace
@@ -249,7 +249,9 @@ void arnes::retroceso() {
     paso(e);
 }
 
-void arnes::intro() { teclas({tecla::intro}); }
+void arnes::intro() {
+    teclas({tecla::intro});
+}
 
 void arnes::teclas(std::initializer_list<tecla> t) {
     entrada_fotograma e;
@@ -283,12 +285,14 @@ std::vector<std::string> arnes::textos() const {
     return t;
 }
 
-bool arnes::dibujo_texto(std::string_view t) const { return trazo_de_texto(t) != nullptr; }
+bool arnes::dibujo_texto(std::string_view t) const {
+    return trazo_de_texto(t) != nullptr;
+}
 
 const trazo* arnes::trazo_de_texto(std::string_view t) const {
-    const auto it = std::find_if(lienzo_.trazos.begin(), lienzo_.trazos.end(), [&](const trazo& tr) {
-        return tr.tipo == tipo_trazo::texto && tr.texto == t;
-    });
+    const auto it = std::find_if(
+        lienzo_.trazos.begin(), lienzo_.trazos.end(),
+        [&](const trazo& tr) { return tr.tipo == tipo_trazo::texto && tr.texto == t; });
     return it == lienzo_.trazos.end() ? nullptr : &*it;
 }
 

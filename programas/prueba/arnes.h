@@ -21,7 +21,7 @@ namespace salud::prueba {
 // Las copias de verdad en una carpeta, que además apuntan los gestos preparados (los
 // botones que el navegador lanzaría en el propio toque).
 class copias_prueba : public copias_carpeta {
-public:
+  public:
     using copias_carpeta::copias_carpeta;
     void preparar_gesto(gesto_copia g, double, double, double, double,
                         const std::vector<archivo_copia>&) override {
@@ -53,7 +53,7 @@ const std::vector<ruta>& rutas();
 std::string rutas_json();
 
 class arnes {
-public:
+  public:
     // Sin almacén propio, base.ini vive en una carpeta temporal nueva que se borra al final.
     // Las copias van siempre a su carpeta Documentos, y sus notas a copias.ini.
     explicit arnes(fecha_hora ahora = {{2026, 12, 23}, 10, 0, 0}, configuracion c = {},
@@ -111,7 +111,7 @@ public:
     navegador_grabador web_;
     azar_sembrado azar_;
 
-private:
+  private:
     void paso(entrada_fotograma e);
 
     std::filesystem::path carpeta_;

@@ -43,14 +43,15 @@ double lienzo_grabador::medir(std::string_view f, std::string_view texto) {
     return double(caracteres(texto)) * fuente(f).tamano / 2;
 }
 
-double lienzo_grabador::alto_linea(std::string_view f) { return fuente(f).tamano; }
+double lienzo_grabador::alto_linea(std::string_view f) {
+    return fuente(f).tamano;
+}
 
 void lienzo_grabador::linea(double x1, double y1, double x2, double y2, color c, opacidad o) {
     trazos.push_back({tipo_trazo::linea, {}, {}, 0, x1, y1, x2, y2, {}, {}, c, o});
 }
 
-void lienzo_grabador::rectangulo(double x1, double y1, double x2, double y2, color c,
-                                 opacidad o) {
+void lienzo_grabador::rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) {
     trazos.push_back({tipo_trazo::rectangulo, {}, {}, 0, x1, y1, x2, y2, {}, {}, c, o});
 }
 

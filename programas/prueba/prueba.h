@@ -31,14 +31,14 @@ struct trazo {
 };
 
 class lienzo_grabador : public lienzo {
-public:
+  public:
     void comenzar_fotograma() override {
         trazos.clear();
         ++dibujados;
     }
     void imagen(std::string_view sprite, int fotograma, double x, double y) override;
-    void texto(std::string_view fuente, std::string_view texto, double x, double y,
-               alineacion_h ah, alineacion_v av, color c) override;
+    void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
+               alineacion_v av, color c) override;
     double medir(std::string_view fuente, std::string_view texto) override;
     double alto_linea(std::string_view fuente) override;
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
@@ -50,7 +50,7 @@ public:
 };
 
 class reloj_fijo : public reloj {
-public:
+  public:
     explicit reloj_fijo(fecha_hora h) : momento(h) {}
     fecha_hora ahora() override { return momento; }
     fecha_hora momento;
@@ -64,7 +64,7 @@ struct aviso {
 };
 
 class notificador_grabador : public notificador {
-public:
+  public:
     void programar(const fecha_hora& cuando, std::string_view titulo, std::string_view cuerpo,
                    std::string_view carga) override {
         avisos.push_back({cuando, std::string(titulo), std::string(cuerpo), std::string(carga)});
@@ -75,26 +75,26 @@ public:
 };
 
 class navegador_grabador : public navegador {
-public:
+  public:
     void abrir(std::string_view direccion) override { abiertas.emplace_back(direccion); }
     std::vector<std::string> abiertas;
 };
 
 class azar_sembrado : public azar {
-public:
+  public:
     explicit azar_sembrado(std::uint32_t semilla = 1) : motor_(semilla) {}
     int entero(int min, int max) override {
         return std::uniform_int_distribution<int>(min, max)(motor_);
     }
 
-private:
+  private:
     std::mt19937 motor_;
 };
 
 // Almacén en memoria, con identidad que cambia en cada escritura. Sus fallos se
 // piden a mano: escrituras, copias aparte o el cerrojo, con el motivo que se quiera.
 class almacen_memoria : public almacen {
-public:
+  public:
     identidad_archivo identidad() override;
     std::optional<std::string> leer() override { return contenido; }
     bool escribir(std::string_view bytes) override;
@@ -117,7 +117,7 @@ public:
 
 // Copias en memoria: guarda lo que se le da, sin carpeta ni selector.
 class copias_memoria : public copias_diario {
-public:
+  public:
     void guardar(const std::vector<archivo_copia>& archivos) override {
         guardadas.insert(guardadas.end(), archivos.begin(), archivos.end());
         novedades.push_back({novedad_copia::clase::guardada, "memoria", {}});

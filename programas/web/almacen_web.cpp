@@ -9,17 +9,17 @@ namespace salud::web {
 
 namespace {
 
-EM_JS(int, js_registrar, (const char* clave), {
-    return Module.salud.almacen.registrar(UTF8ToString(clave));
-});
+EM_JS(int, js_registrar, (const char* clave),
+      { return Module.salud.almacen.registrar(UTF8ToString(clave)); });
 // La generación de la clave, o 0 si no existe.
 EM_JS(double, js_identidad, (int id), { return Module.salud.almacen.identidad(id); });
 // Un texto de la página copiado al montón del programa; 0 si es null.
 EM_JS(char*, js_texto_almacen, (int que, const char* clave), {
     const a = Module.salud.almacen;
-    const v = que === 0 ? a.leer(UTF8ToString(clave)) : que === 1 ? a.motivo()
-            : que === 2 ? a.fallo_tardio() : a.advertencia();
-    if (v === null || v === undefined) return 0;
+    const v =
+        que == = 0 ? a.leer(UTF8ToString(clave))
+                   : que == = 1 ? a.motivo() : que == = 2 ? a.fallo_tardio() : a.advertencia();
+    if (v == = null || v == = undefined) return 0;
     const n = lengthBytesUTF8(v) + 1;
     const p = _malloc(n);
     stringToUTF8(v, p, n);
@@ -36,7 +36,8 @@ EM_JS(int, js_escribir_si_falta, (const char* clave, const char* bytes, int larg
 enum que_texto { texto_leer = 0, texto_motivo = 1, texto_tardio = 2, texto_advertencia = 3 };
 
 std::optional<std::string> texto(que_texto que, const std::string& clave = {}) {
-    const std::unique_ptr<char, decltype(&std::free)> t(js_texto_almacen(que, clave.c_str()), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> t(js_texto_almacen(que, clave.c_str()),
+                                                        &std::free);
     if (!t) return std::nullopt;
     return std::string(t.get());
 }
@@ -54,7 +55,9 @@ identidad_archivo almacen_web::identidad() {
     return id;
 }
 
-std::optional<std::string> almacen_web::leer() { return texto(texto_leer, clave_); }
+std::optional<std::string> almacen_web::leer() {
+    return texto(texto_leer, clave_);
+}
 
 bool almacen_web::escribir(std::string_view bytes) {
     return js_escribir(clave_.c_str(), bytes.data(), int(bytes.size())) != 0;
@@ -73,10 +76,16 @@ std::optional<std::string> almacen_web::apartar_copia(std::string_view sufijo,
     return std::nullopt;
 }
 
-std::string almacen_web::motivo() const { return texto(texto_motivo).value_or(""); }
+std::string almacen_web::motivo() const {
+    return texto(texto_motivo).value_or("");
+}
 
-std::optional<std::string> almacen_web::fallo_tardio() { return texto(texto_tardio); }
+std::optional<std::string> almacen_web::fallo_tardio() {
+    return texto(texto_tardio);
+}
 
-std::string almacen_web::advertencia() const { return texto(texto_advertencia).value_or(""); }
+std::string almacen_web::advertencia() const {
+    return texto(texto_advertencia).value_or("");
+}
 
 }  // namespace salud::web

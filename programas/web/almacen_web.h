@@ -16,7 +16,7 @@
 namespace salud::web {
 
 class almacen_web : public almacen {
-public:
+  public:
     // `clave`: la de la página, p. ej. "salud/base.ini".
     explicit almacen_web(std::string clave = "salud/base.ini");
 
@@ -30,7 +30,7 @@ public:
     std::optional<std::string> fallo_tardio() override;
     std::string advertencia() const override;
 
-private:
+  private:
     std::string clave_;
     int id_ = -1;  // el número con que la página conoce la clave
 };

@@ -9,10 +9,10 @@
 namespace salud::web {
 
 class azar_web : public azar {
-public:
+  public:
     int entero(int min, int max) override;
 
-private:
+  private:
     std::random_device fuente_;
 };
 

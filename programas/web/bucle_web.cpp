@@ -78,8 +78,8 @@ std::string campos_json(const std::vector<campo_visible>& campos) {
     for (const auto& c : campos) {
         if (j.size() > 1) j += ',';
         char caja[160];
-        std::snprintf(caja, sizeof caja, "{\"l\":%.2f,\"t\":%.2f,\"r\":%.2f,\"b\":%.2f,", c.izquierda,
-                      c.arriba, c.derecha, c.abajo);
+        std::snprintf(caja, sizeof caja, "{\"l\":%.2f,\"t\":%.2f,\"r\":%.2f,\"b\":%.2f,",
+                      c.izquierda, c.arriba, c.derecha, c.abajo);
         j += caja;
         j += c.numerico ? "\"numerico\":true," : "\"numerico\":false,";
         j += c.enfocado ? "\"enfocado\":true,\"texto\":" : "\"enfocado\":false,\"texto\":";
@@ -95,7 +95,9 @@ bucle_web::bucle_web(app& a) : app_(a) {
     duraciones_.reserve(max_duraciones);
 }
 
-void bucle_web::empezar() { emscripten_request_animation_frame(al_cuadro, this); }
+void bucle_web::empezar() {
+    emscripten_request_animation_frame(al_cuadro, this);
+}
 
 void bucle_web::pedir_siguiente() {
     // Mientras la imagen cambia, al ritmo de la pantalla; quieta, un plazo hasta el
@@ -112,11 +114,21 @@ entrada_fotograma bucle_web::recoger_entrada() {
     for (int tipo = js_tomar_suceso(xy); tipo != contrato::suceso_ninguno;
          tipo = js_tomar_suceso(xy)) {
         switch (tipo) {
-            case contrato::suceso_bajar: puntero_.bajar(xy[0], xy[1]); break;
-            case contrato::suceso_subir: puntero_.subir(xy[0], xy[1]); break;
-            case contrato::suceso_mover: puntero_.mover(xy[0], xy[1]); break;
-            case contrato::suceso_cancelar: puntero_.cancelar(); break;
-            case contrato::suceso_atras: atras_pendiente_ = true; break;
+            case contrato::suceso_bajar:
+                puntero_.bajar(xy[0], xy[1]);
+                break;
+            case contrato::suceso_subir:
+                puntero_.subir(xy[0], xy[1]);
+                break;
+            case contrato::suceso_mover:
+                puntero_.mover(xy[0], xy[1]);
+                break;
+            case contrato::suceso_cancelar:
+                puntero_.cancelar();
+                break;
+            case contrato::suceso_atras:
+                atras_pendiente_ = true;
+                break;
             case contrato::suceso_tecla:
                 if (xy[0] >= 0 && xy[0] <= double(tecla::borrar) && teclas_.size() < 16)
                     teclas_.push_back(static_cast<tecla>(int(xy[0])));
@@ -140,7 +152,8 @@ entrada_fotograma bucle_web::recoger_entrada() {
                 std::free(t);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     entrada_fotograma e;

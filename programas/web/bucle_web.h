@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "app/app.h"
-#include "programas/web/espejo.h"
 #include "plataforma/lector_puntero.h"
+#include "programas/web/espejo.h"
 
 namespace salud::web {
 
 class bucle_web {
-public:
+  public:
     static constexpr double fotogramas_por_segundo = 30;
 
     explicit bucle_web(app& a);
@@ -52,7 +52,7 @@ public:
     // El espejo accesible de la página, si lo hay: recibe sus sucesos y se publica.
     espejo* reflejo = nullptr;
 
-private:
+  private:
     static constexpr double paso_ms = 1000 / fotogramas_por_segundo;
     // Los cuadros de 60 Hz no caen justo cada 33,3 ms: un poco de holgura.
     static constexpr double holgura_ms = 4;

@@ -15,11 +15,10 @@ namespace {
 EM_JS(void, js_empezar_archivos, (), { Module.salud_copias_archivos = []; });
 EM_JS(void, js_archivo, (const char* nombre, const char* bytes, int largo), {
     Module.salud_copias_archivos.push(
-        {nombre: UTF8ToString(nombre), bytes: HEAPU8.slice(bytes, bytes + largo)});
+        {nombre : UTF8ToString(nombre), bytes : HEAPU8.slice(bytes, bytes + largo)});
 });
-EM_JS(void, js_preparar, (int g, double x1, double y1, double x2, double y2), {
-    Module.salud_copias.preparar(g, x1, y1, x2, y2, Module.salud_copias_archivos);
-});
+EM_JS(void, js_preparar, (int g, double x1, double y1, double x2, double y2),
+      { Module.salud_copias.preparar(g, x1, y1, x2, y2, Module.salud_copias_archivos); });
 EM_JS(void, js_olvidar, (), { Module.salud_copias.olvidar(); });
 EM_JS(void, js_guardar, (int g), { Module.salud_copias.guardar(g, Module.salud_copias_archivos); });
 EM_JS(void, js_elegir, (), { Module.salud_copias.elegir(); });
@@ -32,7 +31,7 @@ EM_JS(int, js_tomar, (), {
 });
 EM_JS(char*, js_texto_novedad, (int cual), {
     const n = Module.salud_copias_novedad;
-    const t = cual === 0 ? n.texto : n.nombre;
+    const t = cual == = 0 ? n.texto : n.nombre;
     const largo = lengthBytesUTF8(t) + 1;
     const p = _malloc(largo);
     stringToUTF8(t, p, largo);
@@ -42,20 +41,18 @@ EM_JS(int, js_largo_bytes, (), {
     const b = Module.salud_copias_novedad.bytes;
     return b ? b.length : 0;
 });
-EM_JS(void, js_copiar_bytes, (char* destino), {
-    HEAPU8.set(Module.salud_copias_novedad.bytes, destino);
-});
+EM_JS(void, js_copiar_bytes, (char* destino),
+      { HEAPU8.set(Module.salud_copias_novedad.bytes, destino); });
 EM_JS(char*, js_nota, (const char* clave), {
     const v = Module.salud_copias.nota(UTF8ToString(clave));
-    if (v === null) return 0;
+    if (v == = null) return 0;
     const largo = lengthBytesUTF8(v) + 1;
     const p = _malloc(largo);
     stringToUTF8(v, p, largo);
     return p;
 });
-EM_JS(int, js_anotar, (const char* clave, const char* valor), {
-    return Module.salud_copias.anotar(UTF8ToString(clave), UTF8ToString(valor)) ? 1 : 0;
-});
+EM_JS(int, js_anotar, (const char* clave, const char* valor),
+      { return Module.salud_copias.anotar(UTF8ToString(clave), UTF8ToString(valor)) ? 1 : 0; });
 
 std::string texto_de(char* p) {
     const std::unique_ptr<char, decltype(&std::free)> guardado(p, &std::free);
@@ -70,16 +67,21 @@ void pasar_archivos(const std::vector<archivo_copia>& archivos) {
 
 int numero_de(gesto_copia g) {
     switch (g) {
-        case gesto_copia::guardar: return 0;
-        case gesto_copia::guardar_tabla: return 1;
-        case gesto_copia::recuperar: return 2;
+        case gesto_copia::guardar:
+            return 0;
+        case gesto_copia::guardar_tabla:
+            return 1;
+        case gesto_copia::recuperar:
+            return 2;
     }
     return -1;
 }
 
 }  // namespace
 
-copias_web::copias_web() { js_maximo(double(tamano_maximo_copia)); }
+copias_web::copias_web() {
+    js_maximo(double(tamano_maximo_copia));
+}
 
 void copias_web::preparar_gesto(gesto_copia g, double x1, double y1, double x2, double y2,
                                 const std::vector<archivo_copia>& archivos) {
@@ -87,7 +89,9 @@ void copias_web::preparar_gesto(gesto_copia g, double x1, double y1, double x2, 
     js_preparar(numero_de(g), x1, y1, x2, y2);
 }
 
-void copias_web::olvidar_gestos() { js_olvidar(); }
+void copias_web::olvidar_gestos() {
+    js_olvidar();
+}
 
 void copias_web::guardar(const std::vector<archivo_copia>& archivos) {
     const bool tabla = !archivos.empty() && archivos.front().nombre.ends_with(".csv");
@@ -95,7 +99,9 @@ void copias_web::guardar(const std::vector<archivo_copia>& archivos) {
     js_guardar(numero_de(tabla ? gesto_copia::guardar_tabla : gesto_copia::guardar));
 }
 
-void copias_web::elegir() { js_elegir(); }
+void copias_web::elegir() {
+    js_elegir();
+}
 
 novedad_copia copias_web::leer(const copia_hallada&) {
     return {novedad_copia::clase::no_elegida, "el navegador no tiene carpeta de copias", {}};

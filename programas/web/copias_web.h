@@ -9,7 +9,7 @@
 namespace salud::web {
 
 class copias_web : public copias_diario {
-public:
+  public:
     copias_web();
     void preparar_gesto(gesto_copia g, double x1, double y1, double x2, double y2,
                         const std::vector<archivo_copia>& archivos) override;

@@ -8,20 +8,26 @@ namespace salud::web {
 
 namespace {
 
-EM_JS(void, js_espejo, (const char* json, int largo), {
-    Module.salud.espejo.actualizar(JSON.parse(UTF8ToString(json, largo)));
-});
+EM_JS(void, js_espejo, (const char* json, int largo),
+      { Module.salud.espejo.actualizar(JSON.parse(UTF8ToString(json, largo))); });
 EM_JS(void, js_foco, (int indice), { Module.salud.espejo.enfocar(indice); });
 
 const char* nombre_rol(rol r) {
     switch (r) {
-        case rol::titulo: return "titulo";
-        case rol::boton: return "boton";
-        case rol::fila: return "fila";
-        case rol::interruptor: return "interruptor";
-        case rol::flecha: return "flecha";
-        case rol::campo: return "campo";
-        default: return "texto";
+        case rol::titulo:
+            return "titulo";
+        case rol::boton:
+            return "boton";
+        case rol::fila:
+            return "fila";
+        case rol::interruptor:
+            return "interruptor";
+        case rol::flecha:
+            return "flecha";
+        case rol::campo:
+            return "campo";
+        default:
+            return "texto";
     }
 }
 
@@ -57,7 +63,9 @@ int indice_de_foco(const vista_semantica& v, const nodo_semantico* f) {
 
 }  // namespace
 
-espejo::espejo(app& a) : app_(a) { app_.pedir_descripcion(true); }
+espejo::espejo(app& a) : app_(a) {
+    app_.pedir_descripcion(true);
+}
 
 void espejo::publicar() {
     const vista_semantica* v = app_.descripcion();
@@ -131,6 +139,8 @@ void espejo::enfocar(double version, double indice) {
     }
 }
 
-void espejo::desplazar_a(double offset) { app_.desplazar_lista(offset - app_.g().offset); }
+void espejo::desplazar_a(double offset) {
+    app_.desplazar_lista(offset - app_.g().offset);
+}
 
 }  // namespace salud::web

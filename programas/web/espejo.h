@@ -14,7 +14,7 @@
 namespace salud::web {
 
 class espejo {
-public:
+  public:
     // Enciende la descripción en la aplicación.
     explicit espejo(app& a);
 
@@ -26,7 +26,7 @@ public:
     // El lector de pantalla ha desplazado la lista reflejada hasta este desplazamiento.
     void desplazar_a(double offset);
 
-private:
+  private:
     const nodo_semantico* nodo(double version, double indice) const;
 
     app& app_;

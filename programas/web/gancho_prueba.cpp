@@ -12,11 +12,12 @@ namespace {
 // json vacío: nada cambió desde la última vez; solo se apunta la duración.
 EM_JS(void, js_publicar,
       (const char* json, int largo, double fotogramas, double dibujados, double duracion), {
-    const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
-    let g = Module.salud_gancho;
-    if (!g) {
-        g = Module.salud_gancho = {datos : null, fotogramas : 0, dibujados : 0, duraciones : []};
-        const copia = (v) => JSON.parse(JSON.stringify(v));
+          const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
+          let g = Module.salud_gancho;
+          if (!g) {
+              g = Module.salud_gancho =
+                  {datos : null, fotogramas : 0, dibujados : 0, duraciones : []};
+              const copia = (v) = > JSON.parse(JSON.stringify(v));
         window.salud_prueba = Object.freeze({
             pantalla : () => g.datos.pantalla,
             fotogramas : () => g.fotogramas,
@@ -29,17 +30,17 @@ EM_JS(void, js_publicar,
             control : (nombre, n) => {
                 const c = g.datos.controles.filter((x) => x.nombre === nombre)[n || 0];
                 return c ? copia(c) : null;
-            },
-            duraciones : () => g.duraciones.slice(),
-            // De unidades lógicas a píxeles CSS de la ventana, para tocar.
-            a_cliente : (x, y) => Module.salud.a_cliente(x, y),
-        });
-    }
-    if (datos) g.datos = datos;
-    g.fotogramas = fotogramas;
-    g.dibujados = dibujados;
-    g.duraciones.push(duracion);
-    if (g.duraciones.length > 1000) g.duraciones.shift();
+          }
+          , duraciones : () = > g.duraciones.slice(),
+                         // De unidades lógicas a píxeles CSS de la ventana, para tocar.
+              a_cliente : (x, y) = > Module.salud.a_cliente(x, y),
+      });
+}
+if (datos) g.datos = datos;
+g.fotogramas = fotogramas;
+g.dibujados = dibujados;
+g.duraciones.push(duracion);
+if (g.duraciones.length > 1000) g.duraciones.shift();
 });
 
 void escapar(std::string& s, std::string_view t) {
@@ -84,8 +85,10 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
         escapar(s, t.texto);
         s += ",\"fuente\":";
         escapar(s, t.fuente);
-        for (const auto& [clave, v] : {std::pair{",\"x\":", t.izquierda}, {",\"y\":", t.arriba},
-                                       {",\"ancho\":", t.ancho}, {",\"alto\":", t.alto}}) {
+        for (const auto& [clave, v] : {std::pair{",\"x\":", t.izquierda},
+                                       {",\"y\":", t.arriba},
+                                       {",\"ancho\":", t.ancho},
+                                       {",\"alto\":", t.alto}}) {
             s += clave;
             numero(s, v);
         }
@@ -99,10 +102,13 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
         primero = false;
         s += "\"nombre\":";
         escapar(s, c->nombre);
-        for (const auto& [clave, v] :
-             {std::pair{",\"izquierda\":", z.izquierda}, {",\"arriba\":", z.arriba},
-              {",\"derecha\":", z.derecha}, {",\"abajo\":", z.abajo}, {",\"x\":", c->x},
-              {",\"y\":", c->y}, {",\"fotograma\":", c->fotograma}}) {
+        for (const auto& [clave, v] : {std::pair{",\"izquierda\":", z.izquierda},
+                                       {",\"arriba\":", z.arriba},
+                                       {",\"derecha\":", z.derecha},
+                                       {",\"abajo\":", z.abajo},
+                                       {",\"x\":", c->x},
+                                       {",\"y\":", c->y},
+                                       {",\"fotograma\":", c->fotograma}}) {
             s += clave;
             numero(s, v);
         }

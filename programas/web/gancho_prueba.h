@@ -14,14 +14,14 @@
 namespace salud::web {
 
 class gancho_prueba {
-public:
+  public:
     explicit gancho_prueba(lienzo& real) : observado_(real) {}
 
     // El lienzo que hay que dar a la aplicación.
     lienzo& pantalla() { return observado_; }
     void publicar(const app& a, const bucle_web& b);
 
-private:
+  private:
     lienzo_observado observado_;
     std::string json_;
     std::string publicado_;

@@ -19,8 +19,7 @@ namespace {
 EM_JS(void, js_comenzar, (int r, int g, int b), { Module.salud.lienzo.comenzar(r, g, b); });
 EM_JS(void, js_registrar_imagen, (int id, const char* svg, int largo, double ancho, double alto),
       { Module.salud.lienzo.registrar_imagen(id, UTF8ToString(svg, largo), ancho, alto); });
-EM_JS(void, js_imagen, (int id, double x, double y),
-      { Module.salud.lienzo.imagen(id, x, y); });
+EM_JS(void, js_imagen, (int id, double x, double y), { Module.salud.lienzo.imagen(id, x, y); });
 EM_JS(void, js_registrar_fuente, (int id, const char* familia, double tamano),
       { Module.salud.lienzo.registrar_fuente(id, UTF8ToString(familia), tamano); });
 EM_JS(void, js_registrar_texto, (int id, const char* texto, int largo),
@@ -45,7 +44,9 @@ constexpr std::size_t max_medidas = 4096;
 constexpr std::size_t max_textos = 4096;
 constexpr double grosor_contorno = 2;
 
-double alfa(opacidad o) { return o == opacidad::media ? 0.5 : 1.0; }
+double alfa(opacidad o) {
+    return o == opacidad::media ? 0.5 : 1.0;
+}
 
 // La familia de @font-face es el nombre del archivo sin ".ttf".
 std::string familia(std::string_view archivo) {

@@ -15,20 +15,20 @@
 namespace salud::web {
 
 class lienzo_canvas : public lienzo {
-public:
+  public:
     lienzo_canvas();
 
     void comenzar_fotograma() override;
     void imagen(std::string_view sprite, int fotograma, double x, double y) override;
-    void texto(std::string_view fuente, std::string_view texto, double x, double y,
-               alineacion_h ah, alineacion_v av, color c) override;
+    void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
+               alineacion_v av, color c) override;
     double medir(std::string_view fuente, std::string_view texto) override;
     double alto_linea(std::string_view fuente) override;
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void contorno(double x1, double y1, double x2, double y2, double r, color c) override;
 
-private:
+  private:
     // Número con que la página conoce la imagen; -1 si no existe.
     int id_imagen(std::string_view sprite, int fotograma);
     int id_fuente(std::string_view nombre);

@@ -15,8 +15,8 @@ void lienzo_observado::texto(std::string_view fuente, std::string_view texto, do
                              alineacion_h ah, alineacion_v av, color c) {
     real_.texto(fuente, texto, x, y, ah, av, c);
     if (texto.empty()) return;
-    texto_dibujado t{std::string(texto), std::string(fuente), x, y, real_.medir(fuente, texto),
-                     real_.alto_linea(fuente)};
+    texto_dibujado t{std::string(texto),         std::string(fuente),     x, y,
+                     real_.medir(fuente, texto), real_.alto_linea(fuente)};
     if (ah == alineacion_h::centro) t.izquierda -= t.ancho / 2;
     if (ah == alineacion_h::derecha) t.izquierda -= t.ancho;
     if (av == alineacion_v::centro) t.arriba -= t.alto / 2;
@@ -27,7 +27,9 @@ double lienzo_observado::medir(std::string_view fuente, std::string_view texto) 
     return real_.medir(fuente, texto);
 }
 
-double lienzo_observado::alto_linea(std::string_view fuente) { return real_.alto_linea(fuente); }
+double lienzo_observado::alto_linea(std::string_view fuente) {
+    return real_.alto_linea(fuente);
+}
 
 void lienzo_observado::linea(double x1, double y1, double x2, double y2, color c, opacidad o) {
     real_.linea(x1, y1, x2, y2, c, o);

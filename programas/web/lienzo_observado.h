@@ -20,13 +20,13 @@ struct texto_dibujado {
 };
 
 class lienzo_observado : public lienzo {
-public:
+  public:
     explicit lienzo_observado(lienzo& real) : real_(real) {}
 
     void comenzar_fotograma() override;
     void imagen(std::string_view sprite, int fotograma, double x, double y) override;
-    void texto(std::string_view fuente, std::string_view texto, double x, double y,
-               alineacion_h ah, alineacion_v av, color c) override;
+    void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
+               alineacion_v av, color c) override;
     double medir(std::string_view fuente, std::string_view texto) override;
     double alto_linea(std::string_view fuente) override;
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
@@ -35,7 +35,7 @@ public:
 
     const std::vector<texto_dibujado>& textos() const { return textos_; }
 
-private:
+  private:
     lienzo& real_;
     std::vector<texto_dibujado> textos_;
 };

@@ -23,9 +23,12 @@ EM_JS(int, js_mapas, (), { return Module.salud.mapas(); });
 
 salud::sistema_mapas mapas_del_navegador() {
     switch (js_mapas()) {
-        case 1: return salud::sistema_mapas::android;
-        case 2: return salud::sistema_mapas::ios;
-        default: return salud::sistema_mapas::web;
+        case 1:
+            return salud::sistema_mapas::android;
+        case 2:
+            return salud::sistema_mapas::ios;
+        default:
+            return salud::sistema_mapas::web;
     }
 }
 

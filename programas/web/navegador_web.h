@@ -10,7 +10,7 @@
 namespace salud::web {
 
 class navegador_web : public navegador {
-public:
+  public:
     void abrir(std::string_view direccion) override;
 };
 

@@ -27,6 +27,8 @@ void notificador_web::programar(const fecha_hora& cuando, std::string_view titul
                  cuando.segundo, t.c_str(), c.c_str(), p.c_str());
 }
 
-void notificador_web::pedir_permiso() { js_pedir_permiso(); }
+void notificador_web::pedir_permiso() {
+    js_pedir_permiso();
+}
 
 }  // namespace salud::web

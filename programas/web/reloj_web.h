@@ -6,7 +6,7 @@
 namespace salud::web {
 
 class reloj_web : public reloj {
-public:
+  public:
     fecha_hora ahora() override;
 };
 

@@ -98,7 +98,10 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
          {}},
         {"rm_menu", "Guía de plantas medicinales: por dolencia", {"Digestión"}, {}},
         {"rm_menu_categorias", "Guía de plantas medicinales: Digestión", {"Volver"}, {}},
-        {"rm_planta", "Ajo", {"Volver", "Plantas por dolencia"}, {"(Allium sativum L.)", "Descripción:"}},
+        {"rm_planta",
+         "Ajo",
+         {"Volver", "Plantas por dolencia"},
+         {"(Allium sativum L.)", "Descripción:"}},
         {"rm_guia", "Guía de plantas medicinales: Cómo usar esta guía", {"Volver"}, {}},
         {"rm_menu2",
          "Guía de plantas medicinales: Explore las plantas de doce en doce",
@@ -117,12 +120,13 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
         EXPECT_EQ(v.titulo()->etiqueta, c.titulo);
         EXPECT_EQ(&v.nodos.front(), v.titulo()) << "el título se lee primero";
         for (const char* b : c.botones) {
-            const bool hay = std::any_of(v.nodos.begin(), v.nodos.end(), [&](const nodo_semantico& n) {
-                return n.actua() && n.etiqueta == b;
-            });
+            const bool hay =
+                std::any_of(v.nodos.begin(), v.nodos.end(),
+                            [&](const nodo_semantico& n) { return n.actua() && n.etiqueta == b; });
             EXPECT_TRUE(hay) << "falta el botón «" << b << "»";
         }
-        for (const char* t : c.textos) EXPECT_TRUE(tiene(v, t, rol::texto)) << "falta «" << t << "»";
+        for (const char* t : c.textos)
+            EXPECT_TRUE(tiene(v, t, rol::texto)) << "falta «" << t << "»";
         // Nada que actúe se queda sin nombre ni sin caja.
         for (const auto& n : v.nodos) {
             EXPECT_FALSE(n.etiqueta.empty()) << n.control;
@@ -237,8 +241,9 @@ TEST(Teclado, EscapeEsElBotonDeVolverYRetrocesoSigueSiendoLaTeclaAtras) {
         const char* desde;
         const char* llega;
     };
-    for (const caso& c : {caso{"rm_anadir_entrada", "rm_portada"}, caso{"rm_alerta", "rm_anadir_entrada"},
-                          caso{"rm_menu_abc", "rm_portada_plantas"}, caso{"rm_test", "rm_portada"}}) {
+    for (const caso& c :
+         {caso{"rm_anadir_entrada", "rm_portada"}, caso{"rm_alerta", "rm_anadir_entrada"},
+          caso{"rm_menu_abc", "rm_portada_plantas"}, caso{"rm_test", "rm_portada"}}) {
         arnes h;
         h.tocar("entrar");
         h.a().ir_a(c.desde);
@@ -337,8 +342,8 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     ir("Pescado y marisco");
     ASSERT_EQ(h.pantalla(), "rm_menu_platos");
     const auto platos_pescado = platos_de_categoria(h.g().des_platos, h.g().categoria_selecionada);
-    const int fila = int(std::find(platos_pescado.begin(), platos_pescado.end(), 183) -
-                         platos_pescado.begin());
+    const int fila =
+        int(std::find(platos_pescado.begin(), platos_pescado.end(), 183) - platos_pescado.begin());
     ASSERT_LT(fila, int(platos_pescado.size()));
     h.tabular_hasta(leer_plato(h.g().des_platos[std::size_t(platos_pescado[0])]).nombre);
     for (int i = 0; i < fila; ++i) h.teclas({tecla::abajo});
@@ -348,7 +353,8 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     EXPECT_EQ(h.g().plato_seleccionado, 183);
     ir("Añadir al menú");
     EXPECT_EQ(h.a().diario().leer_menu_dia(h.a().hoy()), std::vector<int>{183});
-    EXPECT_NE(h.a().descripcion()->buscar("Total del día: 150 calorías. Fecha: 23/12/2026"), nullptr);
+    EXPECT_NE(h.a().descripcion()->buscar("Total del día: 150 calorías. Fecha: 23/12/2026"),
+              nullptr);
 
     ir("Calendario");
     ASSERT_EQ(h.pantalla(), "rm_calendario");
@@ -381,8 +387,8 @@ int planta_mas_larga(const std::vector<registro_planta>& p) {
     std::size_t mejor = 0;
     int r = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() + p[i].subtitulo.size() +
-                                  p[i].cuerpo.size();
+        const std::size_t largo = p[i].beneficios.size() + p[i].descripcion.size() +
+                                  p[i].subtitulo.size() + p[i].cuerpo.size();
         if (largo > mejor) {
             mejor = largo;
             r = int(i);
@@ -421,8 +427,9 @@ TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
     };
     int lineas_antes = 0;
     double limite_antes = 0;
-    for (const caso& c : {caso{"Aa 100 %", "fnt_descripcion"}, caso{"Aa 125 %", "fnt_descripcion_125"},
-                          caso{"Aa 150 %", "fnt_descripcion_150"}}) {
+    for (const caso& c :
+         {caso{"Aa 100 %", "fnt_descripcion"}, caso{"Aa 125 %", "fnt_descripcion_125"},
+          caso{"Aa 150 %", "fnt_descripcion_150"}}) {
         SCOPED_TRACE(c.etiqueta);
         ASSERT_EQ(static_cast<boton*>(h.control_llamado("bot_texto_grande"))->etiqueta, c.etiqueta);
         h.fotograma();
@@ -539,8 +546,8 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
     };
     // La ficha a su tamaño: cada línea en su sitio de siempre.
     const sitio a_100[] = {
-        {"Calorías: ", "fnt_categorias", 60, 262}, {"En tu menú: ", "fnt_categorias", 60, 350},
-        {"Proteínas: ", "fnt_letras", 560, 262},   {"Grasas: ", "fnt_letras", 560, 306},
+        {"Calorías: ", "fnt_categorias", 60, 262},   {"En tu menú: ", "fnt_categorias", 60, 350},
+        {"Proteínas: ", "fnt_letras", 560, 262},     {"Grasas: ", "fnt_letras", 560, 306},
         {"Carbohidratos: ", "fnt_letras", 560, 350},
     };
     for (const int plato : {140, 183}) {  // el nombre más largo y uno corto
@@ -599,8 +606,8 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
             }
             EXPECT_LE(anadir.y + 48, 604 - 10) << "los botones no bajan hasta la nota";
             EXPECT_EQ(tamano.y, anadir.y);
-            for (const char* parte : {"Calorías:", "Proteínas:", "Grasas:", "Carbohidratos:",
-                                      "En tu menú:"})
+            for (const char* parte :
+                 {"Calorías:", "Proteínas:", "Grasas:", "Carbohidratos:", "En tu menú:"})
                 EXPECT_NE(todo.find(parte), std::string::npos) << parte;
             for (const auto& palabra : string_explode(nombre, ' '))
                 EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;

@@ -22,8 +22,7 @@ namespace {
 
 void dibujo_base(salud::lienzo& l) {
     l.imagen("spr_fondo_portada", 0, 0, 0);
-    l.texto("fnt_boton", "Entrar", 568, 480, alineacion_h::centro, alineacion_v::centro,
-            {1, 2, 3});
+    l.texto("fnt_boton", "Entrar", 568, 480, alineacion_h::centro, alineacion_v::centro, {1, 2, 3});
     l.linea(1, 2, 3, 4, {5, 6, 7}, opacidad::media);
     l.rectangulo(10, 20, 30, 40, {8, 9, 10}, opacidad::completa);
     l.contorno(50, 60, 70, 80, 12, {11, 12, 13});
@@ -75,9 +74,15 @@ TEST(ListaDibujo, CualquierDiferenciaVisibleLaHaceDistinta) {
             l.texto("fnt_boton", "Entrar", 568, 480, alineacion_h::centro, alineacion_v::centro,
                     {1, 2, 3});
         },
-        [](salud::lienzo& l) { l.linea(1, 2, 3, 4, {5, 6, 7}, opacidad::media); },
-        [](salud::lienzo& l) { l.rectangulo(10, 20, 30, 40, {8, 9, 10}, opacidad::completa); },
-        [](salud::lienzo& l) { l.contorno(50, 60, 70, 80, 12, {11, 12, 13}); },
+        [](salud::lienzo& l) {
+            l.linea(1, 2, 3, 4, {5, 6, 7}, opacidad::media);
+        },
+        [](salud::lienzo& l) {
+            l.rectangulo(10, 20, 30, 40, {8, 9, 10}, opacidad::completa);
+        },
+        [](salud::lienzo& l) {
+            l.contorno(50, 60, 70, 80, 12, {11, 12, 13});
+        },
     };
     // Cada caso cambia una sola orden (o añade una al final).
     const struct {
@@ -102,8 +107,8 @@ TEST(ListaDibujo, CualquierDiferenciaVisibleLaHaceDistinta) {
          }},
         {"otra alineación", 1,
          [](salud::lienzo& l) {
-             l.texto("fnt_boton", "Entrar", 568, 480, alineacion_h::izquierda,
-                     alineacion_v::centro, {1, 2, 3});
+             l.texto("fnt_boton", "Entrar", 568, 480, alineacion_h::izquierda, alineacion_v::centro,
+                     {1, 2, 3});
          }},
         {"otro color", 1,
          [](salud::lienzo& l) {
@@ -111,10 +116,17 @@ TEST(ListaDibujo, CualquierDiferenciaVisibleLaHaceDistinta) {
                      {1, 2, 4});
          }},
         {"otra opacidad", 2,
-         [](salud::lienzo& l) { l.linea(1, 2, 3, 4, {5, 6, 7}, opacidad::completa); }},
+         [](salud::lienzo& l) {
+             l.linea(1, 2, 3, 4, {5, 6, 7}, opacidad::completa);
+         }},
         {"rectángulo más alto", 3,
-         [](salud::lienzo& l) { l.rectangulo(10, 20, 30, 41, {8, 9, 10}, opacidad::completa); }},
-        {"otro radio", 4, [](salud::lienzo& l) { l.contorno(50, 60, 70, 80, 13, {11, 12, 13}); }},
+         [](salud::lienzo& l) {
+             l.rectangulo(10, 20, 30, 41, {8, 9, 10}, opacidad::completa);
+         }},
+        {"otro radio", 4,
+         [](salud::lienzo& l) {
+             l.contorno(50, 60, 70, 80, 13, {11, 12, 13});
+         }},
         {"una orden más", base.size(),
          [](salud::lienzo& l) { l.rectangulo(0, 0, 1, 1, {}, opacidad::media); }},
     };

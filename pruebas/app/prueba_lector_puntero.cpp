@@ -1,12 +1,12 @@
 // Los sucesos del ratón entre dos fotogramas y el estado del puntero que dan: ningún
 // toque se pierde, cada cambio llega en su fotograma y en el sitio donde se hizo.
-#include "plataforma/lector_puntero.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "plataforma/lector_puntero.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ namespace {
 
 // Azar que da siempre el mismo número, para saber qué cuerpo de aviso toca.
 class azar_fijo : public salud::azar {
-public:
+  public:
     explicit azar_fijo(int v) : valor(v) {}
     int entero(int, int) override { return valor; }
     int valor;
@@ -124,8 +124,8 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     EXPECT_EQ(g.pregunta_actual, 0);
     EXPECT_EQ(g.respuesta_si, 0);
     ASSERT_TRUE(g.lista_comidas);
-    EXPECT_EQ(*g.lista_comidas, (salud::lista_textos{"Desayuno", "Media mañana", "Comida",
-                                                     "Merienda", "Cena"}));
+    EXPECT_EQ(*g.lista_comidas,
+              (salud::lista_textos{"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"}));
     ASSERT_TRUE(g.lista_categorias);
     EXPECT_EQ(g.lista_categorias->size(), 9u);
     EXPECT_EQ(g.lista_categorias->front(), "Aceite y derivados");

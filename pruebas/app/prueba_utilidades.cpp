@@ -22,27 +22,26 @@ TEST(Fechas, CalendarioYAritmetica) {
     EXPECT_TRUE(es_fecha_valida(2026, 12, 31));
     EXPECT_EQ(sumar_dias({2026, 1, 1}, -4), (fecha{2025, 12, 28}));
     EXPECT_EQ(sumar_dias({2028, 2, 28}, 1), (fecha{2028, 2, 29}));
-    EXPECT_EQ(dia_semana({2026, 1, 1}), 4);  // jueves
+    EXPECT_EQ(dia_semana({2026, 1, 1}), 4);    // jueves
     EXPECT_EQ(dia_semana({2026, 12, 27}), 0);  // domingo
     EXPECT_EQ(sumar_horas({{2026, 12, 31}, 23, 59, 0}, 1), (fecha_hora{{2027, 1, 1}, 0, 59, 0}));
 }
 
 TEST(TextoNumero, EnterosSinDecimalesYLosDemasConDos) {
     const std::pair<double, const char*> casos[] = {
-        {25, "25"},      {0, "0"},        {-0.0, "0"},    {23.4375, "23.44"}, {18.5, "18.50"},
-        {-12, "-12"},    {1234567, "1234567"}, {0.005, "0.01"}, {29.9, "29.90"},
-        {1e308, "1e+308"}, {-2.5e20, "-2.5e+20"},
+        {25, "25"},      {0, "0"},          {-0.0, "0"},           {23.4375, "23.44"},
+        {18.5, "18.50"}, {-12, "-12"},      {1234567, "1234567"},  {0.005, "0.01"},
+        {29.9, "29.90"}, {1e308, "1e+308"}, {-2.5e20, "-2.5e+20"},
     };
     for (const auto& [v, t] : casos) EXPECT_EQ(texto_numero(v), t) << v;
 }
 
 TEST(TextoNumero, LoQueNoEsNumeroValeCero) {
     const std::pair<const char*, double> casos[] = {
-        {"123", 123}, {" 45 ", 45}, {"-7", -7}, {"2.5", 2.5}, {"abc", 0},
-        {"", 0},      {"12abc", 0}, {"inf", 0}, {"nan", 0},
-        {"1200,5", 1200.5}, {"+4", 4}, {".5", 0.5}, {"5.", 5}, {"1e+308", 1e308},
-        {"0x1A", 0},  {"-inf", 0},  {"NAN", 0}, {"1e400", 0}, {",", 0}, {"1,2,3", 0},
-        {"1 000", 0}, {"1e", 0},
+        {"123", 123}, {" 45 ", 45},      {"-7", -7},   {"2.5", 2.5},       {"abc", 0}, {"", 0},
+        {"12abc", 0}, {"inf", 0},        {"nan", 0},   {"1200,5", 1200.5}, {"+4", 4},  {".5", 0.5},
+        {"5.", 5},    {"1e+308", 1e308}, {"0x1A", 0},  {"-inf", 0},        {"NAN", 0}, {"1e400", 0},
+        {",", 0},     {"1,2,3", 0},      {"1 000", 0}, {"1e", 0},
     };
     for (const auto& [t, v] : casos) EXPECT_EQ(leer_numero(t), v) << t;
 }
@@ -101,10 +100,12 @@ TEST(Texto, PartirEquilibrado) {
         std::vector<std::string> equilibrado;
     };
     const caso casos[] = {
-        {"Cumple 4 ítems del test de salud", 270,
+        {"Cumple 4 ítems del test de salud",
+         270,
          {"Cumple 4 ítems del test de", "salud"},
          {"Cumple 4 ítems", "del test de salud"}},
-        {"uno dos tres cuatro cinco seis", 200,
+        {"uno dos tres cuatro cinco seis",
+         200,
          {"uno dos tres cuatro", "cinco seis"},
          {"uno dos tres", "cuatro cinco seis"}},
         {"una sola línea", 300, {"una sola línea"}, {"una sola línea"}},

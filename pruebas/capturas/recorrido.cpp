@@ -9,8 +9,8 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
-#include "programas/almacen_archivo.h"
 #include "plataforma/numero.h"
+#include "programas/almacen_archivo.h"
 
 namespace salud::prueba {
 
@@ -31,7 +31,8 @@ void dia_con_platos(arnes& h) {
 // Un toque que quiere guardar con el disco sin sitio: un límite de tamaño de archivo
 // por debajo del diario hace fallar el write() de esa escritura, y solo de esa.
 void tocar_sin_sitio(arnes& h, std::string_view control) {
-    struct sigaction ignorar {}, previa {};
+    struct sigaction ignorar {
+    }, previa{};
     ignorar.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignorar, &previa);
     rlimit limite{}, original{};
@@ -110,8 +111,8 @@ void copia_de_noviembre(arnes& h) {
     std::filesystem::create_directories(h.carpeta_copias());
     std::string bytes;
     for (int d = 1; d <= 30; ++d)
-        bytes += "[" + ini_fecha({2026, 11, d}) + "]\nmenu=236,\ncalorias=" +
-                 texto_numero(calorias_plato(236).value_or(0)) + "\n";
+        bytes += "[" + ini_fecha({2026, 11, d}) +
+                 "]\nmenu=236,\ncalorias=" + texto_numero(calorias_plato(236).value_or(0)) + "\n";
     bytes += "calorias 1200\n";
     h.datos().escribir(h.base_ini().value_or(""));
     std::ofstream(h.carpeta_copias() / "diario-salud-2026-11-30.ini", std::ios::binary) << bytes;
@@ -239,7 +240,8 @@ const std::vector<paso_recorrido>& recorrido() {
              if (archivo) {
                  std::filesystem::create_directories(archivo->archivo().parent_path());
                  if (FILE* f = std::fopen(archivo->archivo().c_str(), "w")) std::fclose(f);
-                 if (::truncate(archivo->archivo().c_str(), off_t(almacen_archivo::tamano_maximo) * 2) != 0)
+                 if (::truncate(archivo->archivo().c_str(),
+                                off_t(almacen_archivo::tamano_maximo) * 2) != 0)
                      return;
              }
              h.llegar("rm_anadir_entrada");
@@ -289,8 +291,11 @@ const std::vector<paso_recorrido>& recorrido() {
              ir_a_categorias(h);
              h.tocar("bot_nuevo_plato");
              const std::pair<const char*, const char*> campos[] = {
-                 {"campo_nombre", "Tortilla de la abuela"}, {"campo_kcal", "900"},
-                 {"campo_proteinas", "12"}, {"campo_grasas", "20,5"}, {"campo_carbohidratos", "25"}};
+                 {"campo_nombre", "Tortilla de la abuela"},
+                 {"campo_kcal", "900"},
+                 {"campo_proteinas", "12"},
+                 {"campo_grasas", "20,5"},
+                 {"campo_carbohidratos", "25"}};
              for (const auto& [campo, texto] : campos) {
                  h.tocar(campo);
                  h.escribir(texto);
@@ -604,8 +609,8 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_test-resultado",
          [](arnes& h) {
              h.llegar("rm_test");
-             for (const char* r : {"test_no", "test_si", "test_si", "test_si", "test_no",
-                                   "test_si", "test_si"})
+             for (const char* r :
+                  {"test_no", "test_si", "test_si", "test_si", "test_no", "test_si", "test_si"})
                  h.tocar(r);
              h.fotogramas(2);
          }},

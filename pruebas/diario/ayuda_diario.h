@@ -20,7 +20,7 @@
 namespace prueba_diario {
 
 class carpeta_temporal {
-public:
+  public:
     carpeta_temporal() {
         std::string plantilla = (std::filesystem::temp_directory_path() / "salud-XXXXXX").string();
         if (::mkdtemp(plantilla.data())) ruta = plantilla;

@@ -1,7 +1,5 @@
 // Los bytes de base.ini en una carpeta: lectura, sustitución atómica, identidad, copia
 // aparte que no pisa y temporales que no se quedan.
-#include "programas/almacen_archivo.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,6 +10,7 @@
 
 #include "diario/base_entradas.h"
 #include "plataforma/numero.h"
+#include "programas/almacen_archivo.h"
 #include "pruebas/diario/ayuda_diario.h"
 
 namespace {
@@ -21,7 +20,8 @@ using prueba_diario::leer_archivo;
 
 std::vector<std::string> nombres_en(const std::filesystem::path& carpeta) {
     std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(carpeta)) n.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        n.push_back(e.path().filename());
     std::sort(n.begin(), n.end());
     return n;
 }
@@ -63,9 +63,10 @@ TEST(AlmacenArchivo, CadaCopiaAparteTieneSuNombreYNuncaPisaOtra) {
     EXPECT_EQ(a.leer(), "actual");
     EXPECT_FALSE(a.apartar_copia("../fuera", "x"));
     EXPECT_FALSE(a.apartar_copia("", "x"));
-    EXPECT_EQ(nombres_en(c.ruta),
-              (std::vector<std::string>{"base.ini", "base.ini.corrupto-20261223",
-                                        "base.ini.corrupto-20261223-2", "base.ini.corrupto-20261223-3"}));
+    EXPECT_EQ(
+        nombres_en(c.ruta),
+        (std::vector<std::string>{"base.ini", "base.ini.corrupto-20261223",
+                                  "base.ini.corrupto-20261223-2", "base.ini.corrupto-20261223-3"}));
 }
 
 TEST(AlmacenArchivo, BorraLosTemporalesQueDejoUnaEscrituraInterrumpida) {
@@ -88,7 +89,8 @@ TEST(AlmacenArchivo, LosTemporalesDeUnEscritorVivoNoSeBorran) {
     EXPECT_EQ(nombres_en(c.ruta), std::vector<std::string>{"base.ini.tmp-vivo01"});
     escritor.desbloquear();
     { salud::almacen_archivo despues(c.ruta); }
-    EXPECT_TRUE(nombres_en(c.ruta).empty()) << "sin escritor, el temporal es de una escritura muerta";
+    EXPECT_TRUE(nombres_en(c.ruta).empty())
+        << "sin escritor, el temporal es de una escritura muerta";
 }
 
 // Un archivo raro en lugar de base.ini: se lee solo si es un archivo normal de hasta
@@ -109,17 +111,20 @@ TEST(AlmacenArchivo, EnlacesYArchivosRaros) {
              std::filesystem::create_symlink("otra/diario.ini", c / "base.ini");
          },
          ""},
-        {"tubería (FIFO)", [](const path& c) { ASSERT_EQ(::mkfifo((c / "base.ini").c_str(), 0600), 0); },
+        {"tubería (FIFO)",
+         [](const path& c) { ASSERT_EQ(::mkfifo((c / "base.ini").c_str(), 0600), 0); },
          "es una tubería"},
         {"carpeta", [](const path& c) { std::filesystem::create_directory(c / "base.ini"); },
          "es una carpeta"},
-        {"enlace a /dev/zero", [](const path& c) { std::filesystem::create_symlink("/dev/zero", c / "base.ini"); },
+        {"enlace a /dev/zero",
+         [](const path& c) { std::filesystem::create_symlink("/dev/zero", c / "base.ini"); },
          "es un dispositivo"},
         {"más de 64 MiB",
          [&](const path& c) {
              prueba_diario::escribir_archivo(c / "base.ini", diario);
              ASSERT_EQ(::truncate((c / "base.ini").c_str(),
-                                  off_t(salud::almacen_archivo::tamano_maximo + 1)), 0);
+                                  off_t(salud::almacen_archivo::tamano_maximo + 1)),
+                       0);
          },
          "más de los 64 MiB"},
     };
@@ -161,11 +166,11 @@ TEST(AlmacenArchivo, EnlacesYArchivosRaros) {
 
 // Un disco que se llena justo para la copia aparte: escribir_bytes falla solo en ella.
 class almacen_sin_sitio_para_copias : public salud::almacen_archivo {
-public:
+  public:
     using almacen_archivo::almacen_archivo;
     bool lleno = true;
 
-protected:
+  protected:
     bool escribir_bytes(int fd, std::string_view bytes, bool copia) override {
         if (copia && lleno) {
             errno = ENOSPC;
@@ -185,9 +190,11 @@ TEST(AlmacenArchivo, SinCopiaAparteNoSeEscribeEncimaDeLoIlegible) {
     EXPECT_FALSE(d.guardado());
     EXPECT_EQ(d.aviso().titulo, "No se ha podido guardar el diario");
     EXPECT_EQ(d.aviso().motivo,
-              "no se ha podido apartar una copia de las líneas que no se entienden (el disco está lleno)");
+              "no se ha podido apartar una copia de las líneas que no se entienden (el disco está "
+              "lleno)");
     EXPECT_EQ(leer_archivo(c.ruta / "base.ini"), editado);
-    EXPECT_EQ(nombres_en(c.ruta), std::vector<std::string>{"base.ini"}) << "ni copias ni temporales";
+    EXPECT_EQ(nombres_en(c.ruta), std::vector<std::string>{"base.ini"})
+        << "ni copias ni temporales";
     EXPECT_EQ(d.contar_plato({2026, 3, 7}, 5), 0);
 
     a.lleno = false;

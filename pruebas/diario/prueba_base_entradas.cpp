@@ -1,8 +1,6 @@
 // El diario sobre base.ini, en memoria y en una carpeta temporal: guiones de operaciones
 // con el archivo que deben dejar, archivos editados a mano, la copia aparte de un
 // archivo ilegible, cambios hechos por fuera y escrituras que fallan.
-#include "diario/base_entradas.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,9 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "diario/base_entradas.h"
 #include "plataforma/cadenas.h"
-#include "programas/almacen_archivo.h"
 #include "plataforma/numero.h"
+#include "programas/almacen_archivo.h"
 #include "programas/prueba/prueba.h"
 #include "pruebas/diario/ayuda_diario.h"
 
@@ -29,7 +28,7 @@ const fecha hoy_fijo{2026, 12, 23};
 
 // Un almacén bajo prueba y la manera de verlo y cambiarlo desde fuera del diario.
 class banco {
-public:
+  public:
     virtual ~banco() = default;
     virtual salud::almacen& datos() = 0;
     virtual std::optional<std::string> bytes() = 0;
@@ -39,7 +38,7 @@ public:
 };
 
 class banco_memoria : public banco {
-public:
+  public:
     salud::almacen& datos() override { return memoria; }
     std::optional<std::string> bytes() override { return memoria.contenido; }
     void poner_por_fuera(const std::string& b) override {
@@ -52,7 +51,7 @@ public:
 };
 
 class banco_archivo : public banco {
-public:
+  public:
     salud::almacen& datos() override { return archivo; }
     std::optional<std::string> bytes() override {
         return prueba_diario::leer_archivo(carpeta.ruta / "base.ini");
@@ -77,7 +76,7 @@ public:
 using fabrica = std::function<std::unique_ptr<banco>()>;
 
 class Diario : public ::testing::TestWithParam<fabrica> {
-protected:
+  protected:
     std::unique_ptr<banco> b = GetParam()();
     base_entradas diario{b->datos(), [] { return hoy_fijo; }};
     const std::vector<double> kcal = prueba_diario::kcal_de_datos();
@@ -98,11 +97,16 @@ struct paso {
 
 std::string ejecutar(base_entradas& d, const paso& p) {
     switch (p.que) {
-        case op::anadir: return texto_numero(d.anadir_plato(p.dia, p.plato));
-        case op::quitar: return texto_numero(d.quitar_plato(p.dia, p.plato));
-        case op::calorias: return texto_numero(d.leer_calorias_dia(p.dia));
-        case op::con_menu: return d.dia_con_menu(p.dia) ? "si" : "no";
-        case op::contar: return std::to_string(d.contar_plato(p.dia, p.plato));
+        case op::anadir:
+            return texto_numero(d.anadir_plato(p.dia, p.plato));
+        case op::quitar:
+            return texto_numero(d.quitar_plato(p.dia, p.plato));
+        case op::calorias:
+            return texto_numero(d.leer_calorias_dia(p.dia));
+        case op::con_menu:
+            return d.dia_con_menu(p.dia) ? "si" : "no";
+        case op::contar:
+            return std::to_string(d.contar_plato(p.dia, p.plato));
         case op::menu: {
             std::string s;
             for (int i : d.leer_menu_dia(p.dia)) s += std::to_string(i) + ",";
@@ -202,7 +206,9 @@ TEST_P(Diario, GuionesDeOperacionesYArchivoQueDejan) {
             EXPECT_EQ(ejecutar(d, g.pasos[i]), g.pasos[i].da) << "paso " << i;
         EXPECT_EQ(caso->bytes(), g.final);
         // Las lecturas tras la última escritura dan lo mismo en otro diario recién abierto.
-        const auto escribe = [](const paso& p) { return p.que == op::anadir || p.que == op::quitar; };
+        const auto escribe = [](const paso& p) {
+            return p.que == op::anadir || p.que == op::quitar;
+        };
         const auto ultima = std::find_if(g.pasos.rbegin(), g.pasos.rend(), escribe).base();
         base_entradas otro(caso->datos());
         for (auto p = ultima; p != g.pasos.end(); ++p) EXPECT_EQ(ejecutar(otro, *p), p->da);
@@ -229,10 +235,10 @@ TEST_P(Diario, ArchivoEditadoAManoSeLeeYSeApartaUnaVezAntesDeEscribir) {
     const struct {
         paso p;
     } lecturas[] = {
-        {{op::menu, siete_marzo, 0, "5,9,"}},   {{op::calorias, siete_marzo, 0, "0"}},
-        {{op::contar, siete_marzo, 5, "1"}},    {{op::contar, siete_marzo, 44, "0"}},
-        {{op::con_menu, siete_marzo, 0, "si"}}, {{op::menu, ocho_marzo, 0, "12,"}},
-        {{op::calorias, ocho_marzo, 0, "250"}}, {{op::con_menu, {2026, 3, 9}, 0, "no"}},
+        {{op::menu, siete_marzo, 0, "5,9,"}},    {{op::calorias, siete_marzo, 0, "0"}},
+        {{op::contar, siete_marzo, 5, "1"}},     {{op::contar, siete_marzo, 44, "0"}},
+        {{op::con_menu, siete_marzo, 0, "si"}},  {{op::menu, ocho_marzo, 0, "12,"}},
+        {{op::calorias, ocho_marzo, 0, "250"}},  {{op::con_menu, {2026, 3, 9}, 0, "no"}},
         {{op::calorias, {2026, 3, 9}, 0, "40"}},
     };
     for (const auto& l : lecturas) EXPECT_EQ(ejecutar(diario, l.p), l.p.da);
@@ -252,20 +258,25 @@ TEST_P(Diario, ArchivoEditadoAManoSeLeeYSeApartaUnaVezAntesDeEscribir) {
               "; diario editado a mano\n"
               "[2026-3-7]\n"
               "menu=5,300,abc,\n"
-              "calorias=" + texto_numero(-kcal[9]) + "\n"
-              "\n"
-              "# otro comentario\n"
-              "[2026-3-8]\n"
-              "menu=-1,12,5,\n"
-              "calorias=" + texto_numero(250 + kcal[5]) + "\n"
-              "[2026-3-9]\n"
-              "menu=abc,\n"
-              "calorias=40\n");
+              "calorias=" +
+                  texto_numero(-kcal[9]) +
+                  "\n"
+                  "\n"
+                  "# otro comentario\n"
+                  "[2026-3-8]\n"
+                  "menu=-1,12,5,\n"
+                  "calorias=" +
+                  texto_numero(250 + kcal[5]) +
+                  "\n"
+                  "[2026-3-9]\n"
+                  "menu=abc,\n"
+                  "calorias=40\n");
 }
 
 TEST_P(Diario, UnCambioHechoPorFueraSeVeEnLaOperacionSiguiente) {
     EXPECT_EQ(diario.anadir_plato(siete_marzo, 5), kcal[5]);
-    b->poner_por_fuera("[2026-3-7]\nmenu=9,12,\ncalorias=" + texto_numero(kcal[9] + kcal[12]) + "\n");
+    b->poner_por_fuera("[2026-3-7]\nmenu=9,12,\ncalorias=" + texto_numero(kcal[9] + kcal[12]) +
+                       "\n");
     EXPECT_EQ(diario.leer_menu_dia(siete_marzo), (std::vector<int>{9, 12}));
     EXPECT_EQ(diario.anadir_plato(siete_marzo, 5), kcal[9] + kcal[12] + kcal[5]);
     b->poner_por_fuera("");
@@ -290,25 +301,24 @@ TEST_P(Diario, CadaEstadoIlegibleDistintoTieneSuCopiaSinPisarLaAnterior) {
 
 TEST_P(Diario, LaComaDecimalSeLeeYLoQueNoEsDecimalVaCero) {
     const std::pair<std::string, double> casos[] = {
-        {"1200,5", 1200.5}, {"1200.5", 1200.5}, {" 80,25 ", 80.25}, {"-3,5", -3.5},
-        {"0x10", 0},        {"inf", 0},         {"nan", 0},         {"1,2,3", 0},
-        {"1e3", 1000},
+        {"1200,5", 1200.5}, {"1200.5", 1200.5}, {" 80,25 ", 80.25}, {"-3,5", -3.5}, {"0x10", 0},
+        {"inf", 0},         {"nan", 0},         {"1,2,3", 0},       {"1e3", 1000},
     };
     for (const auto& [valor, leido] : casos) {
         SCOPED_TRACE(valor);
         b->poner_por_fuera("[2026-3-7]\nmenu=5,\ncalorias=" + valor + "\n");
         EXPECT_EQ(diario.leer_calorias_dia(siete_marzo), leido);
         EXPECT_EQ(diario.anadir_plato(siete_marzo, 9), leido + kcal[9]);
-        EXPECT_EQ(b->bytes(), "[2026-3-7]\nmenu=5,9,\ncalorias=" + texto_numero(leido + kcal[9]) + "\n");
+        EXPECT_EQ(b->bytes(),
+                  "[2026-3-7]\nmenu=5,9,\ncalorias=" + texto_numero(leido + kcal[9]) + "\n");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Almacenes, Diario,
-                         ::testing::Values(fabrica([] { return std::make_unique<banco_memoria>(); }),
-                                           fabrica([] { return std::make_unique<banco_archivo>(); })),
-                         [](const auto& info) {
-                             return std::string(info.index == 0 ? "memoria" : "archivo");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Almacenes, Diario,
+    ::testing::Values(fabrica([] { return std::make_unique<banco_memoria>(); }),
+                      fabrica([] { return std::make_unique<banco_archivo>(); })),
+    [](const auto& info) { return std::string(info.index == 0 ? "memoria" : "archivo"); });
 
 TEST(DiarioArchivo, OtroEscritorQueSustituyeElArchivoConElMismoTamanoSeVe) {
     prueba_diario::carpeta_temporal c;
@@ -356,7 +366,8 @@ TEST(DiarioFallos, LoQueNoSeGuardaSeAvisaHastaQueSeGuardaYSiempreConCerrojo) {
         const auto guardado = m.contenido;
         diario.anadir_plato(siete_marzo, 9);
         EXPECT_FALSE(diario.guardado());
-        EXPECT_EQ(diario.aviso(), (salud::aviso_diario{"No se ha podido guardar el diario", c.motivo}));
+        EXPECT_EQ(diario.aviso(),
+                  (salud::aviso_diario{"No se ha podido guardar el diario", c.motivo}));
         diario.quitar_plato(siete_marzo, 5);
         EXPECT_FALSE(diario.guardado());
         EXPECT_EQ(m.contenido, guardado);
@@ -381,7 +392,8 @@ TEST(DiarioFallos, UnDiscoLlenoEnMitadDeLaEscrituraDejaElArchivoAnterior) {
     ASSERT_TRUE(antes);
 
     // Un límite de tamaño de archivo por debajo del diario hace fallar el write().
-    struct sigaction ignorar {}, previa {};
+    struct sigaction ignorar {
+    }, previa{};
     ignorar.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignorar, &previa);
     rlimit limite{}, original{};
@@ -404,7 +416,7 @@ TEST(DiarioFallos, UnDiscoLlenoEnMitadDeLaEscrituraDejaElArchivoAnterior) {
 
 // Existe pero no se deja leer: nada de lo que el diario escriba debe pisarlo.
 class almacen_ilegible : public salud::almacen {
-public:
+  public:
     salud::identidad_archivo identidad() override { return {true, 100, 1, 1, 0}; }
     std::optional<std::string> leer() override { return std::nullopt; }
     bool escribir(std::string_view) override {
@@ -452,11 +464,11 @@ TEST(IniFecha, SinCerosALaIzquierda) {
 TEST(StringExplode, CamposDeUnTexto) {
     using v = std::vector<std::string>;
     const std::pair<std::string, v> casos[] = {
-        {"5,12,", {"5", "12"}},   {"", {}},           {",", {""}},
-        {"5,,12,", {"5", "", "12"}}, {"5,12", {"5", "12"}}, {",,", {"", ""}},
-        {"abc", {"abc"}},
+        {"5,12,", {"5", "12"}}, {"", {}},         {",", {""}},      {"5,,12,", {"5", "", "12"}},
+        {"5,12", {"5", "12"}},  {",,", {"", ""}}, {"abc", {"abc"}},
     };
-    for (const auto& [texto, campos] : casos) EXPECT_EQ(salud::string_explode(texto, ','), campos) << texto;
+    for (const auto& [texto, campos] : casos)
+        EXPECT_EQ(salud::string_explode(texto, ','), campos) << texto;
 }
 
 TEST(StringExplode, DosLlamadasSeguidasNoSeMezclan) {

@@ -13,10 +13,10 @@
 #include "diario/base_entradas.h"
 #include "diario/busqueda.h"
 #include "diario/exportar.h"
-#include "diario/platos.h"
-#include "plataforma/cadenas.h"
 #include "diario/pantalla_anadir_calorias.h"
 #include "diario/pantalla_nuevo_plato.h"
+#include "diario/platos.h"
+#include "plataforma/cadenas.h"
 #include "programas/prueba/arnes.h"
 
 namespace {
@@ -56,7 +56,8 @@ TEST(Buscar, TablaDeBusquedas) {
         // otra palabra, cada grupo por orden alfabético sin acentos.
         {"pollo",
          {"Pollo al ajillo (ración)", "Pollo al chilindrón (ración)", "Pollo asado (cuarto)",
-          "Pollo en pepitoria (ración)", "Alitas de pollo fritas (ración)", "Arroz con pollo (plato)"},
+          "Pollo en pepitoria (ración)", "Alitas de pollo fritas (ración)",
+          "Arroz con pollo (plato)"},
          false},
         {"ajillo pollo", {"Pollo al ajillo (ración)"}, true},
         {"xyzzy", {}, true},
@@ -70,13 +71,15 @@ TEST(Buscar, TablaDeBusquedas) {
             EXPECT_EQ(n, c.esperado);
         } else {
             ASSERT_GE(n.size(), c.esperado.size());
-            EXPECT_EQ(std::vector<std::string>(n.begin(), n.begin() + long(c.esperado.size())), c.esperado);
+            EXPECT_EQ(std::vector<std::string>(n.begin(), n.begin() + long(c.esperado.size())),
+                      c.esperado);
         }
     }
     // Dentro de una palabra también casa, pero tras los inicios de palabra.
     const auto pan = nombres_hallados(platos, "pan");
     const auto empieza = [&](std::string_view prefijo) {
-        return std::find_if(pan.begin(), pan.end(), [&](const std::string& n) { return n.starts_with(prefijo); });
+        return std::find_if(pan.begin(), pan.end(),
+                            [&](const std::string& n) { return n.starts_with(prefijo); });
     };
     const auto empanado = empieza("Filete de pollo empanado");
     const auto barra = empieza("Pan de barra");
@@ -159,12 +162,14 @@ TEST(Buscar, SinResultadosLoDiceYOfreceCrearElPlato) {
 
 bool algun_texto_con(const arnes& h, std::string_view parte) {
     const auto t = h.textos();
-    return std::any_of(t.begin(), t.end(), [&](const std::string& x) { return x.find(parte) != std::string::npos; });
+    return std::any_of(t.begin(), t.end(),
+                       [&](const std::string& x) { return x.find(parte) != std::string::npos; });
 }
 
 std::string total_cabecera(const arnes& h) {
     for (const auto& t : h.dibujado())
-        if (t.tipo == salud::prueba::tipo_trazo::texto && t.nombre == "fnt_naranja_big") return t.texto;
+        if (t.tipo == salud::prueba::tipo_trazo::texto && t.nombre == "fnt_naranja_big")
+            return t.texto;
     return "?";
 }
 
@@ -201,8 +206,9 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     h.tocar("volver_entrada");
     h.tocar("bot_estadisticas");
     EXPECT_TRUE(h.dibujo_texto("Total del mes: 650.50 kcal"));
-    EXPECT_NE(salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
-              std::string::npos);
+    EXPECT_NE(
+        salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
+        std::string::npos);
 
     // Se quita como un plato.
     h.tocar("bot_cesta");
@@ -266,9 +272,11 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     escribir_en(h, "campo_grasas", "20,5");
     escribir_en(h, "campo_carbohidratos", "25");
     // 4·12 + 9·20,5 + 4·25 = 332,5: 900 no cuadra. Avisa, pero deja guardar.
-    EXPECT_TRUE(h.dibujo_texto("Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+    EXPECT_TRUE(h.dibujo_texto(
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
     escribir_en(h, "campo_kcal", "350");
-    EXPECT_FALSE(h.dibujo_texto("Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+    EXPECT_FALSE(h.dibujo_texto(
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
     // La categoría empieza en la elegida (la 0, «Aves y pollo») y las flechas siguen el
     // orden de la lista de categorías.
     h.tocar("bot_categoria_siguiente");
@@ -295,7 +303,8 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     EXPECT_EQ(*(suyo + 1), "· propio");
     const auto ultimo_catalogo = salud::platos_de_categoria(salud::registros_platos(), 8).back();
     const auto* fila = h.trazo_de_texto("Tortilla de la abuela");
-    const auto* antes = h.trazo_de_texto(salud::string_explode(salud::registros_platos()[ultimo_catalogo], ',')[1]);
+    const auto* antes =
+        h.trazo_de_texto(salud::string_explode(salud::registros_platos()[ultimo_catalogo], ',')[1]);
     ASSERT_NE(antes, nullptr);
     EXPECT_GT(fila->y, antes->y);
 
@@ -307,7 +316,8 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
     ASSERT_NE(nombre, nullptr);
     EXPECT_EQ(nombre->texto(), "Tortilla de la abuela");
-    EXPECT_EQ(dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_grasas"))->texto(), "20,5");
+    EXPECT_EQ(dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_grasas"))->texto(),
+              "20,5");
     escribir_en(h, "campo_kcal", "400");
     h.tocar("bot_guardar_plato");
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");

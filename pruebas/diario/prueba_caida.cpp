@@ -13,9 +13,9 @@
 
 #include "diario/base_entradas.h"
 #include "plataforma/cadenas.h"
-#include "programas/almacen_archivo.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
+#include "programas/almacen_archivo.h"
 #include "pruebas/diario/ayuda_diario.h"
 
 namespace {
@@ -28,8 +28,12 @@ struct confirmado {
     double total = 0;
 };
 
-fecha dia_de(int ronda, int indice) { return {2026, 1 + ronda % 12, 1 + indice % 28}; }
-int plato_de(int ronda, int indice) { return (ronda * 31 + indice * 7) % 256; }
+fecha dia_de(int ronda, int indice) {
+    return {2026, 1 + ronda % 12, 1 + indice % 28};
+}
+int plato_de(int ronda, int indice) {
+    return (ronda * 31 + indice * 7) % 256;
+}
 
 // La entrada que el hijo añade en su paso `indice`.
 salud::entrada_menu entrada_de(int ronda, int indice) {
@@ -65,7 +69,8 @@ double suma_de(const std::vector<std::string>& menu, const std::vector<double>& 
         const auto e = salud::entrada_de_campo(campo);
         EXPECT_TRUE(e) << campo;
         if (!e) continue;
-        suma += e->tipo == salud::tipo_entrada::catalogo ? kcal[std::size_t(e->indice)] : e->calorias;
+        suma +=
+            e->tipo == salud::tipo_entrada::catalogo ? kcal[std::size_t(e->indice)] : e->calorias;
     }
     return suma;
 }

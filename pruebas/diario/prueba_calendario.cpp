@@ -92,18 +92,14 @@ TEST(linea_calorias, la_forma_mas_larga_que_cabe_en_la_casilla) {
         const char* esperada;
     };
     const caso casos[] = {
-        {{true, 1850}, "Calorías: 1850"},
-        {{false, 123456}, "Calorías: 0"},
-        {{true, 12345}, "12345 kcal"},
-        {{true, 1234.56}, "1234.56 kcal"},
-        {{true, 123456789.25}, "123456789.25"},
-        {{true, 12345678901234.5}, "12345678901235"},
-        {{true, 123456789012345.5}, "1.23e+14"},
-        {{true, -98765.43}, "-98765.43 kcal"},
+        {{true, 1850}, "Calorías: 1850"},        {{false, 123456}, "Calorías: 0"},
+        {{true, 12345}, "12345 kcal"},           {{true, 1234.56}, "1234.56 kcal"},
+        {{true, 123456789.25}, "123456789.25"},  {{true, 12345678901234.5}, "12345678901235"},
+        {{true, 123456789012345.5}, "1.23e+14"}, {{true, -98765.43}, "-98765.43 kcal"},
     };
     for (const caso& c : casos) {
-        const std::string linea = salud::linea_calorias_que_cabe(
-            l, "fnt_calen_mini", c.dia, salud::ancho_linea_calorias);
+        const std::string linea =
+            salud::linea_calorias_que_cabe(l, "fnt_calen_mini", c.dia, salud::ancho_linea_calorias);
         EXPECT_EQ(linea, c.esperada) << c.dia.calorias;
         EXPECT_LE(l.medir("fnt_calen_mini", linea), salud::ancho_linea_calorias) << linea;
     }

@@ -1,13 +1,12 @@
 // Copias de seguridad sin pantalla: el resumen de un diario, la tabla de archivos que se
 // rechazan, los nombres de las copias, la recuperación (con su copia aparte que nunca
 // pisa otra) y deshacerla.
-#include "diario/copia_seguridad.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "diario/base_entradas.h"
+#include "diario/copia_seguridad.h"
 #include "diario/exportar.h"
 #include "programas/almacen_archivo.h"
 #include "programas/prueba/prueba.h"

@@ -50,9 +50,15 @@ TEST(pantalla_estadisticas, entra_en_el_mes_de_hoy_con_su_resumen) {
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_EQ(h.g().ano_actual_calen, 2026);
     const std::vector<std::string> esperados{
-        " Diciembre   -  2026", "Día con más calorías",  "5  Diciembre ",
-        "Calorías consumidas",  "300 kcal", "Día con menos calorías",
-        "1  Diciembre ",        "100 kcal", "Total del mes: 600 kcal",
+        " Diciembre   -  2026",
+        "Día con más calorías",
+        "5  Diciembre ",
+        "Calorías consumidas",
+        "300 kcal",
+        "Día con menos calorías",
+        "1  Diciembre ",
+        "100 kcal",
+        "Total del mes: 600 kcal",
     };
     for (const auto& t : esperados) EXPECT_TRUE(h.dibujo_texto(t)) << t;
     EXPECT_FALSE(hay_grafica(h));

@@ -1,9 +1,8 @@
 // Exportación del diario a CSV: filas por fecha, nombres con acentos y comillas,
 // secciones que no son fechas y entradas que no son platos.
-#include "diario/exportar.h"
-
 #include <gtest/gtest.h>
 
+#include "diario/exportar.h"
 #include "diario/platos.h"
 #include "plataforma/numero.h"
 #include "pruebas/diario/ayuda_diario.h"
@@ -27,21 +26,23 @@ int plato_con_acento() {
     return -1;
 }
 
-TEST(Exportar, SinDiarioSoloLaCabecera) { EXPECT_EQ(salud::exportar_csv(""), cabecera); }
+TEST(Exportar, SinDiarioSoloLaCabecera) {
+    EXPECT_EQ(salud::exportar_csv(""), cabecera);
+}
 
 TEST(Exportar, UnaFilaPorDiaConPlatosOrdenadaPorFecha) {
     const int acento = plato_con_acento();
     ASSERT_GE(acento, 0);
     const auto kcal = prueba_diario::kcal_de_datos();
     const std::string diario =
-        "[2026-11-2]\nmenu=" + std::to_string(acento) + ",5,\ncalorias=" +
-        salud::texto_numero(kcal[acento] + kcal[5]) +
+        "[2026-11-2]\nmenu=" + std::to_string(acento) +
+        ",5,\ncalorias=" + salud::texto_numero(kcal[acento] + kcal[5]) +
         "\n"
         "[2026-3-7]\nmenu=12,abc,300,12,\ncalorias=23.444\n"
-        "[2026-3-8]\nmenu=\ncalorias=0\n"            // vaciado: sin fila
-        "[2026-03-09]\nmenu=5,\ncalorias=90\n"       // no es un nombre de ini_fecha
-        "[notas]\nmenu=5,\n"                         // no es una fecha
-        "[2026-2-30]\nmenu=5,\ncalorias=90\n"        // fecha imposible
+        "[2026-3-8]\nmenu=\ncalorias=0\n"       // vaciado: sin fila
+        "[2026-03-09]\nmenu=5,\ncalorias=90\n"  // no es un nombre de ini_fecha
+        "[notas]\nmenu=5,\n"                    // no es una fecha
+        "[2026-2-30]\nmenu=5,\ncalorias=90\n"   // fecha imposible
         "[2025-12-31]\nmenu=5,\ncalorias=abc\n"
         "basura\n";
     const std::string esperado = cabecera + "2025-12-31," + nombre(5) + ",0\r\n" + "2026-03-07," +
@@ -78,13 +79,16 @@ TEST(Exportar, NombraLosPlatosPropiosYLasCaloriasAnadidas) {
     const std::string diario =
         "[plato-propio-1]\nnombre=Tortilla, de la casa\ncalorias=350\ncategoria=8\n"
         "[2026-3-7]\nmenu=5,p1:350::::Tortilla%2C de la casa,r:250:Menú del bar,r:80.50:,\n"
-        "calorias=" + salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 350 + 250 + 80.5) + "\n"
+        "calorias=" +
+        salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 350 + 250 + 80.5) +
+        "\n"
         "[2026-3-8]\nmenu=r:100:,\ncalorias=100\n";
-    EXPECT_EQ(salud::exportar_csv(diario),
-              cabecera + "2026-03-07,\"" + nombre(5) +
-                  "; Tortilla, de la casa; Menú del bar (250 kcal); Calorías añadidas (80.50 kcal)\"," +
-                  salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 680.5) + "\r\n" +
-                  "2026-03-08,Calorías añadidas (100 kcal),100\r\n");
+    EXPECT_EQ(
+        salud::exportar_csv(diario),
+        cabecera + "2026-03-07,\"" + nombre(5) +
+            "; Tortilla, de la casa; Menú del bar (250 kcal); Calorías añadidas (80.50 kcal)\"," +
+            salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 680.5) + "\r\n" +
+            "2026-03-08,Calorías añadidas (100 kcal),100\r\n");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // `salud --exportar`: a qué destinos se niega (el diario y sus copias por cualquier
 // camino, lo que no es un archivo normal), qué pasa con un diario ilegible, la salida
 // estándar con "-" y la sustitución atómica del destino.
-#include "programas/exportar_archivo.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,6 +11,7 @@
 #include <sstream>
 
 #include "diario/exportar.h"
+#include "programas/exportar_archivo.h"
 #include "pruebas/diario/ayuda_diario.h"
 
 namespace {
@@ -41,10 +40,11 @@ TEST(ExportarArchivo, DestinosQueSeNieganSinTocarNada) {
         const char* dice;
     };
     const caso casos[] = {
-        {"base.ini", [](escena& e) { return e.datos / "base.ini"; }, salud::destino_es_el_diario, "es el diario"},
-        {"base.ini por otro camino",
-         [](escena& e) { return e.datos / ".." / "datos" / "." / "base.ini"; }, salud::destino_es_el_diario,
+        {"base.ini", [](escena& e) { return e.datos / "base.ini"; }, salud::destino_es_el_diario,
          "es el diario"},
+        {"base.ini por otro camino",
+         [](escena& e) { return e.datos / ".." / "datos" / "." / "base.ini"; },
+         salud::destino_es_el_diario, "es el diario"},
         {"enlace a base.ini",
          [](escena& e) {
              fs::create_symlink(e.datos / "base.ini", e.c.ruta / "enlace.csv");
@@ -71,7 +71,8 @@ TEST(ExportarArchivo, DestinosQueSeNieganSinTocarNada) {
              return e.c.ruta / "tubo";
          },
          salud::destino_no_es_archivo, "es una tubería"},
-        {"carpeta", [](escena& e) { return e.c.ruta; }, salud::destino_no_es_archivo, "es una carpeta"},
+        {"carpeta", [](escena& e) { return e.c.ruta; }, salud::destino_no_es_archivo,
+         "es una carpeta"},
         {"dispositivo", [](escena&) { return fs::path("/dev/null"); }, salud::destino_no_es_archivo,
          "es un dispositivo"},
         {"carpeta que no existe", [](escena& e) { return e.c.ruta / "no" / "hay.csv"; },
@@ -100,7 +101,9 @@ TEST(ExportarArchivo, UnDiarioIlegibleEsUnErrorYNoUnCsvVacio) {
         {"más de 64 MiB",
          [](const fs::path& d) {
              escribir_archivo(d / "base.ini", diario);
-             ASSERT_EQ(::truncate((d / "base.ini").c_str(), off_t(salud::almacen_archivo::tamano_maximo + 1)), 0);
+             ASSERT_EQ(::truncate((d / "base.ini").c_str(),
+                                  off_t(salud::almacen_archivo::tamano_maximo + 1)),
+                       0);
          }},
     };
     for (const auto& [nombre, preparar] : casos) {
@@ -156,7 +159,8 @@ TEST(ExportarArchivo, SustituyeElDestinoDeGolpeOLoDejaComoEstaba) {
 
     // El disco se llena a mitad: queda el CSV anterior entero y ningún temporal.
     escribir_archivo(destino, "antiguo");
-    struct sigaction ignorar {}, previa {};
+    struct sigaction ignorar {
+    }, previa{};
     ignorar.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignorar, &previa);
     rlimit limite{}, original{};

@@ -29,7 +29,8 @@ using salud::tipo_entrada;
 namespace antiguo {
 
 std::optional<int> indice_de_campo(std::string_view campo) {
-    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t')) campo.remove_prefix(1);
+    while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t'))
+        campo.remove_prefix(1);
     while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t')) campo.remove_suffix(1);
     if (campo.empty() || campo.size() > 3) return std::nullopt;
     int valor = 0;
@@ -60,7 +61,9 @@ std::vector<int> leer_menu_dia(const documento_ini& doc, fecha f) {
     return menu;
 }
 
-bool dia_con_menu(const documento_ini& doc, fecha f) { return !leer_menu_dia(doc, f).empty(); }
+bool dia_con_menu(const documento_ini& doc, fecha f) {
+    return !leer_menu_dia(doc, f).empty();
+}
 
 void anadir_plato(documento_ini& doc, fecha f, int plato) {
     const std::string nombre = salud::ini_fecha(f);
@@ -95,7 +98,9 @@ void quitar_plato(documento_ini& doc, fecha f, int plato) {
 const fecha dia{2026, 3, 7};
 const fecha otro_dia{2026, 3, 8};
 
-double kcal(int plato) { return *salud::calorias_plato(plato); }
+double kcal(int plato) {
+    return *salud::calorias_plato(plato);
+}
 
 // Un diario en memoria con unos bytes de partida.
 struct diario_en_memoria {
@@ -145,8 +150,10 @@ TEST(FormatoCompatible, ElArchivoEsElDelFormatoDescrito) {
     const std::string seccion_5 =
         "[plato-propio-5]\nnombre=12\ncalorias=350\nproteinas=12\ngrasas=20.50\n"
         "carbohidratos=\ncategoria=8\n";
-    const std::string esperado_dia = "[2026-3-7]\nmenu=5,p5:350:12:20.50::12,r:250:Bar%3A 3%2C4%25 \"caña\",r:80.50:,\n"
-                                     "calorias=" + total + "\n";
+    const std::string esperado_dia =
+        "[2026-3-7]\nmenu=5,p5:350:12:20.50::12,r:250:Bar%3A 3%2C4%25 \"caña\",r:80.50:,\n"
+        "calorias=" +
+        total + "\n";
     const std::string b = d.bytes();
     EXPECT_NE(b.find(seccion_5), std::string::npos) << b;
     EXPECT_TRUE(b.ends_with(esperado_dia)) << b;
@@ -224,7 +231,8 @@ TEST(FormatoCompatible, LosArchivosDeSiempreSeLeenIgual) {
             }
             EXPECT_EQ(de_entradas, menu);
             for (const int p : {0, 1, 5, 6, 7, 12, 44, 255})
-                EXPECT_EQ(d.diario.contar_plato(f, p), int(std::count(menu.begin(), menu.end(), p)));
+                EXPECT_EQ(d.diario.contar_plato(f, p),
+                          int(std::count(menu.begin(), menu.end(), p)));
         }
         EXPECT_TRUE(d.diario.platos_propios().empty());
         // Quitar y añadir escriben lo mismo que escribían.
@@ -270,7 +278,11 @@ TEST(FormatoCompatible, UnPlatoPropioCambiadoOBorradoNoCambiaLosDiasQueLoTienen)
     EXPECT_EQ(d.diario.quitar_entrada(dia, salud::clave_de_plato_propio(1)), 0);
     EXPECT_FALSE(d.diario.dia_con_menu(dia));
     EXPECT_EQ(d.diario.crear_plato_propio(tortilla()), 2);
-    EXPECT_FALSE(d.diario.cambiar_plato_propio([] { plato_propio x; x.numero = 9; return x; }()));
+    EXPECT_FALSE(d.diario.cambiar_plato_propio([] {
+        plato_propio x;
+        x.numero = 9;
+        return x;
+    }()));
 }
 
 TEST(FormatoCompatible, CamposDeEntradaIdaYVuelta) {
@@ -283,12 +295,12 @@ TEST(FormatoCompatible, CamposDeEntradaIdaYVuelta) {
         {" 12 ", tipo_entrada::catalogo},
         {"256", std::nullopt},
         {"p1:350:::: Tortilla", tipo_entrada::propio},
-        {"p1:350::::", std::nullopt},          // sin nombre
-        {"p0:350::::x", std::nullopt},         // los números empiezan en 1
+        {"p1:350::::", std::nullopt},   // sin nombre
+        {"p0:350::::x", std::nullopt},  // los números empiezan en 1
         {"p01:350::::x", std::nullopt},
         {"p1:-3::::x", std::nullopt},
         {"p1:3:a:::x", std::nullopt},
-        {"p1:3:::x", std::nullopt},            // falta un campo
+        {"p1:3:::x", std::nullopt},             // falta un campo
         {"p1:3::::a:b", tipo_entrada::propio},  // ":" de más: parte del nombre
         {"r:250:", tipo_entrada::rapida},
         {"r:250:Bar%2C tapas", tipo_entrada::rapida},

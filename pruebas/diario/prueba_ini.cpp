@@ -1,10 +1,10 @@
 // El códec INI: lo que lee de archivos escritos a mano o por otros programas, lo que
 // escribe, y que lo escrito se vuelve a leer igual.
-#include "plataforma/ini.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "plataforma/ini.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(Ini, LeeLasFormasQueDejanOtrosEditores) {
         {"[ a ]\n  k  =  v w  \n", "a/k=v w;", 0},
         {"[a]\nk=\" con espacios \"\nj=\"\"\ni=\"a\n", "a/k= con espacios ;a/j=;a/i=\"a;", 0},
         {"[a]\nk=5;6#7\n", "a/k=5;6#7;", 0},  // sin comentarios al final de un valor
-        {"[a] ; nota\nk=v", "a/k=v;", 0},   // última línea sin salto
+        {"[a] ; nota\nk=v", "a/k=v;", 0},     // última línea sin salto
         {"suelta=1\n[a]\nk=v\n", "/suelta=1;a/k=v;", 0},
         {"[a]\nk=1\nk=2\n", "a/k=1;a/k=2;", 0},
         {"[a]\nbasura\n=sin clave\n[]\n[b\n[c] x\nk=v\n", "a/k=v;", 5},
@@ -89,7 +89,8 @@ TEST(Ini, LoEscritoSeLeeIgualYEscribirloOtraVezNoLoCambia) {
         "[a]\nk=v\r\r\n;c \r\r\n[b]\nj=\"\"\"\n",
         "suelta = 1\n[a]\nk=\t\"\tv\"\n[a]\nk=2\n",
         "[a]\nk=\"x\"\"\ni=\"\n",
-        "basura\n\xEF\xBB\xBF" "clave=1\n",
+        "basura\n\xEF\xBB\xBF"
+        "clave=1\n",
     };
     for (const std::string& bytes : casos) {
         const documento_ini d = documento_ini::leer(bytes);
@@ -104,8 +105,8 @@ TEST(Ini, LoEscritoSeLeeIgualYEscribirloOtraVezNoLoCambia) {
 TEST(Ini, VeinteAnosDeDiarioSeLeenYEscribenEnteros) {
     std::string bytes;
     for (int i = 0; i < 7300; ++i)
-        bytes += "[" + std::to_string(2000 + i / 365) + "-" + std::to_string(i % 365) + "]\nmenu=" +
-                 std::to_string(i % 256) + ",\ncalorias=" + std::to_string(i) + "\n";
+        bytes += "[" + std::to_string(2000 + i / 365) + "-" + std::to_string(i % 365) +
+                 "]\nmenu=" + std::to_string(i % 256) + ",\ncalorias=" + std::to_string(i) + "\n";
     documento_ini d = documento_ini::leer(bytes);
     EXPECT_EQ(d.secciones().size(), 7300u);
     EXPECT_EQ(d.texto(), bytes);

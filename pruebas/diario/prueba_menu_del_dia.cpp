@@ -206,8 +206,8 @@ TEST(alerta, el_aviso_quieto_con_4_y_4_y_parpadeando_con_3_de_cualquiera) {
         int pescado;
         bool parpadea;
     };
-    for (const caso c : {caso{4, 4, false}, caso{6, 5, false}, caso{3, 4, true},
-                         caso{4, 3, true}, caso{0, 0, true}}) {
+    for (const caso c : {caso{4, 4, false}, caso{6, 5, false}, caso{3, 4, true}, caso{4, 3, true},
+                         caso{0, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.arroz << " y " << c.pescado);
         arnes h;
         // Repartidas en dos días de la semana: el lunes y el sábado siguiente a hoy.
@@ -234,8 +234,8 @@ TEST(alerta, el_aviso_quieto_con_4_y_4_y_parpadeando_con_3_de_cualquiera) {
         h.tocar("alerta");
         ASSERT_EQ(h.pantalla(), "rm_alerta");
         h.fotograma();
-        EXPECT_EQ(consumidos(h), (std::vector<std::string>{std::to_string(c.arroz),
-                                                           std::to_string(c.pescado)}));
+        EXPECT_EQ(consumidos(h),
+                  (std::vector<std::string>{std::to_string(c.arroz), std::to_string(c.pescado)}));
     }
 }
 
@@ -262,9 +262,9 @@ TEST(alerta, el_aviso_no_hace_nada_al_pulsar_y_abre_la_alerta_al_soltar) {
 
 TEST(alerta, el_jueves_1_de_enero_lee_diciembre_con_el_ano_anterior) {
     arnes h({{2026, 1, 1}, 9, 0, 0});
-    h.datos().escribir(seccion("2025-12-28", raciones(2, 1)) + seccion("2026-12-28", raciones(5, 5)) +
-                       seccion("2026-1-3", raciones(1, 0)) + seccion("2025-12-27", raciones(4, 4)) +
-                       seccion("2026-1-4", raciones(4, 4)));
+    h.datos().escribir(seccion("2025-12-28", raciones(2, 1)) +
+                       seccion("2026-12-28", raciones(5, 5)) + seccion("2026-1-3", raciones(1, 0)) +
+                       seccion("2025-12-27", raciones(4, 4)) + seccion("2026-1-4", raciones(4, 4)));
     h.llegar("rm_alerta");
     h.fotograma();
     EXPECT_EQ(consumidos(h), (std::vector<std::string>{"3", "1"}));
@@ -272,7 +272,8 @@ TEST(alerta, el_jueves_1_de_enero_lee_diciembre_con_el_ano_anterior) {
 
 TEST(alerta, lo_de_otra_semana_no_cuenta_aunque_sea_el_dia_elegido) {
     arnes h;
-    h.datos().escribir(seccion("2026-12-19", raciones(4, 4)) + seccion("2026-12-27", raciones(4, 4)) +
+    h.datos().escribir(seccion("2026-12-19", raciones(4, 4)) +
+                       seccion("2026-12-27", raciones(4, 4)) +
                        seccion("2026-12-24", raciones(1, 2)));
     h.tocar("entrar");
     h.g().dia = 27;  // el día elegido está en la semana siguiente

@@ -29,7 +29,9 @@ bool dibuja_algo_con(const arnes& h, std::string_view trozo) {
     return false;
 }
 
-void anadir(arnes& h, fecha f, int plato) { h.a().diario().anadir_plato(f, plato); }
+void anadir(arnes& h, fecha f, int plato) {
+    h.a().diario().anadir_plato(f, plato);
+}
 
 TEST(PantallaCopia, MuestraLoQueGuardaElDiarioYQueNoHayCopia) {
     arnes h;
@@ -207,9 +209,9 @@ TEST(PantallaCopia, LaListaYElRecordatorioSeLeenYSeManejanConElTeclado) {
     for (int d = 0; d < 30; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
     h.llegar("rm_anadir_entrada");
     const auto centro = h.describir();
-    const auto* aviso = centro.buscar(
-        "Hace más de un mes que no guardas una copia del diario: guardar una copia",
-        salud::rol::boton);
+    const auto* aviso =
+        centro.buscar("Hace más de un mes que no guardas una copia del diario: guardar una copia",
+                      salud::rol::boton);
     ASSERT_NE(aviso, nullptr);
     EXPECT_NE(centro.buscar("Cerrar el recordatorio de copia", salud::rol::boton), nullptr);
     h.tocar("bot_copia_seguridad");
@@ -225,8 +227,7 @@ TEST(PantallaCopia, LaListaYElRecordatorioSeLeenYSeManejanConElTeclado) {
     // Tabulador hasta la fila e Intro: la confirmación.
     for (int i = 0; i < 20 && h.pantalla() == "rm_copia_lista"; ++i) {
         h.teclas({salud::tecla::tabulador});
-        if (h.a().foco() && h.a().foco()->control == "fila_copia")
-            h.teclas({salud::tecla::intro});
+        if (h.a().foco() && h.a().foco()->control == "fila_copia") h.teclas({salud::tecla::intro});
     }
     EXPECT_EQ(h.pantalla(), "rm_copia_confirmar");
 }

@@ -50,7 +50,9 @@ void a_platos(arnes& h, const std::string& categoria) {
 }
 
 // Centro de la caja de toque de la fila i de una lista del diario, sin desplazar.
-double y_fila(int i) { return 100 + 74 * i + 98; }
+double y_fila(int i) {
+    return 100 + 74 * i + 98;
+}
 
 const trazo* texto_en_fuente(const arnes& h, const std::string& fuente) {
     for (const auto& t : h.dibujado())
@@ -67,7 +69,8 @@ int fotograma_de(const arnes& h, const std::string& sprite) {
 // Campo 1 (el nombre) de cada línea de datos/platos.txt, leído sin el código que se prueba.
 std::vector<std::string> nombres_de_datos() {
     std::vector<std::string> r;
-    std::istringstream lineas(prueba_diario::leer_archivo(SALUD_DIR_DATOS "/platos.txt").value_or(""));
+    std::istringstream lineas(
+        prueba_diario::leer_archivo(SALUD_DIR_DATOS "/platos.txt").value_or(""));
     std::string linea;
     while (std::getline(lineas, linea)) {
         const auto a = linea.find(',');
@@ -196,7 +199,8 @@ TEST(camino_del_diario, un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguient
     h->tocar("bot_anadir_menu");
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     // Otro proceso (u otra pestaña) deja el plato tres veces.
-    m->contenido = "[2026-12-23]\nmenu=184,184,184,\ncalorias=" + std::to_string(int(3 * kcal[184])) + "\n";
+    m->contenido =
+        "[2026-12-23]\nmenu=184,184,184,\ncalorias=" + std::to_string(int(3 * kcal[184])) + "\n";
     ++m->generacion;
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
@@ -216,7 +220,8 @@ TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
         EXPECT_EQ(h.g().calorias, 0);
         std::string vistas;
         for (const auto& t : h.dibujado())
-            if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_categorias") vistas += t.texto + "|";
+            if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_categorias")
+                vistas += t.texto + "|";
         categorias_vistas.push_back(vistas);
     }
     for (const auto& v : categorias_vistas) EXPECT_EQ(v, categorias_vistas.front());
@@ -252,10 +257,14 @@ TEST(categorias, cada_nombre_elige_su_indice_y_sus_platos_en_orden) {
         int platos;
     };
     const caso casos[] = {
-        {"Aceite y derivados", 7, 0, 5},        {"Pescado y marisco", 4, 182, 54},
-        {"Cereales y derivados", 5, 65, 41},    {"Frutas y verduras", 3, 106, 66},
-        {"Productos lácteos", 6, 236, 20},      {"Bebidas", 1, 20, 10},
-        {"Otros", 8, 172, 10},                  {"Aves y pollo", 0, 5, 15},
+        {"Aceite y derivados", 7, 0, 5},
+        {"Pescado y marisco", 4, 182, 54},
+        {"Cereales y derivados", 5, 65, 41},
+        {"Frutas y verduras", 3, 106, 66},
+        {"Productos lácteos", 6, 236, 20},
+        {"Bebidas", 1, 20, 10},
+        {"Otros", 8, 172, 10},
+        {"Aves y pollo", 0, 5, 15},
         {"Carne", 2, 30, 35},
     };
     const auto nombres = nombres_de_datos();

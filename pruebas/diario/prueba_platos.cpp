@@ -1,11 +1,10 @@
 // El cargador del catálogo, los platos de una categoría y el índice de una categoría
 // por su nombre.
-#include "diario/platos.h"
-
 #include <gtest/gtest.h>
 
 #include "app/globales.h"
 #include "diario/base_entradas.h"
+#include "diario/platos.h"
 #include "plataforma/cadenas.h"
 #include "pruebas/diario/ayuda_diario.h"
 
@@ -37,7 +36,7 @@ TEST(Platos, PlatosDeCadaCategoria) {
     const struct {
         int categoria;
         int primero, ultimo;
-    } tramos[] = {{7, 0, 4},      {0, 5, 19},     {1, 20, 29},   {2, 30, 64},  {5, 65, 105},
+    } tramos[] = {{7, 0, 4},     {0, 5, 19},    {1, 20, 29},   {2, 30, 64},  {5, 65, 105},
                   {3, 106, 171}, {8, 172, 181}, {4, 182, 235}, {6, 236, 255}};
     const auto& registros = salud::registros_platos();
     for (const auto& t : tramos) {
@@ -48,18 +47,28 @@ TEST(Platos, PlatosDeCadaCategoria) {
     EXPECT_TRUE(salud::platos_de_categoria(registros, 9).empty());
     EXPECT_TRUE(salud::platos_de_categoria({}, 3).empty());
     // Cuenta el campo 4 de la lista que recibe, no del catálogo incorporado.
-    EXPECT_EQ(salud::platos_de_categoria({"x,a,1,0,3,0,0,0,", "x,b,1,0,2,0,0,0,", "x,c,1,0,3,0,0,0,"}, 3),
-              (std::vector<int>{0, 2}));
+    EXPECT_EQ(
+        salud::platos_de_categoria({"x,a,1,0,3,0,0,0,", "x,b,1,0,2,0,0,0,", "x,c,1,0,3,0,0,0,"}, 3),
+        (std::vector<int>{0, 2}));
 }
 
 TEST(Platos, IndiceDeCategoriaPorSuNombre) {
     const std::pair<const char*, int> casos[] = {
-        {"Aceite y derivados", 7}, {"Pescado y marisco", 4}, {"Cereales y derivados", 5},
-        {"Frutas y verduras", 3},  {"Productos lácteos", 6}, {"Bebidas", 1},
-        {"Otros", 8},              {"Aves y pollo", 0},      {"Carne", 2},
-        {"carne", -1},             {"", -1},                 {"Productos lacteos", -1},
+        {"Aceite y derivados", 7},
+        {"Pescado y marisco", 4},
+        {"Cereales y derivados", 5},
+        {"Frutas y verduras", 3},
+        {"Productos lácteos", 6},
+        {"Bebidas", 1},
+        {"Otros", 8},
+        {"Aves y pollo", 0},
+        {"Carne", 2},
+        {"carne", -1},
+        {"", -1},
+        {"Productos lacteos", -1},
     };
-    for (const auto& [nombre, indice] : casos) EXPECT_EQ(salud::indice_categoria(nombre), indice) << nombre;
+    for (const auto& [nombre, indice] : casos)
+        EXPECT_EQ(salud::indice_categoria(nombre), indice) << nombre;
     // Cada nombre de lista_categorias lleva a los platos cuyo campo 0 es ese nombre.
     salud::globales g;
     salud::iniciar_estado(g, {2026, 3, 7});

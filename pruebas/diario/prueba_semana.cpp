@@ -1,7 +1,5 @@
 // La ventana de la semana (domingo a sábado alrededor de hoy), el recorrido que cuenta
 // las raciones de los dos grupos, cuándo parpadea el aviso y las líneas de la ficha.
-#include "diario/semana.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include "app/globales.h"
 #include "diario/ficha_plato.h"
 #include "diario/platos.h"
+#include "diario/semana.h"
 
 namespace {
 
@@ -63,12 +62,11 @@ TEST(recorrido_semana, ventana_del_jueves_1_de_enero_cruza_mes_y_ano) {
     d.menus[{2025, 12, 28}] = {66, 66};
     d.menus[{2026, 12, 28}] = {66, 66, 66};  // mismo día y mes, otro año: no es esta semana
     d.menus[{2026, 1, 3}] = {183};
-    d.menus[{2026, 1, 4}] = {183, 183};  // domingo siguiente
+    d.menus[{2026, 1, 4}] = {183, 183};    // domingo siguiente
     d.menus[{2025, 12, 27}] = {183, 183};  // sábado anterior
     const auto c = salud::contar_semana(g, {2026, 1, 1}, d.lector());
-    const std::vector<fecha> ventana{{2025, 12, 28}, {2025, 12, 29}, {2025, 12, 30},
-                                     {2025, 12, 31}, {2026, 1, 1},   {2026, 1, 2},
-                                     {2026, 1, 3}};
+    const std::vector<fecha> ventana{{2025, 12, 28}, {2025, 12, 29}, {2025, 12, 30}, {2025, 12, 31},
+                                     {2026, 1, 1},   {2026, 1, 2},   {2026, 1, 3}};
     EXPECT_EQ(d.preguntadas, ventana);
     EXPECT_EQ(c.cereales, 2);
     EXPECT_EQ(c.pesacados, 1);
@@ -126,8 +124,8 @@ TEST(aviso_semanal, parpadea_mientras_algun_grupo_no_llega_a_cuatro) {
 
 TEST(ficha_plato, lineas_con_sus_textos_fuentes_y_sitios) {
     using salud::columna_ficha;
-    const auto campos =
-        salud::campos_de_registro("Cereales y derivados,Arroz blanco cocido (plato),250,1,5,5,0.6,56,");
+    const auto campos = salud::campos_de_registro(
+        "Cereales y derivados,Arroz blanco cocido (plato),250,1,5,5,0.6,56,");
     EXPECT_EQ(campos.nombre, "Arroz blanco cocido (plato)");
     const auto lineas = salud::lineas_ficha(campos, 2, true);
     struct esperada {
@@ -157,7 +155,8 @@ TEST(ficha_plato, lineas_con_sus_textos_fuentes_y_sitios) {
 }
 
 TEST(ficha_plato, la_de_quitar_no_lleva_nota_y_un_registro_corto_no_rompe_nada) {
-    const auto sin_nota = salud::lineas_ficha(salud::campos_de_registro("a,b,1,0,0,2,3,4,"), 1, false);
+    const auto sin_nota =
+        salud::lineas_ficha(salud::campos_de_registro("a,b,1,0,0,2,3,4,"), 1, false);
     ASSERT_EQ(sin_nota.size(), 6u);
     for (const auto& l : sin_nota) EXPECT_NE(l.fuente, "fnt_calen_mini");
     const auto corto = salud::campos_de_registro("Otros,Agua");

@@ -1,13 +1,13 @@
 // La caché de texturas del texto: no crece más que su capacidad, descarta la menos
 // usada y conserva lo que se acaba de usar. Sin SDL: las texturas van vacías y la
 // medida hace de marca.
-#include "programas/escritorio/cache_texturas.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "programas/escritorio/cache_texturas.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // queda en la carpeta de datos.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "programas/escritorio/entorno_escritorio.h"
 
@@ -24,14 +24,18 @@ class variable_entorno {
     variable_entorno(std::string nombre, const std::optional<std::string>& valor)
         : nombre_(std::move(nombre)) {
         if (const char* v = std::getenv(nombre_.c_str())) antes_ = v;
-        if (valor) setenv(nombre_.c_str(), valor->c_str(), 1);
-        else unsetenv(nombre_.c_str());
+        if (valor)
+            setenv(nombre_.c_str(), valor->c_str(), 1);
+        else
+            unsetenv(nombre_.c_str());
     }
     variable_entorno(const variable_entorno&) = delete;
     variable_entorno& operator=(const variable_entorno&) = delete;
     ~variable_entorno() {
-        if (antes_) setenv(nombre_.c_str(), antes_->c_str(), 1);
-        else unsetenv(nombre_.c_str());
+        if (antes_)
+            setenv(nombre_.c_str(), antes_->c_str(), 1);
+        else
+            unsetenv(nombre_.c_str());
     }
 
   private:
@@ -114,7 +118,8 @@ TEST(Importar, EstadosDeSalidaYMensajes) {
     const std::string copia = "[2026-11-2]\nmenu=5,5,\ncalorias=180\n";
     escribir(c.ruta / "copia.ini", copia);
     escribir(c.ruta / "tabla.csv",
-             "\xEF\xBB\xBF" "fecha,platos,calorias\r\n2026-11-02,Leche,90\r\n");
+             "\xEF\xBB\xBF"
+             "fecha,platos,calorias\r\n2026-11-02,Leche,90\r\n");
     escribir(c.ruta / "foto.png", std::string("\x89PNG\r\n\x1a\n", 8));
     escribir(c.ruta / "vacio.ini", "");
     escribir(c.ruta / "con_rota.ini", copia + "calorias 1200\n");

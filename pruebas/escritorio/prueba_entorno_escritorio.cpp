@@ -1,8 +1,6 @@
 // Lo que el escritorio toma del entorno: dónde guarda el diario (SALUD_DATOS o la
 // carpeta de preferencias) y el buscador de farmacias (SALUD_FARMACIAS o el valor de la
 // compilación). Cada prueba deja el entorno como lo encontró.
-#include "programas/escritorio/entorno_escritorio.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +11,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include "programas/escritorio/entorno_escritorio.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // El lienzo SDL real, con el vídeo sin pantalla de SDL y el dibujo por software: lo que
 // mide el texto es lo que ocupa al dibujarlo, a cualquier tamaño de ventana, para que el
 // texto alineado a la derecha o centrado y los saltos de línea caigan donde se calculan.
-#include "programas/escritorio/lienzo_sdl.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "programas/escritorio/lienzo_sdl.h"
 
 namespace {
 

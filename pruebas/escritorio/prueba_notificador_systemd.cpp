@@ -1,8 +1,6 @@
 // La orden del recordatorio: sin intérprete de órdenes, y con el título y el cuerpo
 // llegando a notify-send cada uno como un solo argumento y tal cual, también después de
 // la sustitución de variables que hace el gestor de servicios en la orden.
-#include "programas/escritorio/notificador_systemd.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "programas/escritorio/notificador_systemd.h"
 
 namespace {
 
@@ -115,12 +115,18 @@ TEST(NotificadorSystemd, UnaHoraDespuesSonTresMilSeiscientosSegundosAunqueCambie
         {"un día corriente de invierno", utc(2026, 12, 23, 9, 0), {{2026, 12, 23}, 11, 0, 0}, 3600},
         {"otoño, 2:30 la primera vez", utc(2026, 10, 25, 0, 30), {{2026, 10, 25}, 3, 30, 0}, 3600},
         {"otoño, 2:30 la segunda vez", utc(2026, 10, 25, 1, 30), {{2026, 10, 25}, 3, 30, 0}, 3600},
-        {"otoño, 1:30, la hora de antes", utc(2026, 10, 24, 23, 30), {{2026, 10, 25}, 2, 30, 0},
+        {"otoño, 1:30, la hora de antes",
+         utc(2026, 10, 24, 23, 30),
+         {{2026, 10, 25}, 2, 30, 0},
          3600},
-        {"primavera, 1:30 hacia las 2:30 que no existe", utc(2026, 3, 29, 0, 30),
-         {{2026, 3, 29}, 2, 30, 0}, 3600},
+        {"primavera, 1:30 hacia las 2:30 que no existe",
+         utc(2026, 3, 29, 0, 30),
+         {{2026, 3, 29}, 2, 30, 0},
+         3600},
         {"fin de año", utc(2026, 12, 31, 22, 30), {{2027, 1, 1}, 0, 30, 0}, 3600},
-        {"una hora ya pasada vence en seguida", utc(2026, 12, 23, 9, 0), {{2026, 12, 23}, 9, 0, 0},
+        {"una hora ya pasada vence en seguida",
+         utc(2026, 12, 23, 9, 0),
+         {{2026, 12, 23}, 9, 0, 0},
          1},
     };
     for (const auto& c : casos)

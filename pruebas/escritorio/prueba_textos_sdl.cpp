@@ -37,7 +37,9 @@ class lienzo_espia : public lienzo {
         textos.clear();
         real_.comenzar_fotograma();
     }
-    void imagen(std::string_view s, int f, double x, double y) override { real_.imagen(s, f, x, y); }
+    void imagen(std::string_view s, int f, double x, double y) override {
+        real_.imagen(s, f, x, y);
+    }
     void texto(std::string_view fuente, std::string_view t, double x, double y, alineacion_h ah,
                alineacion_v av, color c) override {
         textos.push_back({std::string(fuente), std::string(t), y});
@@ -131,9 +133,19 @@ TEST_F(TextosSdl, CadaFichaDePlantaSeLeeHastaSuUltimaLinea) {
 
 // Con las letras de verdad (condensada de 17), cada forma elegida cabe en la casilla.
 TEST_F(TextosSdl, LaLineaDeCaloriasCabeEnSuCasilla) {
-    const double valores[] = {0,        955,         1850,         12345,    99999,
-                              1234.56,  99999.99,    1234567.5,    -98765.4, 1e9 + 0.25,
-                              123456789012345.5, 9.87654e20, -1e300};
+    const double valores[] = {0,
+                              955,
+                              1850,
+                              12345,
+                              99999,
+                              1234.56,
+                              99999.99,
+                              1234567.5,
+                              -98765.4,
+                              1e9 + 0.25,
+                              123456789012345.5,
+                              9.87654e20,
+                              -1e300};
     for (const double v : valores) {
         const std::string linea =
             linea_calorias_que_cabe(*real, "fnt_calen_mini", {true, v}, ancho_linea_calorias);

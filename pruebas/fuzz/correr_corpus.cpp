@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     std::sort(archivos.begin(), archivos.end());
     for (const auto& a : archivos) {
         std::ifstream f(a, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(f),
+                                std::istreambuf_iterator<char>()};
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("%zu entradas del corpus sin fallos\n", archivos.size());

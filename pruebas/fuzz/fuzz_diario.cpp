@@ -72,9 +72,12 @@ void igual_que_recien_abierto(base_entradas& vivo, salud::almacen& datos, fecha 
     base_entradas nuevo(datos);
     exigir(vivo.leer_menu_dia(f) == nuevo.leer_menu_dia(f), "menú en memoria = guardado");
     exigir(vivo.leer_calorias_dia(f) == nuevo.leer_calorias_dia(f), "total en memoria = guardado");
-    exigir(vivo.contar_plato(f, plato) == nuevo.contar_plato(f, plato), "cuenta en memoria = guardada");
-    exigir(vivo.leer_entradas_dia(f) == nuevo.leer_entradas_dia(f), "entradas en memoria = guardadas");
-    exigir(vivo.platos_propios() == nuevo.platos_propios(), "platos propios en memoria = guardados");
+    exigir(vivo.contar_plato(f, plato) == nuevo.contar_plato(f, plato),
+           "cuenta en memoria = guardada");
+    exigir(vivo.leer_entradas_dia(f) == nuevo.leer_entradas_dia(f),
+           "entradas en memoria = guardadas");
+    exigir(vivo.platos_propios() == nuevo.platos_propios(),
+           "platos propios en memoria = guardados");
     const auto menu = vivo.leer_menu_dia(f);
     const auto entradas = vivo.leer_entradas_dia(f);
     exigir(vivo.dia_con_menu(f) == !entradas.empty(), "dia_con_menu = hay entradas");
@@ -82,7 +85,8 @@ void igual_que_recien_abierto(base_entradas& vivo, salud::almacen& datos, fecha 
     std::vector<int> del_catalogo;
     for (const auto& e : entradas) {
         if (e.tipo == salud::tipo_entrada::catalogo) del_catalogo.push_back(e.indice);
-        exigir(salud::entrada_de_campo(salud::campo_de_entrada(e)) == e, "cada entrada se relee igual");
+        exigir(salud::entrada_de_campo(salud::campo_de_entrada(e)) == e,
+               "cada entrada se relee igual");
     }
     exigir(del_catalogo == menu, "leer_menu_dia = las entradas del catálogo");
 }
@@ -105,7 +109,8 @@ salud::entrada_menu entrada_de_bytes(std::uint8_t a, std::uint8_t b) {
 // Si escribir sobre estos bytes pide antes apartar una copia que aún no está hecha.
 bool pide_copia(const salud::prueba::almacen_memoria& m, const std::optional<std::string>& bytes) {
     if (!bytes || documento_ini::leer(*bytes).lineas_ilegibles() == 0) return false;
-    return std::none_of(m.copias.begin(), m.copias.end(), [&](const auto& c) { return c.second == *bytes; });
+    return std::none_of(m.copias.begin(), m.copias.end(),
+                        [&](const auto& c) { return c.second == *bytes; });
 }
 
 }  // namespace
@@ -114,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     if (tamano == 0) return 0;
     const std::size_t n = std::min<std::size_t>(datos[0] % 9, (tamano - 1) / 3);
     const std::uint8_t* ops = datos + 1;
-    const std::string original(reinterpret_cast<const char*>(datos + 1 + 3 * n), tamano - 1 - 3 * n);
+    const std::string original(reinterpret_cast<const char*>(datos + 1 + 3 * n),
+                               tamano - 1 - 3 * n);
     codec_estable(original);
 
     salud::prueba::almacen_memoria m;
@@ -161,7 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
                 exigir(diario.contar_plato(f, plato) == cuenta_antes - 1, "quitar resta uno");
                 solo_cambia_el_dia(antes.value_or(""), *m.contenido, dia);
             } else {
-                exigir(m.contenido == antes && r == total_antes, "quitar lo que no está no cambia nada");
+                exigir(m.contenido == antes && r == total_antes,
+                       "quitar lo que no está no cambia nada");
             }
         } else if (que == 3) {
             // Otro programa recorta el archivo: el diario debe verlo.
@@ -212,12 +219,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     }
     if (!cambiado_por_fuera) {
         exigir(m.copias.size() <= 1, "como mucho una copia aparte");
-        for (const auto& [sufijo, bytes] : m.copias) exigir(bytes == original, "solo se aparta el original");
+        for (const auto& [sufijo, bytes] : m.copias)
+            exigir(bytes == original, "solo se aparta el original");
     }
     // Cada estado ilegible distinto tiene su copia, con su nombre; ninguna se repite.
     for (std::size_t i = 0; i < m.copias.size(); ++i)
         for (std::size_t j = i + 1; j < m.copias.size(); ++j)
-            exigir(m.copias[i].second != m.copias[j].second && m.copias[i].first != m.copias[j].first,
-                   "copias distintas con nombres distintos");
+            exigir(
+                m.copias[i].second != m.copias[j].second && m.copias[i].first != m.copias[j].first,
+                "copias distintas con nombres distintos");
     return 0;
 }

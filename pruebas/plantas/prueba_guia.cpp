@@ -89,8 +89,7 @@ TEST(ListasDeCategoria, LimitesFijosYCategoriasQueNoSeMueven) {
         ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias") << cat;
         e.hasta_el_fondo();
         EXPECT_EQ(e.h.g().offset, limite) << cat;
-        EXPECT_EQ(e.filas().size(),
-                  salud::plantas_de_categoria(e.h.g().des_plantas, cat).size());
+        EXPECT_EQ(e.filas().size(), salud::plantas_de_categoria(e.h.g().des_plantas, cat).size());
     }
 }
 

@@ -172,8 +172,7 @@ TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portad
     EXPECT_EQ(h.base_ini(), "[2026-12-23]\nmenu=183,183,\ncalorias=300\n");
 
     // De vuelta por los botones de volver, cada uno a la pantalla anterior del camino.
-    for (const auto& [boton, destino] :
-         std::vector<std::pair<const char*, const char*>>{
+    for (const auto& [boton, destino] : std::vector<std::pair<const char*, const char*>>{
              {"volver_producto", "rm_menu_platos"},
              {"volver_menu_categorias", "rm_menu_diario_categorias"},
              {"volver_menu1", "rm_menu_diario"},
@@ -251,8 +250,8 @@ TEST(barras_laterales, cada_boton_de_cada_pantalla_lleva_a_su_sitio) {
                                   {"bot_categorias", "rm_menu"}};
     int probados = 0;
     for (const auto& l : llegadas()) {
-        for (const auto& barra : {std::span<const destino_barra>(diario),
-                                  std::span<const destino_barra>(guia)}) {
+        for (const auto& barra :
+             {std::span<const destino_barra>(diario), std::span<const destino_barra>(guia)}) {
             for (const destino_barra& b : barra) {
                 arnes h;
                 llegar(h, l.pantalla);
@@ -497,9 +496,11 @@ const std::vector<std::pair<const char*, std::string>>& archivos_raros() {
         {"basura_binaria", std::string("\x00\xff\xfe[\x01]\n=\x80\x81menu", 14)},
         {"sin_cerrar", "[2026-12-23\nmenu=1,2,\ncalorias=99"},
         {"indices_fuera", "[2026-12-23]\nmenu=-1,256,99999999999999999999,abc,,3,\ncalorias=xyz\n"},
-        {"numeros_enormes", "[2026-12-23]\nmenu=5,\ncalorias=1e308\n[2026-12-22]\nmenu=5,\ncalorias=-1e308\n"},
+        {"numeros_enormes",
+         "[2026-12-23]\nmenu=5,\ncalorias=1e308\n[2026-12-22]\nmenu=5,\ncalorias=-1e308\n"},
         {"nan", "[2026-12-23]\nmenu=5,\ncalorias=nan\n[2026-12-21]\nmenu=5,\ncalorias=inf\n"},
-        {"crlf_bom_comillas", "\xEF\xBB\xBF[2026-12-23]\r\nmenu = \"5,6,\"\r\ncalorias=\"120\"\r\n"},
+        {"crlf_bom_comillas",
+         "\xEF\xBB\xBF[2026-12-23]\r\nmenu = \"5,6,\"\r\ncalorias=\"120\"\r\n"},
         {"duplicados", "[2026-12-23]\nmenu=5,\nmenu=6,\ncalorias=1\n[2026-12-23]\ncalorias=2\n"},
         {"linea_enorme", "[2026-12-23]\nmenu=" + std::string(200000, '7') + ",\ncalorias=5\n"},
         {"sin_menu", "[2026-12-23]\ncalorias=400\n"},

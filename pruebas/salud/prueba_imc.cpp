@@ -51,18 +51,29 @@ TEST(Imc, ParejasEnElLimiteTomanLaClaseDelNumeroQueSeVe) {
         const char* clase;
     };
     const caso casos[] = {
-        {160, 64, "25", "Sobrepeso"},       {80, 16, "25", "Sobrepeso"},
-        {220, 121, "25", "Sobrepeso"},      {151, 57, "25.00", "Sobrepeso"},
-        {198, 98, "25.00", "Sobrepeso"},    {199, 99, "25.00", "Sobrepeso"},
-        {201, 101, "25.00", "Sobrepeso"},   {202, 102, "25.00", "Sobrepeso"},
-        {249, 155, "25.00", "Sobrepeso"},   {253, 160, "25.00", "Sobrepeso"},
-        {87, 14, "18.50", "Peso normal"},   {93, 16, "18.50", "Peso normal"},
-        {174, 56, "18.50", "Peso normal"},  {186, 64, "18.50", "Peso normal"},
-        {229, 97, "18.50", "Peso normal"},  {156, 73, "30.00", "Obesidad"},
-        {247, 183, "30.00", "Obesidad"},    {249, 186, "30.00", "Obesidad"},
-        {251, 189, "30.00", "Obesidad"},    {253, 192, "30.00", "Obesidad"},
+        {160, 64, "25", "Sobrepeso"},
+        {80, 16, "25", "Sobrepeso"},
+        {220, 121, "25", "Sobrepeso"},
+        {151, 57, "25.00", "Sobrepeso"},
+        {198, 98, "25.00", "Sobrepeso"},
+        {199, 99, "25.00", "Sobrepeso"},
+        {201, 101, "25.00", "Sobrepeso"},
+        {202, 102, "25.00", "Sobrepeso"},
+        {249, 155, "25.00", "Sobrepeso"},
+        {253, 160, "25.00", "Sobrepeso"},
+        {87, 14, "18.50", "Peso normal"},
+        {93, 16, "18.50", "Peso normal"},
+        {174, 56, "18.50", "Peso normal"},
+        {186, 64, "18.50", "Peso normal"},
+        {229, 97, "18.50", "Peso normal"},
+        {156, 73, "30.00", "Obesidad"},
+        {247, 183, "30.00", "Obesidad"},
+        {249, 186, "30.00", "Obesidad"},
+        {251, 189, "30.00", "Obesidad"},
+        {253, 192, "30.00", "Obesidad"},
         // Al lado de un límite, cada uno en su clase.
-        {160, 63, "24.61", "Peso normal"},  {174, 55, "18.17", "Bajo peso"},
+        {160, 63, "24.61", "Peso normal"},
+        {174, 55, "18.17", "Bajo peso"},
         {156, 72, "29.59", "Sobrepeso"},
     };
     for (const auto& c : casos) {
@@ -94,7 +105,8 @@ TEST(Imc, ElTextoYLaClaseConcuerdanConLaCuentaExactaEnTodaLaTabla) {
                 centesimas = std::stol(t.substr(0, punto)) * 100 + std::stol(t.substr(punto + 1));
             }
             // |centésimas/100 - n/(100 q)| <= 1/200, es decir |2·centésimas·q - 2n| <= q.
-            ASSERT_LE(std::labs(2 * centesimas * q - 2 * n), q) << altura << "/" << peso << " " << t;
+            ASSERT_LE(std::labs(2 * centesimas * q - 2 * n), q)
+                << altura << "/" << peso << " " << t;
             const char* clase = centesimas < 1850   ? "Bajo peso"
                                 : centesimas < 2500 ? "Peso normal"
                                 : centesimas < 3000 ? "Sobrepeso"
@@ -110,9 +122,8 @@ TEST(Imc, LimitesDeLasClases) {
         const char* clase;
     };
     const caso casos[] = {
-        {18.499, "Bajo peso"}, {18.5, "Peso normal"}, {24.999, "Peso normal"},
-        {25, "Sobrepeso"},     {29.999, "Sobrepeso"}, {30, "Obesidad"},
-        {-40, "Bajo peso"},    {400, "Obesidad"},
+        {18.499, "Bajo peso"}, {18.5, "Peso normal"}, {24.999, "Peso normal"}, {25, "Sobrepeso"},
+        {29.999, "Sobrepeso"}, {30, "Obesidad"},      {-40, "Bajo peso"},      {400, "Obesidad"},
     };
     for (const auto& c : casos) EXPECT_EQ(clase_imc(c.imc), c.clase) << c.imc;
 }

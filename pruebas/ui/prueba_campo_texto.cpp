@@ -1,17 +1,16 @@
 // El campo de texto en el bucle de fotogramas, con el teclado del arnés: foco al tocar,
 // escribir, borrar, Retroceso con foco (borra y no es la tecla atrás), Intro que acaba,
 // la variante numérica con coma decimal y el recuadro que se publica para el backend.
-#include "ui/campo_texto.h"
-
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "programas/prueba/arnes.h"
+#include "ui/campo_texto.h"
 
 using salud::campo_texto;
-using salud::prueba::arnes;
 using salud::tecla;
 using salud::variante_campo;
+using salud::prueba::arnes;
 
 namespace {
 
@@ -89,15 +88,9 @@ TEST(CampoTexto, NumericoConComaDecimal) {
         const char* queda;
         std::optional<double> valor;
     } casos[] = {
-        {"250", "250", 250},
-        {"12,5", "12,5", 12.5},
-        {"12.5", "12,5", 12.5},
-        {"1,2,3", "1,23", 1.23},
-        {"kcal 300", "300", 300},
-        {",5", ",5", 0.5},
-        {"7,", "7,", 7},
-        {"-3", "3", 3},
-        {"", "", std::nullopt},
+        {"250", "250", 250},      {"12,5", "12,5", 12.5},   {"12.5", "12,5", 12.5},
+        {"1,2,3", "1,23", 1.23},  {"kcal 300", "300", 300}, {",5", ",5", 0.5},
+        {"7,", "7,", 7},          {"-3", "3", 3},           {"", "", std::nullopt},
         {",", ",", std::nullopt},
     };
     for (const auto& c : casos) {

@@ -15,7 +15,7 @@ namespace {
 
 // Control de prueba: una lista con `filas` filas sobre la pantalla actual.
 class lista_de_prueba : public salud::control {
-public:
+  public:
     lista_de_prueba(salud::app& a, const salud::miembro_lista& m, std::size_t n)
         : lista(m), filas(n) {
         lista.preparar(a);
