@@ -9,29 +9,39 @@ namespace salud::web {
 
 namespace {
 
-EM_JS(int, js_registrar, (const char* clave),
-      { return Module.salud.almacen.registrar(UTF8ToString(clave)); });
+// clang-format off
+EM_JS(int, js_registrar, (const char* clave), {
+    return Module.salud.almacen.registrar(UTF8ToString(clave));
+});
+// clang-format on
 // La generación de la clave, o 0 si no existe.
+// clang-format off
 EM_JS(double, js_identidad, (int id), { return Module.salud.almacen.identidad(id); });
+// clang-format on
 // Un texto de la página copiado al montón del programa; 0 si es null.
+// clang-format off
 EM_JS(char*, js_texto_almacen, (int que, const char* clave), {
     const a = Module.salud.almacen;
-    const v =
-        que == = 0 ? a.leer(UTF8ToString(clave))
-                   : que == = 1 ? a.motivo() : que == = 2 ? a.fallo_tardio() : a.advertencia();
-    if (v == = null || v == = undefined) return 0;
+    const v = que === 0 ? a.leer(UTF8ToString(clave)) : que === 1 ? a.motivo()
+            : que === 2 ? a.fallo_tardio() : a.advertencia();
+    if (v === null || v === undefined) return 0;
     const n = lengthBytesUTF8(v) + 1;
     const p = _malloc(n);
     stringToUTF8(v, p, n);
     return p;
 });
+// clang-format on
+// clang-format off
 EM_JS(int, js_escribir, (const char* clave, const char* bytes, int largo), {
     return Module.salud.almacen.escribir(UTF8ToString(clave), UTF8ToString(bytes, largo)) ? 1 : 0;
 });
+// clang-format on
 // 1 guardada, 0 ya existe, -1 no se pudo.
+// clang-format off
 EM_JS(int, js_escribir_si_falta, (const char* clave, const char* bytes, int largo), {
     return Module.salud.almacen.escribir_si_falta(UTF8ToString(clave), UTF8ToString(bytes, largo));
 });
+// clang-format on
 
 enum que_texto { texto_leer = 0, texto_motivo = 1, texto_tardio = 2, texto_advertencia = 3 };
 

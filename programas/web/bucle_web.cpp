@@ -19,6 +19,7 @@ namespace {
 
 // Sucesos que puente.js ha guardado desde el último cuadro, con sus códigos y lo que
 // llevan en xy según contrato.h; suceso_ninguno cuando no queda ninguno.
+// clang-format off
 EM_JS(int, js_tomar_suceso, (double* xy), {
     const s = Module.salud.puntero.tomar();
     if (!s) return Module.salud.contrato.suceso_ninguno;
@@ -26,7 +27,9 @@ EM_JS(int, js_tomar_suceso, (double* xy), {
     HEAPF64[(xy >> 3) + 1] = s.y;
     return s.tipo;
 });
+// clang-format on
 // El texto del último suceso 6 tomado, en UTF-8; quien llama lo libera.
+// clang-format off
 EM_JS(char*, js_texto_suceso, (), {
     const t = Module.salud.puntero.texto();
     const n = lengthBytesUTF8(t) + 1;
@@ -34,19 +37,36 @@ EM_JS(char*, js_texto_suceso, (), {
     stringToUTF8(t, p, n);
     return p;
 });
+// clang-format on
 // Los campos de texto del fotograma, en JSON, para que la página enfoque su <input>.
+// clang-format off
 EM_JS(void, js_campos_texto, (const char* json, int largo),
       { Module.salud.teclado.campos(UTF8ToString(json, largo)); });
+// clang-format on
 // Imágenes pedidas que el navegador aún está preparando.
+// clang-format off
 EM_JS(int, js_imagenes_pendientes, (), { return Module.salud.imagenes_pendientes(); });
+// clang-format on
+// clang-format off
 EM_JS(int, js_espera_agotada, (), { return Module.salud.espera_agotada() ? 1 : 0; });
+// clang-format on
+// clang-format off
 EM_JS(void, js_destapar, (), { Module.salud.destapar(); });
+// clang-format on
+// clang-format off
 EM_JS(void, js_salir, (), { Module.salud.salir(); });
+// clang-format on
 // 1: hay que dibujar aunque nada cambie (ventana nueva, imagen o fuente recién llegada);
 // 2: el aviso de girar tapa el lienzo.
+// clang-format off
 EM_JS(int, js_estado_vista, (), { return Module.salud.estado_vista(); });
+// clang-format on
+// clang-format off
 EM_JS(void, js_atrapar_atras, (int si), { Module.salud.atrapar_atras(si); });
+// clang-format on
+// clang-format off
 EM_JS(void, js_pedir_horizontal, (), { Module.salud.pedir_horizontal(); });
+// clang-format on
 
 EM_BOOL al_cuadro(double ms, void* bucle) {
     static_cast<bucle_web*>(bucle)->cuadro(ms);

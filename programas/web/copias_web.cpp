@@ -12,47 +12,76 @@ namespace salud::web {
 namespace {
 
 // Los archivos van a la página como texto UTF-8 (base.ini y su tabla lo son).
+// clang-format off
 EM_JS(void, js_empezar_archivos, (), { Module.salud_copias_archivos = []; });
+// clang-format on
+// clang-format off
 EM_JS(void, js_archivo, (const char* nombre, const char* bytes, int largo), {
     Module.salud_copias_archivos.push(
-        {nombre : UTF8ToString(nombre), bytes : HEAPU8.slice(bytes, bytes + largo)});
+        {nombre: UTF8ToString(nombre), bytes: HEAPU8.slice(bytes, bytes + largo)});
 });
-EM_JS(void, js_preparar, (int g, double x1, double y1, double x2, double y2),
-      { Module.salud_copias.preparar(g, x1, y1, x2, y2, Module.salud_copias_archivos); });
+// clang-format on
+// clang-format off
+EM_JS(void, js_preparar, (int g, double x1, double y1, double x2, double y2), {
+    Module.salud_copias.preparar(g, x1, y1, x2, y2, Module.salud_copias_archivos);
+});
+// clang-format on
+// clang-format off
 EM_JS(void, js_olvidar, (), { Module.salud_copias.olvidar(); });
+// clang-format on
+// clang-format off
 EM_JS(void, js_guardar, (int g), { Module.salud_copias.guardar(g, Module.salud_copias_archivos); });
+// clang-format on
+// clang-format off
 EM_JS(void, js_elegir, (), { Module.salud_copias.elegir(); });
+// clang-format on
+// clang-format off
 EM_JS(void, js_maximo, (double n), { Module.salud_copias.maximo(n); });
+// clang-format on
 // La siguiente novedad: su clase (o -1 si no hay) y, aparte, sus textos y bytes.
+// clang-format off
 EM_JS(int, js_tomar, (), {
     const n = Module.salud_copias.tomar();
     Module.salud_copias_novedad = n;
     return n ? n.que : -1;
 });
+// clang-format on
+// clang-format off
 EM_JS(char*, js_texto_novedad, (int cual), {
     const n = Module.salud_copias_novedad;
-    const t = cual == = 0 ? n.texto : n.nombre;
+    const t = cual === 0 ? n.texto : n.nombre;
     const largo = lengthBytesUTF8(t) + 1;
     const p = _malloc(largo);
     stringToUTF8(t, p, largo);
     return p;
 });
+// clang-format on
+// clang-format off
 EM_JS(int, js_largo_bytes, (), {
     const b = Module.salud_copias_novedad.bytes;
     return b ? b.length : 0;
 });
-EM_JS(void, js_copiar_bytes, (char* destino),
-      { HEAPU8.set(Module.salud_copias_novedad.bytes, destino); });
+// clang-format on
+// clang-format off
+EM_JS(void, js_copiar_bytes, (char* destino), {
+    HEAPU8.set(Module.salud_copias_novedad.bytes, destino);
+});
+// clang-format on
+// clang-format off
 EM_JS(char*, js_nota, (const char* clave), {
     const v = Module.salud_copias.nota(UTF8ToString(clave));
-    if (v == = null) return 0;
+    if (v === null) return 0;
     const largo = lengthBytesUTF8(v) + 1;
     const p = _malloc(largo);
     stringToUTF8(v, p, largo);
     return p;
 });
-EM_JS(int, js_anotar, (const char* clave, const char* valor),
-      { return Module.salud_copias.anotar(UTF8ToString(clave), UTF8ToString(valor)) ? 1 : 0; });
+// clang-format on
+// clang-format off
+EM_JS(int, js_anotar, (const char* clave, const char* valor), {
+    return Module.salud_copias.anotar(UTF8ToString(clave), UTF8ToString(valor)) ? 1 : 0;
+});
+// clang-format on
 
 std::string texto_de(char* p) {
     const std::unique_ptr<char, decltype(&std::free)> guardado(p, &std::free);

@@ -10,14 +10,14 @@ namespace {
 
 // Crea el objeto la primera vez; después solo cambia lo que sus funciones devuelven.
 // json vacío: nada cambió desde la última vez; solo se apunta la duración.
+// clang-format off
 EM_JS(void, js_publicar,
       (const char* json, int largo, double fotogramas, double dibujados, double duracion), {
-          const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
-          let g = Module.salud_gancho;
-          if (!g) {
-              g = Module.salud_gancho =
-                  {datos : null, fotogramas : 0, dibujados : 0, duraciones : []};
-              const copia = (v) = > JSON.parse(JSON.stringify(v));
+    const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
+    let g = Module.salud_gancho;
+    if (!g) {
+        g = Module.salud_gancho = {datos : null, fotogramas : 0, dibujados : 0, duraciones : []};
+        const copia = (v) => JSON.parse(JSON.stringify(v));
         window.salud_prueba = Object.freeze({
             pantalla : () => g.datos.pantalla,
             fotogramas : () => g.fotogramas,
@@ -30,18 +30,19 @@ EM_JS(void, js_publicar,
             control : (nombre, n) => {
                 const c = g.datos.controles.filter((x) => x.nombre === nombre)[n || 0];
                 return c ? copia(c) : null;
-          }
-          , duraciones : () = > g.duraciones.slice(),
-                         // De unidades lógicas a píxeles CSS de la ventana, para tocar.
-              a_cliente : (x, y) = > Module.salud.a_cliente(x, y),
-      });
-}
-if (datos) g.datos = datos;
-g.fotogramas = fotogramas;
-g.dibujados = dibujados;
-g.duraciones.push(duracion);
-if (g.duraciones.length > 1000) g.duraciones.shift();
+            },
+            duraciones : () => g.duraciones.slice(),
+            // De unidades lógicas a píxeles CSS de la ventana, para tocar.
+            a_cliente : (x, y) => Module.salud.a_cliente(x, y),
+        });
+    }
+    if (datos) g.datos = datos;
+    g.fotogramas = fotogramas;
+    g.dibujados = dibujados;
+    g.duraciones.push(duracion);
+    if (g.duraciones.length > 1000) g.duraciones.shift();
 });
+// clang-format on
 
 void escapar(std::string& s, std::string_view t) {
     s += '"';

@@ -19,7 +19,9 @@
 #endif
 
 namespace {
+// clang-format off
 EM_JS(int, js_mapas, (), { return Module.salud.mapas(); });
+// clang-format on
 
 salud::sistema_mapas mapas_del_navegador() {
     switch (js_mapas()) {
@@ -33,6 +35,7 @@ salud::sistema_mapas mapas_del_navegador() {
 }
 
 // La preferencia del sistema al arrancar: sin parpadeos ni deslizamientos tras soltar.
+// clang-format off
 EM_JS(int, js_movimiento_reducido, (), {
     try {
         return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
@@ -40,6 +43,7 @@ EM_JS(int, js_movimiento_reducido, (), {
         return 0;
     }
 });
+// clang-format on
 }  // namespace
 
 int main() {

@@ -7,6 +7,7 @@
 namespace salud::web {
 
 namespace {
+// clang-format off
 EM_JS(void, js_programar,
       (int ano, int mes, int dia, int hora, int minuto, int segundo, const char* titulo,
        const char* cuerpo, const char* carga),
@@ -15,7 +16,10 @@ EM_JS(void, js_programar,
           Module.salud.avisos.programar(cuando, UTF8ToString(titulo), UTF8ToString(cuerpo),
                                         UTF8ToString(carga));
       });
+// clang-format on
+// clang-format off
 EM_JS(void, js_pedir_permiso, (), { Module.salud.avisos.pedir_permiso(); });
+// clang-format on
 }  // namespace
 
 void notificador_web::programar(const fecha_hora& cuando, std::string_view titulo,
