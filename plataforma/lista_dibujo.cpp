@@ -49,39 +49,17 @@ double lista_dibujo::alto_linea(std::string_view fuente) {
 }
 
 void lista_dibujo::linea(double x1, double y1, double x2, double y2, color c, opacidad op) {
-    orden o;
-    o.t = tipo::linea;
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
-    o.c = c;
-    o.o = op;
-    ordenes_.push_back(o);
+    ordenes_.push_back({.t = tipo::linea, .o = op, .c = c, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
 }
 
 void lista_dibujo::rectangulo(double x1, double y1, double x2, double y2, color c, opacidad op) {
-    orden o;
-    o.t = tipo::rectangulo;
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
-    o.c = c;
-    o.o = op;
-    ordenes_.push_back(o);
+    ordenes_.push_back(
+        {.t = tipo::rectangulo, .o = op, .c = c, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
 }
 
 void lista_dibujo::contorno(double x1, double y1, double x2, double y2, double r, color c) {
-    orden o;
-    o.t = tipo::contorno;
-    o.x1 = x1;
-    o.y1 = y1;
-    o.x2 = x2;
-    o.y2 = y2;
-    o.r = r;
-    o.c = c;
-    ordenes_.push_back(o);
+    ordenes_.push_back(
+        {.t = tipo::contorno, .c = c, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .r = r});
 }
 
 void lista_dibujo::repetir(lienzo& d) const {

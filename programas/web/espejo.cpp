@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "programas/web/json.h"
+
 namespace salud::web {
 
 namespace {
@@ -34,23 +36,6 @@ const char* nombre_rol(rol r) {
         default:
             return "texto";
     }
-}
-
-void escapar(std::string& s, std::string_view t) {
-    s += '"';
-    for (const char c : t) {
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char u[8];
-            std::snprintf(u, sizeof u, "\\u%04x", unsigned(c));
-            s += u;
-        } else {
-            s += c;
-        }
-    }
-    s += '"';
 }
 
 void numero(std::string& s, double v) {
@@ -91,7 +76,7 @@ void espejo::publicar() {
     s += "{\"version\":";
     numero(s, double(version_));
     s += ",\"pantalla\":";
-    escapar(s, v->pantalla);
+    escapar_json(s, v->pantalla);
     s += ",\"offset\":";
     numero(s, app_.g().offset);
     s += ",\"foco\":";
@@ -104,13 +89,13 @@ void espejo::publicar() {
         s += "\"rol\":\"";
         s += nombre_rol(n.papel);
         s += "\",\"etiqueta\":";
-        escapar(s, n.etiqueta);
+        escapar_json(s, n.etiqueta);
         s += ",\"estado\":";
-        escapar(s, n.estado);
+        escapar_json(s, n.estado);
         s += ",\"clave\":";
-        escapar(s, n.control + "#" + std::to_string(n.indice));
+        escapar_json(s, n.control + "#" + std::to_string(n.indice));
         s += ",\"lista\":";
-        escapar(s, n.papel == rol::fila ? n.control : std::string());
+        escapar_json(s, n.papel == rol::fila ? n.control : std::string());
         s += ",\"caja\":[";
         numero(s, n.caja.izquierda);
         s += ',';

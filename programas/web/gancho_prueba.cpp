@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "programas/web/json.h"
+
 namespace salud::web {
 
 namespace {
@@ -44,23 +46,6 @@ EM_JS(void, js_publicar,
 });
 // clang-format on
 
-void escapar(std::string& s, std::string_view t) {
-    s += '"';
-    for (const char c : t) {
-        if (c == '"' || c == '\\') {
-            s += '\\';
-            s += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char u[8];
-            std::snprintf(u, sizeof u, "\\u%04x", unsigned(c));
-            s += u;
-        } else {
-            s += c;
-        }
-    }
-    s += '"';
-}
-
 void numero(std::string& s, double v) {
     char n[32];
     std::snprintf(n, sizeof n, "%.3f", v);
@@ -73,7 +58,7 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
     std::string& s = json_;
     s.clear();
     s += "{\"pantalla\":";
-    escapar(s, a.pantalla_actual());
+    escapar_json(s, a.pantalla_actual());
     s += ",\"primer_fotograma_ms\":";
     numero(s, b.primer_fotograma_ms());
     s += b.precargando() ? ",\"precargando\":true" : ",\"precargando\":false";
@@ -83,9 +68,9 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
         s += primero ? "{" : ",{";
         primero = false;
         s += "\"texto\":";
-        escapar(s, t.texto);
+        escapar_json(s, t.texto);
         s += ",\"fuente\":";
-        escapar(s, t.fuente);
+        escapar_json(s, t.fuente);
         for (const auto& [clave, v] : {std::pair{",\"x\":", t.izquierda},
                                        {",\"y\":", t.arriba},
                                        {",\"ancho\":", t.ancho},
@@ -102,7 +87,7 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
         s += primero ? "{" : ",{";
         primero = false;
         s += "\"nombre\":";
-        escapar(s, c->nombre);
+        escapar_json(s, c->nombre);
         for (const auto& [clave, v] : {std::pair{",\"izquierda\":", z.izquierda},
                                        {",\"arriba\":", z.arriba},
                                        {",\"derecha\":", z.derecha},
