@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "diario/perfil.h"
 #include "diario/platos.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::string_view clave_menu = "menu";
 constexpr std::string_view clave_calorias = "calorias";
+constexpr std::string_view clave_peso = "peso";
 
 // Un campo del menú es un plato del catálogo solo si es un índice 0 a 255 escrito en
 // cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
@@ -152,7 +154,9 @@ std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
 
 bool pertenece_al_diario(std::string_view seccion, std::string_view clave) {
     if (fecha_de_seccion(seccion))
-        return clave.empty() || clave == clave_menu || clave == clave_calorias;
+        return clave.empty() || clave == clave_menu || clave == clave_calorias ||
+               clave == clave_peso;
+    if (seccion == seccion_perfil) return clave.empty() || es_clave_de_perfil(clave);
     if (numero_de_seccion_propia(seccion)) {
         for (const std::string_view c : {"", "nombre", "calorias", "proteinas", "grasas",
                                          "carbohidratos", "categoria", "borrado"})
@@ -380,6 +384,33 @@ double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     doc.escribir(nombre, clave_menu, menu);
     if (!guardar()) return leer_calorias_dia(f);
     return leer_numero(total);
+}
+
+std::optional<seccion_ini> base_entradas::leer_seccion(std::string_view nombre) {
+    const seccion_ini* s = al_dia().doc.seccion(nombre);
+    if (!s) return std::nullopt;
+    return *s;
+}
+
+bool base_entradas::escribir_claves(
+    std::string_view seccion, const std::vector<std::pair<std::string, std::string>>& claves) {
+    const cerrojo bloqueo(datos_);
+    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    al_dia();
+    for (const auto& [clave, valor] : claves) estado_->doc.escribir(seccion, clave, valor);
+    return guardar();
+}
+
+std::vector<std::pair<fecha, std::string>> base_entradas::valores_por_dia(std::string_view clave) {
+    std::vector<std::pair<fecha, std::string>> valores;
+    const documento_ini& doc = al_dia().doc;
+    for (const seccion_ini& s : doc.secciones()) {
+        const std::string* v = s.valor(clave);
+        if (!v || v->empty()) continue;
+        const auto f = fecha_de_seccion(s.nombre);
+        if (f && doc.seccion(s.nombre) == &s) valores.emplace_back(*f, *v);
+    }
+    return valores;
 }
 
 std::vector<plato_propio> base_entradas::platos_propios() {

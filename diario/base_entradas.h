@@ -15,10 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "diario/entrada_menu.h"
 #include "plataforma/fecha.h"
+#include "plataforma/ini.h"
 #include "plataforma/plataforma.h"
 
 namespace salud {
@@ -78,6 +80,18 @@ class base_entradas {
     bool cambiar_plato_propio(const plato_propio& p);
     // Lo marca como borrado: los días que lo tienen lo siguen teniendo.
     bool borrar_plato_propio(int numero);
+
+    // Claves que el diario guarda sin mirarlas (el perfil, el peso del día): las leen y
+    // escriben diario/registro_peso.h y quien venga detrás. Una copia de la sección, o
+    // nada si no está.
+    std::optional<seccion_ini> leer_seccion(std::string_view nombre);
+    // Las escribe juntas en la sección (que se crea si falta), con el almacén bloqueado;
+    // false si no se pudo guardar.
+    bool escribir_claves(std::string_view seccion,
+                         const std::vector<std::pair<std::string, std::string>>& claves);
+    // Cada día (su primera sección) que tiene esa clave con algún valor, en el orden del
+    // archivo.
+    std::vector<std::pair<fecha, std::string>> valores_por_dia(std::string_view clave);
 
     // true si la última operación que escribe llegó al almacén.
     bool guardado() const;
