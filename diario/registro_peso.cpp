@@ -39,7 +39,8 @@ std::optional<double> pesada_del_dia(base_entradas& d, fecha f) {
 
 bool anotar_peso(base_entradas& d, fecha f, std::optional<double> kg) {
     // Borrar deja la clave vacía: un día sin más que eso sigue siendo un día sin nada.
-    return d.escribir_claves(ini_fecha(f), {{std::string(clave_peso), kg ? texto_peso_ini(*kg) : ""}});
+    return d.escribir_claves(ini_fecha(f),
+                             {{std::string(clave_peso), kg ? texto_peso_ini(*kg) : ""}});
 }
 
 std::vector<ingesta_dia> ingestas_antes_de(base_entradas& d, fecha dia) {
@@ -86,7 +87,8 @@ std::vector<std::optional<double>> objetivos_por_dia(base_entradas& d, fecha des
     for (int i = 0; i < dias; ++i) {
         const fecha f = sumar_dias(desde, i);
         while (siguiente < pesadas.size() && pesadas[siguiente].dia <= f) {
-            tendencia = serie[std::size_t(dias_entre(serie.front().dia, pesadas[siguiente].dia))].kg;
+            tendencia =
+                serie[std::size_t(dias_entre(serie.front().dia, pesadas[siguiente].dia))].kg;
             ++siguiente;
         }
         const std::optional<double> estimado =

@@ -74,7 +74,8 @@ TEST(RegistroPeso, ElPerfilSeGuardaEnSuSeccionYElDiarioLoReconoce) {
     salud::perfil p = hombre_de_40();
     p.peso_objetivo = 80;
     ASSERT_TRUE(salud::guardar_perfil(d.diario, p));
-    EXPECT_TRUE(d.bytes().starts_with("[perfil]\nsexo=hombre\nnacimiento=1986-01-01\n")) << d.bytes();
+    EXPECT_TRUE(d.bytes().starts_with("[perfil]\nsexo=hombre\nnacimiento=1986-01-01\n"))
+        << d.bytes();
     EXPECT_EQ(salud::leer_perfil(d.diario), p);
     // Quitar la meta de peso la borra al reescribir.
     p.peso_objetivo.reset();
@@ -107,8 +108,9 @@ diario_en_memoria cuatro_semanas(fecha hoy) {
         bytes += "[" + salud::ini_fecha(f) + "]\n";
         if (i % 5 != 0) bytes += "menu=r:2000:,\ncalorias=2000\n";
         if (i % 2 == 0)
-            bytes += "peso=" + salud::texto_peso_ini(90 - 0.5 / 7 * (40 - i) + (i % 4 ? 0.5 : -0.5)) +
-                     "\n";
+            bytes +=
+                "peso=" + salud::texto_peso_ini(90 - 0.5 / 7 * (40 - i) + (i % 4 ? 0.5 : -0.5)) +
+                "\n";
     }
     return diario_en_memoria(bytes);
 }
