@@ -6,6 +6,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/entrada_menu.h"
+#include "diario/peso.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 
@@ -115,9 +116,11 @@ resumen_diario resumir_diario(std::string_view bytes) {
     // de "menu" que se entienden).
     const documento_ini doc = documento_ini::leer(bytes);
     std::map<fecha, int> entradas;
+    int pesadas = 0;
     for (const seccion_ini& s : doc.secciones()) {
         const auto f = fecha_de_seccion(s.nombre);
         if (!f || doc.seccion(s.nombre) != &s) continue;
+        if (const std::string* peso = s.valor("peso"); peso && leer_peso(*peso)) ++pesadas;
         const std::string* menu = s.valor("menu");
         int n = 0;
         for (const std::string& campo : string_explode(menu ? *menu : "", ','))
@@ -126,6 +129,7 @@ resumen_diario resumir_diario(std::string_view bytes) {
     }
     resumen_diario r;
     r.dias = int(entradas.size());
+    r.pesadas = pesadas;
     for (const auto& [f, n] : entradas) r.platos += n;
     if (!entradas.empty()) {
         r.primera = entradas.begin()->first;

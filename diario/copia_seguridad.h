@@ -20,6 +20,7 @@ struct resumen_diario {
     std::optional<fecha> primera;
     std::optional<fecha> ultima;
     int platos = 0;
+    int pesadas = 0;  // días con peso anotado
     friend bool operator==(const resumen_diario&, const resumen_diario&) = default;
 };
 

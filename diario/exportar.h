@@ -8,7 +8,8 @@
 
 namespace salud {
 
-// Cabecera "fecha,platos,calorias" y una fila por día cuyo menú tiene entradas: los
+// Cabecera "fecha,platos,calorias,peso" y una fila por día con entradas en el menú o con
+// una pesada (el peso en kg con punto, vacío si ese día no hay): los
 // nombres de los platos del catálogo y de los propios, y las calorías añadidas a mano con
 // su nombre (o "Calorías añadidas") y sus kcal entre paréntesis. Sin diario (""), solo la
 // cabecera.

@@ -36,6 +36,14 @@ TEST(CopiaResumen, CuentaDiasConPlatosFechasYPlatosComoElDiario) {
     EXPECT_EQ(r.platos, 5);
 }
 
+TEST(CopiaResumen, CuentaLasPesadasQueSeEntienden) {
+    const auto r = salud::resumir_diario(
+        "[perfil]\npeso_objetivo=70\n[2026-3-7]\nmenu=5,\ncalorias=90\npeso=72.4\n"
+        "[2026-3-8]\npeso=72,1\n[2026-3-9]\npeso=\n[2026-3-10]\npeso=mucho\n[2026-3-7]\npeso=1\n");
+    EXPECT_EQ(r.pesadas, 2);
+    EXPECT_EQ(r.dias, 1);
+}
+
 TEST(CopiaResumen, DiarioVacioNoTieneDias) {
     EXPECT_EQ(salud::resumir_diario(""), salud::resumen_diario{});
     EXPECT_EQ(salud::resumir_diario("[2026-3-8]\nmenu=\ncalorias=0\n"), salud::resumen_diario{});
@@ -111,7 +119,8 @@ TEST(CopiaExamen, RechazaLoQueNoEsUnDiarioDiciendoPorQue) {
         {"sección que no es fecha", "[2026-1-2]\nmenu=5,\n[ajustes]\ntema=oscuro\n", "[ajustes]"},
         {"fecha con ceros", "[2026-01-02]\nmenu=5,\ncalorias=90\n", "[2026-01-02]"},
         {"fecha imposible", "[2026-2-30]\nmenu=5,\ncalorias=90\n", "[2026-2-30]"},
-        {"clave desconocida", "[2026-1-2]\nmenu=5,\npeso=70\n", "«peso»"},
+        {"clave desconocida", "[2026-1-2]\nmenu=5,\npulso=70\n", "«pulso»"},
+        {"clave desconocida en el perfil", "[2026-1-2]\nmenu=5,\n[perfil]\npulso=70\n", "«pulso»"},
     };
     for (const auto& c : casos) {
         const auto e = salud::examinar_copia(c.bytes);

@@ -10,7 +10,7 @@
 namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
-const std::string cabecera = bom + "fecha,platos,calorias\r\n";
+const std::string cabecera = bom + "fecha,platos,calorias,peso\r\n";
 
 std::string nombre(int plato) {
     std::string r = salud::registros_platos()[std::size_t(plato)];
@@ -45,10 +45,10 @@ TEST(Exportar, UnaFilaPorDiaConPlatosOrdenadaPorFecha) {
         "[2026-2-30]\nmenu=5,\ncalorias=90\n"   // fecha imposible
         "[2025-12-31]\nmenu=5,\ncalorias=abc\n"
         "basura\n";
-    const std::string esperado = cabecera + "2025-12-31," + nombre(5) + ",0\r\n" + "2026-03-07," +
-                                 nombre(12) + "; " + nombre(12) + ",23.44\r\n" + "2026-11-02," +
+    const std::string esperado = cabecera + "2025-12-31," + nombre(5) + ",0,\r\n" + "2026-03-07," +
+                                 nombre(12) + "; " + nombre(12) + ",23.44,\r\n" + "2026-11-02," +
                                  nombre(acento) + "; " + nombre(5) + "," +
-                                 salud::texto_numero(kcal[acento] + kcal[5]) + "\r\n";
+                                 salud::texto_numero(kcal[acento] + kcal[5]) + ",\r\n";
     EXPECT_EQ(salud::exportar_csv(diario), esperado);
 }
 
@@ -68,7 +68,7 @@ TEST(Exportar, CamposConComasComillasOSaltosVanEntreComillas) {
 TEST(Exportar, LeeLosValoresComoElDiario) {
     // Un total entre comillas en el archivo es el valor sin ellas, como en el diario.
     EXPECT_EQ(salud::exportar_csv("[2026-3-7]\r\nmenu = 5,\r\ncalorias = \"90\"\r\n"),
-              cabecera + "2026-03-07," + nombre(5) + ",90\r\n");
+              cabecera + "2026-03-07," + nombre(5) + ",90,\r\n");
 }
 
 }  // namespace
@@ -87,8 +87,16 @@ TEST(Exportar, NombraLosPlatosPropiosYLasCaloriasAnadidas) {
         salud::exportar_csv(diario),
         cabecera + "2026-03-07,\"" + nombre(5) +
             "; Tortilla, de la casa; Menú del bar (250 kcal); Calorías añadidas (80.50 kcal)\"," +
-            salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 680.5) + "\r\n" +
-            "2026-03-08,Calorías añadidas (100 kcal),100\r\n");
+            salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 680.5) + ",\r\n" +
+            "2026-03-08,Calorías añadidas (100 kcal),100,\r\n");
+}
+
+// El peso del día en su columna; un día con solo el peso también tiene fila.
+TEST(Exportar, ElPesoVaEnSuColumna) {
+    EXPECT_EQ(
+        salud::exportar_csv("[2026-3-7]\nmenu=5,\ncalorias=90\npeso=72,4\n"
+                            "[2026-3-8]\npeso=72.1\n[2026-3-9]\npeso=\n[2026-3-10]\npeso=mucho\n"),
+        cabecera + "2026-03-07," + nombre(5) + ",90,72.4\r\n" + "2026-03-08,,0,72.1\r\n");
 }
 
 }  // namespace
