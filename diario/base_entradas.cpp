@@ -383,8 +383,8 @@ std::optional<seccion_ini> base_entradas::leer_seccion(std::string_view nombre) 
 
 bool base_entradas::escribir_claves(
     std::string_view seccion, const std::vector<std::pair<std::string, std::string>>& claves) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
     al_dia();
     for (const auto& [clave, valor] : claves) estado_->doc.escribir(seccion, clave, valor);
     return guardar();

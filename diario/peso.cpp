@@ -61,7 +61,8 @@ std::optional<double> leer_peso(std::string_view t) {
 
 std::string texto_peso_ini(double kg) {
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%.2f", std::round(kg * 100) / 100);
+    // + 0.0: un -0 redondeado se escribe "0".
+    std::snprintf(texto, sizeof texto, "%.2f", std::round(kg * 100) / 100 + 0.0);
     std::string s = texto;
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
