@@ -19,9 +19,8 @@ if(n EQUAL 0)
   message(FATAL_ERROR "No se ha encontrado ningún nombre de pantalla en app/pantallas.h")
 endif()
 
-# Donde el nombre rm_ puede escribirse. La tabla de títulos por nombre de
-# ui/semantica.cpp sigue aquí mientras las pantallas no declaren el suyo.
-set(permitidos app/pantallas.h programas/prueba/arnes.cpp ui/semantica.cpp)
+# Donde el nombre rm_ puede escribirse fuera de las pruebas.
+set(permitidos app/pantallas.h programas/prueba/arnes.cpp)
 
 set(fallos "")
 file(GLOB_RECURSE archivos RELATIVE ${RAIZ}

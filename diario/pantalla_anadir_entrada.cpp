@@ -10,6 +10,7 @@
 #include "diario/platos.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -21,7 +22,7 @@ class icono_alerta : public con_app<control> {
     // Con menos movimiento pedido, el aviso no parpadea: se queda encendido.
     icono_alerta(bool parpadea, bool quieto) : con_app("alerta") {
         sprite = "spr_alerta";
-        papel = rol::boton;
+        declarar(rol::boton, "Aviso de la semana");
         x = disposicion_centro::alerta_x;
         y = disposicion_centro::alerta_y;
         velocidad = parpadea && !quieto ? disposicion_centro::velocidad_parpadeo : 0;
@@ -34,9 +35,8 @@ class icono_alerta : public con_app<control> {
 class recordatorio_copia : public con_app<control> {
   public:
     recordatorio_copia() : con_app("recordatorio_copia") {
-        papel = rol::boton;
-        etiqueta_accesible =
-            "Hace más de un mes que no guardas una copia del diario: guardar una copia";
+        declarar(rol::boton,
+                 "Hace más de un mes que no guardas una copia del diario: guardar una copia");
     }
     rectangulo zona() const override {
         using namespace disposicion_centro;
@@ -65,8 +65,7 @@ class cerrar_recordatorio : public con_app<control> {
   public:
     explicit cerrar_recordatorio(recordatorio_copia& r)
         : con_app("cerrar_recordatorio_copia"), recordatorio_(r) {
-        papel = rol::boton;
-        etiqueta_accesible = "Cerrar el recordatorio de copia";
+        declarar(rol::boton, "Cerrar el recordatorio de copia");
     }
     rectangulo zona() const override {
         using namespace disposicion_centro;
@@ -139,8 +138,8 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
 void controlador_anadir_entrada::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_entradas2", 0, 0, 0);
     l.imagen("spr_titulo_entradas", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Diario de calorías", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Diario de calorías", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
 }
 
 }  // namespace salud
