@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "diario/barra_objetivo.h"
 #include "diario/registro_peso.h"
 #include "plataforma/numero.h"
@@ -59,10 +60,10 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
 
 namespace {
 // La máscara es la cabecera con el fondo del panel debajo.
-class cabecera : public control {
+class cabecera : public con_app<control> {
   public:
     cabecera(app& a, std::string nombre, std::string r, bool con_mascara)
-        : control(std::move(nombre)),
+        : con_app(std::move(nombre)),
           rotulo(std::move(r)),
           con_mascara(con_mascara),
           objetivo(objetivo_del_dia(a.diario(), a.g().seleccionada())) {

@@ -16,6 +16,8 @@
 
 namespace salud {
 
+class app;
+
 struct globales;
 
 namespace disposicion_cabecera {
