@@ -1,7 +1,9 @@
 // La pantalla del calendario (rm_calendario): el controlador controlador_calendario2,
 // sus flechas de mes, la espera de 5 fotogramas antes de crear las casillas calen_dia y
 // el dibujo del mes. Qué días van y dónde, y qué se lee del diario, es de
-// diario/calendario.h; esta pantalla nunca escribe en el diario.
+// diario/calendario.h; esta pantalla nunca escribe en el diario. Con un objetivo, cada
+// día acabado con comidas lleva una franja de color (en el objetivo, de más, de menos;
+// diario/objetivo_mes.h) y abajo va la leyenda.
 //
 //   casilla calen_dia   fotograma
 //   sin platos          1
@@ -14,6 +16,7 @@
 
 #include "app/control_app.h"
 #include "diario/calendario.h"
+#include "diario/objetivo_mes.h"
 
 namespace salud {
 
@@ -52,7 +55,22 @@ class controlador_calendario2 : public con_app<control> {
     std::array<lectura_dia, 32> leido_{};
     int ano_leido_ = 0;
     int mes_leido_ = 0;
+    // El objetivo de cada día del mes que se ve, leído a la vez que el mes.
+    const objetivos_mes& objetivos(app& a);
+    objetivos_mes objetivos_;
+    int ano_objetivos_ = 0;
+    int mes_objetivos_ = 0;
+    fecha hoy_;
 };
+
+namespace disposicion_calendario {
+// La franja del objetivo, bajo la banda del número de cada casilla.
+inline constexpr double franja_dy1 = 34;
+inline constexpr double franja_dy2 = 40;
+inline constexpr double franja_margen = 12;
+inline constexpr double leyenda_y = 600;
+inline constexpr double leyenda_x = 40;
+}  // namespace disposicion_calendario
 
 // Cabecera, números y líneas de calorías del mes, leyendo cada día con `leer`.
 void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes);

@@ -1,9 +1,12 @@
 #include "diario/pantalla_estadisticas.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
+#include "diario/registro_peso.h"
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/fuentes.h"
@@ -101,8 +104,18 @@ control_estadisticas::control_estadisticas(app& a) : con_app("control_estadistic
 }
 
 void control_estadisticas::refrescar(app& a) {
-    mes = refrescar_estadisticas(lector_de(a.diario()), a.g().ano_actual_calen,
-                                 a.g().mes_actual_calen);
+    const int ano = a.g().ano_actual_calen;
+    const int m = a.g().mes_actual_calen;
+    mes = refrescar_estadisticas(lector_de(a.diario()), ano, m);
+    const int n = dias_del_mes(ano, m);
+    const objetivos_mes o = objetivos_por_dia(a.diario(), {ano, m, 1}, n);
+    con_objetivo = std::any_of(o.begin(), o.end(), [](const auto& v) { return v.has_value(); });
+    if (!con_objetivo) return;
+    std::vector<lectura_dia> dias;
+    const lector_dias leer = lector_de(a.diario());
+    for (int d = 1; d <= n; ++d) dias.push_back(leer({ano, m, d}));
+    objetivo_acumulado_mes = objetivo_acumulado(dias, o);
+    cuenta = contar_objetivo(dias, o, ano, m, a.hoy());
 }
 
 void control_estadisticas::dibujar(app& a, lienzo& l) {
@@ -116,10 +129,16 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
             encabezado_y, alineacion_h::centro, alineacion_v::centro,
             fuente("fnt_categorias").tinta);
     if (a.g().tocle == 1) {
-        draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120,
-                       mes.data);
-        l.texto("fnt_letras", "Calorías acumuladas día a día", 498, 590, alineacion_h::centro,
-                alineacion_v::centro, paleta::texto_suave);
+        if (con_objetivo)
+            dibujar_grafica_con_objetivo(l, "fnt_graph", 50, 210, ancho_pantalla - 140,
+                                         alto_pantalla - 120, mes.data, objetivo_acumulado_mes);
+        else
+            draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120,
+                           mes.data);
+        l.texto("fnt_letras",
+                con_objetivo ? "Calorías acumuladas día a día; en verde, tu objetivo acumulado"
+                             : "Calorías acumuladas día a día",
+                498, 590, alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
     } else {
         dibujar_resumen(l);
     }
@@ -143,6 +162,15 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
     l.imagen("spr_underline", 0, 258, 450);
     l.texto("fnt_categorias", "Total del mes: " + texto_numero(mes.total_calorias) + " kcal", 498,
             500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+    if (!con_objetivo) return;
+    const auto dias = [](int n) {
+        return n == 1 ? std::string("1 día") : std::to_string(n) + " días";
+    };
+    l.texto("fnt_letras",
+            "Con tu objetivo: " + dias(cuenta.en_objetivo) + " en el objetivo, " +
+                std::to_string(cuenta.por_encima) + " de más y " +
+                std::to_string(cuenta.por_debajo) + " de menos",
+            498, 560, alineacion_h::centro, alineacion_v::centro, paleta::texto);
 }
 
 }  // namespace salud

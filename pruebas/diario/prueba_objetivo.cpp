@@ -6,6 +6,7 @@
 #include <string>
 
 #include "diario/objetivo.h"
+#include "diario/objetivo_mes.h"
 #include "diario/perfil.h"
 #include "plataforma/ini.h"
 
@@ -185,6 +186,48 @@ TEST(Perfil, LoQueNoValeQuedaSinDato) {
     const auto coma = salud::documento_ini::leer("[perfil]\naltura=170,5\nritmo=0,75\n");
     EXPECT_DOUBLE_EQ(salud::perfil_de_seccion(coma.seccion("perfil")).altura, 170.5);
     EXPECT_DOUBLE_EQ(salud::perfil_de_seccion(coma.seccion("perfil")).ritmo, 0.75);
+}
+
+}  // namespace
+
+namespace {
+
+using salud::lectura_dia;
+using salud::marca_objetivo;
+
+// Un mes de diez días: con y sin comidas, con y sin objetivo, antes de hoy, hoy y después.
+TEST(ObjetivoMes, MarcasCuentasYAcumuladoSoloDeDiasAcabadosConComidas) {
+    const std::vector<lectura_dia> dias{
+        {true, 2000},  // 1: en el objetivo
+        {true, 2300},  // 2: de más
+        {true, 1700},  // 3: de menos
+        {false, 0},    // 4: sin nada anotado
+        {true, 2100},  // 5: sin objetivo
+        {true, 2199},  // 6: en el objetivo (borde)
+        {true, 1000},  // 7: hoy: no se juzga
+        {true, 3000},  // 8: después de hoy
+    };
+    const salud::objetivos_mes o{2000, 2000, 2000, 2000, std::nullopt, 2000, 2000, 2000};
+    const fecha hoy{2026, 3, 7};
+    const std::optional<marca_objetivo> esperado[] = {marca_objetivo::en_objetivo,
+                                                      marca_objetivo::por_encima,
+                                                      marca_objetivo::por_debajo,
+                                                      std::nullopt,
+                                                      std::nullopt,
+                                                      marca_objetivo::en_objetivo,
+                                                      std::nullopt,
+                                                      std::nullopt};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(
+            salud::marca_del_dia(dias[std::size_t(i)], o[std::size_t(i)], {2026, 3, i + 1}, hoy),
+            esperado[i])
+            << i + 1;
+    const auto c = salud::contar_objetivo(dias, o, 2026, 3, hoy);
+    EXPECT_EQ(c.en_objetivo, 2);
+    EXPECT_EQ(c.por_encima, 1);
+    EXPECT_EQ(c.por_debajo, 1);
+    EXPECT_EQ(salud::objetivo_acumulado(dias, o),
+              (std::vector<double>{2000, 4000, 6000, 6000, 6000, 8000, 10000, 12000}));
 }
 
 }  // namespace
