@@ -13,9 +13,10 @@ void dibujar_barra_objetivo(lienzo& l, double x1, double y1, double x2, double y
     if (objetivo <= 0) return;
     const bool pasado = consumido > objetivo * (1 + margen_objetivo);
     const double parte = std::clamp(consumido / objetivo, 0.0, 1.0);
-    const bool verde = fondo == fondo_barra::verde;
-    l.rectangulo(x1, y1, x2, y2, verde ? paleta::acento_oscuro : paleta::borde, opacidad::completa);
-    const color lleno = pasado ? paleta::naranja : verde ? paleta::blanco : paleta::acento_oscuro;
+    l.rectangulo(x1, y1, x2, y2, fondo == fondo_barra::verde ? paleta::acento : paleta::borde,
+                 opacidad::completa);
+    // Lo comido, en el naranja de las cifras del diario; pasado el objetivo, en rojo.
+    const color lleno = pasado ? paleta::aviso : paleta::naranja;
     if (parte > 0) l.rectangulo(x1, y1, x1 + (x2 - x1) * parte, y2, lleno, opacidad::completa);
 }
 

@@ -1,6 +1,6 @@
-// Lo comido frente al objetivo del día, dibujado: una barra que se llena con el verde del
-// diario hasta el objetivo y se vuelve naranja al pasarlo, y el texto «quedan N» o «N de
-// más». La usan la cabecera del diario y la tarjeta de hoy del centro. Solo dibuja.
+// Lo comido frente al objetivo del día, dibujado: una barra que se llena con el naranja
+// de las cifras del diario hasta el objetivo y se vuelve roja al pasarlo en más del
+// 10 %. La usan la cabecera del diario y la tarjeta de hoy del centro. Solo dibuja.
 #pragma once
 
 #include <string>
