@@ -91,7 +91,10 @@ control_producto::control_producto(app& a) : control("control_producto") {
                                  ? x.diario().anadir_entrada(dia, entrada_de_plato_propio(*propio))
                                  : x.diario().anadir_plato(dia, x.g().plato_seleccionado);
             // La cuenta sube solo si el plato llegó a guardarse.
-            if (x.diario().guardado()) ++ya_lo_tengo;
+            if (x.diario().guardado()) {
+                ++ya_lo_tengo;
+                x.anunciar(anuncio_con_total("Añadido al menú: " + campos.nombre, x.g().calorias));
+            }
         },
         "Añadir al menú");
     if (propio) {

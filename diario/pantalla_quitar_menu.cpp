@@ -32,6 +32,7 @@ control_quitar::control_quitar(app& a) : control("control_quitar") {
                                      : x.diario().quitar_entrada(dia, clave);
                 // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
                 if (!x.diario().guardado()) return;
+                x.anunciar(anuncio_con_total("Quitado del menú: " + campos.nombre, x.g().calorias));
             }
             --ya_lo_tengo;
             x.ir_a(ya_lo_tengo <= 0 ? "rm_mi_menu" : "rm_quitar_menu");
