@@ -33,7 +33,7 @@ std::string encabezado_mes(int mes, int ano) {
     return std::string(nombre_mes(mes)) + "  -  " + texto_numero(ano);
 }
 
-interruptor_vista::interruptor_vista(double px, double py) : control("interruptor_vista") {
+interruptor_vista::interruptor_vista(double px, double py) : con_app("interruptor_vista") {
     sprite = "spr_interruptor_vista";
     papel = rol::interruptor;
     x = px;
@@ -80,15 +80,15 @@ void interruptor_vista::dibujar(app& a, lienzo& l) {
             alineacion_h::centro, alineacion_v::centro, paleta::blanco);
 }
 
-control_estadisticas::control_estadisticas(app& a) : control("control_estadisticas") {
+control_estadisticas::control_estadisticas(app& a) : con_app("control_estadisticas") {
     profundidad = capa::fondo;
     crear_barra_diario(a);
-    crear_volver(a, "volver_estadisticas", "rm_anadir_entrada");
+    crear_volver(a, "volver_estadisticas", id_pantalla::anadir_entrada);
     a.crear<interruptor_vista>(850, 50);
-    const auto flecha = [this](int sentido) {
-        return [this, sentido](app& x) {
-            paso_mes(x.g().mes_actual_calen, x.g().ano_actual_calen, sentido);
-            refrescar(x);
+    const auto flecha = [this, &a](int sentido) {
+        return [this, sentido, &a](motor&) {
+            paso_mes(a.g().mes_actual_calen, a.g().ano_actual_calen, sentido);
+            refrescar(a);
         };
     };
     auto& izquierda =

@@ -58,7 +58,7 @@ void preparar_nuevo_plato(app& a) {
     a.crear<control_nuevo_plato>(a);
 }
 
-control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato") {
+control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato") {
     using namespace disposicion_nuevo;
     profundidad = capa::fondo;
     std::optional<plato_propio> editado;
@@ -67,7 +67,8 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
             if (p.numero == a.g().propio_seleccionado && !p.borrado) editado = p;
     numero = editado ? editado->numero : 0;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_nuevo_plato", editado ? "rm_ficha_producto" : a.g().volver_formulario);
+    crear_volver(a, "volver_nuevo_plato",
+                 editado ? id_pantalla::ficha_producto : a.g().volver_formulario);
     crear_cabecera_diario(a, editado ? "Cambiar el plato" : "Nuevo plato");
     // Cada campo se llama como el rótulo que se dibuja encima (rotulos_nuevo).
     const auto crear_campo = [&](const char* n, int k, const char* rotulo, variante_campo v,
@@ -104,10 +105,10 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
                         : 8;
     }
     // Las flechas cambian la categoría y la dicen; entre ellas, la categoría es un ajuste.
-    const auto cambiar = [this](int paso) {
-        return [this, paso](app& x) {
-            categoria = siguiente_categoria(x.g(), categoria, paso);
-            x.anunciar("Categoría: " + nombre_categoria(x.g(), categoria));
+    const auto cambiar = [this, &a](int paso) {
+        return [this, paso, &a](motor& m) {
+            categoria = siguiente_categoria(a.g(), categoria, paso);
+            m.anunciar("Categoría: " + nombre_categoria(a.g(), categoria));
         };
     };
     a.crear<boton>("bot_categoria_anterior", "spr_flecha_izquierda", flecha_izquierda_x,
@@ -123,8 +124,8 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
                     "Categoría", "bot_categoria_siguiente", "bot_categoria_anterior",
                     [this, &g] { return nombre_categoria(g, categoria); });
     a.crear<boton>(
-        "bot_guardar_plato", "spr_boton_grande", boton_x, boton_y, [this](app& x) { guardar(x); },
-        "Guardar");
+        "bot_guardar_plato", "spr_boton_grande", boton_x, boton_y,
+        [this, &a](motor&) { guardar(a); }, "Guardar");
 }
 
 std::optional<plato_propio> control_nuevo_plato::leido() {
@@ -185,8 +186,8 @@ void control_nuevo_plato::guardar(app& a) {
     }
     a.g().propio_seleccionado = n;
     a.g().categoria_selecionada = p->categoria;
-    if (p->numero == 0) a.g().volver_ficha = "rm_menu_platos";
-    a.ir_a("rm_ficha_producto");
+    if (p->numero == 0) a.g().volver_ficha = id_pantalla::menu_platos;
+    a.ir_a(id_pantalla::ficha_producto);
 }
 
 void control_nuevo_plato::dibujar(app& a, lienzo& l) {

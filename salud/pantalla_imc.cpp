@@ -15,14 +15,14 @@ void preparar_test_imc(app& a) {
     a.crear<controlador_imc>(a);
 }
 
-controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
+controlador_imc::controlador_imc(app& a) : con_app("controlador_imc") {
     using namespace disposicion_imc;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::solo_home);
     a.crear<boton>(
         "bot_ver_resultado", "spr_boton_grande", centro_x, boton_resultado_y,
-        [](app& x) { x.ir_a("rm_imc_resultado"); }, "Ver resultado");
-    crear_volver_contextual(a);
+        [](motor& x) { x.ir_a(id_pantalla::imc_resultado); }, "Ver resultado");
+    crear_volver(a, "volver", id_pantalla::portada);
     // Los valores de antes no se guardan: cada entrada empieza de nuevo.
     a.g().imc_altura = imc_altura_inicial;
     a.g().imc_peso = imc_peso_inicial;
@@ -52,10 +52,10 @@ controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
     for (const auto& p : pasos)
         a.crear<boton>(
              p.nombre, p.sprite, p.x, p.y,
-             [campo = p.campo, cambio = p.cambio, decir](app& x) {
-                 x.g().*campo += cambio;
+             [campo = p.campo, cambio = p.cambio, decir, &a](motor& m) {
+                 a.g().*campo += cambio;
                  const bool altura = campo == &globales::imc_altura;
-                 x.anunciar(decir(altura ? "Altura" : "Peso", x.g().*campo, altura ? "cm" : "kg"));
+                 m.anunciar(decir(altura ? "Altura" : "Peso", a.g().*campo, altura ? "cm" : "kg"));
              })
             .declarar(rol::boton, p.etiqueta);
     // La altura y el peso, como botones de número con su valor.

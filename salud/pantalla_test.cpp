@@ -40,19 +40,19 @@ void preparar_test(app& a) {
     a.crear<controlador_test>(a);
 }
 
-controlador_test::controlador_test(app& a) : control("controlador_test") {
+controlador_test::controlador_test(app& a) : con_app("controlador_test") {
     using namespace disposicion_test;
     profundidad = capa::fondo;
     // Con el test ya terminado no se crean: ni un toque del primer fotograma responde.
     if (!test_terminado(posicion(a.g()))) {
         a.crear<boton>(
             "test_si", "spr_test_si", centro_x - botones_dx, botones_y,
-            [](app& x) { contestar(x, true); }, "Sí");
+            [&a](motor&) { contestar(a, true); }, "Sí");
         a.crear<boton>(
             "test_no", "spr_test_no", centro_x + botones_dx, botones_y,
-            [](app& x) { contestar(x, false); }, "No");
+            [&a](motor&) { contestar(a, false); }, "No");
     }
-    crear_volver(a, "volver_test", "rm_portada");
+    crear_volver(a, "volver_test", id_pantalla::portada);
 }
 
 void controlador_test::paso(app& a) {

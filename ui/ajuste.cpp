@@ -14,8 +14,8 @@ ajuste::ajuste(std::string nombre, rectangulo caja, std::string etiqueta, std::s
     declarar(rol::ajuste, std::move(etiqueta));
 }
 
-void ajuste::describir(const app& a, nodo_semantico& n) const {
-    control::describir(a, n);
+void ajuste::describir(const motor& m, nodo_semantico& n) const {
+    control::describir(m, n);
     n.valor = valor_ ? valor_() : std::string();
     n.subir = subir_;
     n.bajar = bajar_;

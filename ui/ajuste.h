@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/control.h"
+#include "ui/motor.h"
 
 namespace salud {
 
@@ -20,8 +21,8 @@ class ajuste : public control {
            std::string bajar, lector_t valor);
 
     rectangulo zona() const override { return caja_; }
-    void dibujar(app&, lienzo&) override {}
-    void describir(const app& a, nodo_semantico& n) const override;
+    void dibujar(motor&, lienzo&) override {}
+    void describir(const motor& m, nodo_semantico& n) const override;
 
   private:
     rectangulo caja_;

@@ -65,8 +65,8 @@ campo_texto::campo_texto(motor& mo, std::string nombre, rectangulo c, std::strin
     modo_teclado = v == variante_campo::numerico ? "decimal" : "text";
 }
 
-void campo_texto::describir(const app& a, nodo_semantico& n) const {
-    control::describir(a, n);
+void campo_texto::describir(const motor& m, nodo_semantico& n) const {
+    control::describir(m, n);
     // Sin nombre declarado, el rótulo gris lo nombra; con él, es la pista.
     if (n.etiqueta.empty())
         n.etiqueta = rotulo;
@@ -86,7 +86,7 @@ void campo_texto::enfocar() {
     recien_enfocado_ = true;
 }
 
-void campo_texto::al_soltar(app&) {
+void campo_texto::al_soltar(motor&) {
     enfocar();
     if (al_enfocar) al_enfocar(m_);
 }
@@ -127,7 +127,7 @@ void campo_texto::borrar_ultimo() {
     if (!texto_.empty()) texto_.pop_back();
 }
 
-void campo_texto::paso(app&) {
+void campo_texto::paso(motor&) {
     motor& a = m_;
     if (!enfocado()) return;
     ++parpadeo_;
@@ -155,7 +155,7 @@ void campo_texto::paso(app&) {
     }
 }
 
-void campo_texto::dibujar(app&, lienzo& l) {
+void campo_texto::dibujar(motor&, lienzo& l) {
     if (!visible) return;
     const bool foco = enfocado();
     m_.publicar_campo({caja.izquierda, caja.arriba, caja.derecha, caja.abajo,

@@ -64,7 +64,7 @@ std::size_t lienzo_descriptor::anadir(nodo_semantico n) {
     return vista_.nodos.size() - 1;
 }
 
-void lienzo_descriptor::abrir_control(const app& a, const control& c) {
+void lienzo_descriptor::abrir_control(const motor& a, const control& c) {
     capa_actual_ = c.profundidad;
     control_actual_ = c.nombre;
     nodo_semantico n;

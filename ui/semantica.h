@@ -70,7 +70,7 @@ class lienzo_descriptor : public lienzo {
     explicit lienzo_descriptor(lienzo& real) : real_(&real) {}
 
     void empezar(std::string_view pantalla);
-    void abrir_control(const app& a, const control& c);
+    void abrir_control(const motor& a, const control& c);
     void cerrar_control();
     // Una fila del control que se está dibujando (el controlador de la lista).
     void abrir_fila(int fila, struct rectangulo caja);

@@ -29,7 +29,7 @@ class rotulo_suelto : public control {
         y = py;
     }
     rectangulo zona() const override { return {x, y, x + 100, y + 40}; }
-    void dibujar(app&, lienzo& l) override {
+    void dibujar(motor&, lienzo& l) override {
         l.texto("fnt_planta_titulo", texto_, x, y, alineacion_h::izquierda, alineacion_v::arriba,
                 {});
     }
