@@ -79,6 +79,10 @@ class app final : public motor {
     control* foco_texto() const override { return foco_texto_; }
     void enfocar_texto(control* campo) override { foco_texto_ = campo; }
     void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
+    // Sin descripción nadie escucha: el anuncio se pierde.
+    void anunciar(std::string_view texto) override {
+        if (descriptor_) descriptor_->anunciar(texto);
+    }
     // Los campos de texto dibujados en el último fotograma, para el backend.
     const std::vector<campo_visible>& campos_visibles() const { return campos_; }
 

@@ -55,6 +55,9 @@ class motor {
     virtual control* foco_texto() const = 0;
     virtual void enfocar_texto(control* campo) = 0;
     virtual void publicar_campo(campo_visible c) = 0;
+    // Dice algo en voz alta a quien usa un lector de pantalla (vista_semantica::anuncio):
+    // lo que cambió tras una acción que no cambia de pantalla. Corto y en español.
+    virtual void anunciar(std::string_view texto) = 0;
 
     // Crea un control en la pantalla actual; vive hasta que se cambia de pantalla.
     template <class T, class... A>
