@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view clave_menu = clave_menu_diario;
 constexpr std::string_view clave_calorias = clave_calorias_diario;
 
-// Un campo del menú es un plato del catálogo solo si es un índice 0 a 255 escrito en
+// Un campo del menú es un plato del catálogo solo si es un índice del catálogo escrito en
 // cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
 // nunca para mirar el catálogo.
 std::optional<int> indice_de_campo(std::string_view campo) {
