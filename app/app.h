@@ -82,6 +82,10 @@ class app final : public motor {
     bool tomar_teclado(const control* campo) override { return teclado_.tomar_teclado(campo); }
     void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
     bool tapado(double x, double y) const override;
+    // Sin descripción nadie escucha: el anuncio se pierde.
+    void anunciar(std::string_view texto) override {
+        if (descriptor_) descriptor_->anunciar(texto);
+    }
     // Los campos de texto dibujados en el último fotograma, para el backend.
     const std::vector<campo_visible>& campos_visibles() const { return campos_; }
 

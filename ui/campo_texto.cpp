@@ -6,6 +6,7 @@
 
 #include "plataforma/numero.h"
 #include "ui/paleta.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -58,9 +59,21 @@ campo_texto::campo_texto(motor& mo, std::string nombre, rectangulo c, std::strin
     : control(std::move(nombre)), caja(c), rotulo(std::move(r)), variante(v), maximo(m), m_(mo) {
     x = c.izquierda;
     y = c.arriba;
-    // Para el teclado y los lectores de pantalla: un campo, con su rótulo por nombre.
+    // Para el teclado y los lectores de pantalla, un campo; su nombre es el rótulo que
+    // la pantalla dibuja encima, y lo declara quien lo crea (declarar).
     papel = rol::campo;
-    etiqueta_accesible = rotulo;
+    modo_teclado = v == variante_campo::numerico ? "decimal" : "text";
+}
+
+void campo_texto::describir(const motor& m, nodo_semantico& n) const {
+    control::describir(m, n);
+    // Sin nombre declarado, el rótulo gris lo nombra; con él, es la pista.
+    if (n.etiqueta.empty())
+        n.etiqueta = rotulo;
+    else
+        n.descripcion = rotulo;
+    n.valor = texto_;
+    n.teclado = modo_teclado;
 }
 
 bool campo_texto::enfocado() const {

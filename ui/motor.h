@@ -61,6 +61,9 @@ class motor {
     // Si un control dibujado encima del que está en marcha (en su paso o en su dibujo)
     // cubre ese punto: un toque ahí es de ese control, no de lo que hay debajo.
     virtual bool tapado(double x, double y) const = 0;
+    // Dice algo en voz alta a quien usa un lector de pantalla (vista_semantica::anuncio):
+    // lo que cambió tras una acción que no cambia de pantalla. Corto y en español.
+    virtual void anunciar(std::string_view texto) = 0;
 
     // Crea un control en la pantalla actual; vive hasta que se cambia de pantalla.
     template <class T, class... A>
