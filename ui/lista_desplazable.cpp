@@ -90,8 +90,11 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
     double y = v.arriba + m_.inicio + a.offset();
     height = base_;
     selected_item = -1;
+    // Un toque sobre un control dibujado encima de la lista (el campo de buscar sobre las
+    // filas que suben) es de ese control, no de la fila de debajo.
+    const bool tapado = (p.pulsado || p.soltado) && a.tapado(p.x, p.y);
     for (std::size_t i = 0; i < filas; ++i) {
-        if (!puntero_en_boton &&
+        if (!puntero_en_boton && !tapado &&
             in_rectangle(p, v.izquierda + m_.caja.desde_izquierda, y + m_.caja.arriba,
                          v.derecha() + m_.caja.desde_derecha, y + m_.caja.abajo)) {
             if (p.pulsado) pressed = p.y;

@@ -32,7 +32,7 @@ struct caja_fila {
 
 struct miembro_lista {
     double inicio = 0;  // primera fila bajo la parte de arriba de la vista, más offset
-    double paso = 0;    // separación entre filas
+    double paso = 0;    // separación entre filas; lo que mueve cada flecha del teclado
     caja_fila caja;
     double altura_base = 0;  // height = base + 54 por fila
     regla_limite regla = regla_limite::contenido;
@@ -60,7 +60,8 @@ class lista_desplazable {
     // Desplazamiento pedido por el teclado o el lector de pantalla: para el deslizamiento
     // y mueve el contenido, dentro de los mismos límites que el arrastre.
     void desplazar(motor& a, double cuanto);
-    // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila).
+    // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila). Un toque
+    // en un punto que tapa otro control dibujado encima no elige ninguna fila.
     // Devuelve la fila elegida o -1 (también si ya se pidió otra pantalla en el fotograma);
     // la acción de la elección es de la pantalla.
     int pasada(motor& a, std::size_t filas,
