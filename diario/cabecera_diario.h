@@ -39,6 +39,10 @@ inline constexpr double barra_x2 = 996;
 void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo = {},
                              std::optional<double> objetivo = std::nullopt);
 
+// Lo que se anuncia tras cambiar el menú del día: lo hecho y el total que enseña la
+// cabecera ("Añadido al menú: Gazpacho. Total del día: 300 calorías.").
+std::string anuncio_con_total(std::string_view hecho, double calorias);
+
 // La cabecera como control de la capa de cabecera, para las pantallas que no desplazan.
 control& crear_cabecera_diario(app& a, std::string rotulo = {});
 // `mascara`: spr_mascara sobre las filas y luego la cabecera. No hace nada más.

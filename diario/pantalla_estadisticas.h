@@ -14,6 +14,7 @@
 #include "app/control_app.h"
 #include "diario/estadisticas.h"
 #include "diario/objetivo_mes.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -31,6 +32,7 @@ class interruptor_vista : public con_app<control> {
 
   private:
     void igualar(app& a);
+    static std::string rotulo(const app& a);
 
     int temporizador_ = periodo_parpadeo;
 };
@@ -51,6 +53,7 @@ class control_estadisticas : public con_app<control> {
 
   private:
     void dibujar_resumen(lienzo& l) const;
+    void describir_grafica(lienzo_descriptor& d, int numero_mes) const;
 };
 
 // Encabezado del mes: " Marzo   -  2026".
