@@ -87,7 +87,8 @@ controlador_peso::controlador_peso(app& a) : con_app("controlador_peso") {
 
 void controlador_peso::releer(app& a) {
     situacion = situacion_en(a.diario(), a.hoy());
-    tendencia = tendencia_peso(situacion.pesadas);
+    // Solo lo que cabe en la gráfica más larga.
+    tendencia = tendencia_peso(situacion.pesadas, sumar_dias(a.hoy(), -(periodos_grafica[2] - 1)));
 }
 
 void controlador_peso::elegir_periodo(int dias) {

@@ -87,39 +87,64 @@ int dias_entre(fecha desde, fecha hasta) {
     return int(numero_de_dia(hasta) - numero_de_dia(desde));
 }
 
-std::vector<pesada> tendencia_peso(const std::vector<pesada>& pesadas) {
-    std::vector<pesada> t;
-    if (pesadas.empty()) return t;
-    t.reserve(std::size_t(std::max(1, dias_entre(pesadas.front().dia, pesadas.back().dia) + 1)));
-    double valor = pesadas.front().kg;
-    t.push_back(pesadas.front());
-    for (std::size_t i = 1; i < pesadas.size(); ++i) {
+namespace {
+
+// La pesada desde la que hay que empezar para saber la tendencia a partir de `desde`: la
+// última que no pasa de `desde` menos dias_memoria_tendencia días (o la primera). Lo de
+// antes cuenta menos de 0,9^400 (< 1e-18) en la tendencia de `desde`: ni una cifra.
+std::size_t primera_necesaria(const std::vector<pesada>& pesadas, fecha desde) {
+    const fecha corte = sumar_dias(desde, -dias_memoria_tendencia);
+    const auto tras = std::upper_bound(pesadas.begin(), pesadas.end(), corte,
+                                       [](fecha f, const pesada& p) { return f < p.dia; });
+    return tras == pesadas.begin() ? 0 : std::size_t(tras - pesadas.begin()) - 1;
+}
+
+// Recorre la tendencia día a día desde la pesada `inicio` y llama a `dia(fecha, valor)` en
+// cada uno. Cada fecha se pasa a número de día una sola vez y solo los huecos calculan
+// fechas: con una pesada al día no se convierte ninguna fecha más.
+template <typename F>
+void recorrer_tendencia(const std::vector<pesada>& pesadas, std::size_t inicio, F&& dia) {
+    double valor = pesadas[inicio].kg;
+    dia(pesadas[inicio].dia, valor);
+    long anterior = numero_de_dia(pesadas[inicio].dia);
+    for (std::size_t i = inicio + 1; i < pesadas.size(); ++i) {
         const pesada& a = pesadas[i - 1];
         const pesada& b = pesadas[i];
-        const int hueco = dias_entre(a.dia, b.dia);
-        fecha dia = a.dia;
+        const long actual = numero_de_dia(b.dia);
+        const int hueco = int(actual - anterior);
+        anterior = actual;
         for (int d = 1; d <= hueco; ++d) {
-            dia = sumar_dias(dia, 1);
             const double ese_dia = a.kg + (b.kg - a.kg) * d / hueco;
             valor += suavizado_tendencia * (ese_dia - valor);
-            t.push_back({dia, valor});
+            dia(d == hueco ? b.dia : sumar_dias(a.dia, d), valor);
         }
     }
+}
+
+}  // namespace
+
+std::vector<pesada> tendencia_peso(const std::vector<pesada>& pesadas) {
+    if (pesadas.empty()) return {};
+    return tendencia_peso(pesadas, pesadas.front().dia);
+}
+
+std::vector<pesada> tendencia_peso(const std::vector<pesada>& pesadas, fecha desde) {
+    std::vector<pesada> t;
+    if (pesadas.empty() || pesadas.back().dia < desde) return t;
+    const fecha primero = std::max(desde, pesadas.front().dia);
+    t.reserve(std::size_t(dias_entre(primero, pesadas.back().dia) + 1));
+    recorrer_tendencia(pesadas, primera_necesaria(pesadas, primero), [&](fecha f, double kg) {
+        if (!(f < primero)) t.push_back({f, kg});
+    });
     return t;
 }
 
 std::optional<double> tendencia_actual(const std::vector<pesada>& pesadas) {
     if (pesadas.empty()) return std::nullopt;
-    // Sin guardar la serie: el mismo recorrido, solo el último valor.
-    double valor = pesadas.front().kg;
-    for (std::size_t i = 1; i < pesadas.size(); ++i) {
-        const pesada& a = pesadas[i - 1];
-        const pesada& b = pesadas[i];
-        const int hueco = dias_entre(a.dia, b.dia);
-        for (int d = 1; d <= hueco; ++d)
-            valor += suavizado_tendencia * (a.kg + (b.kg - a.kg) * d / hueco - valor);
-    }
-    return valor;
+    double ultimo = 0;
+    recorrer_tendencia(pesadas, primera_necesaria(pesadas, pesadas.back().dia),
+                       [&](fecha, double kg) { ultimo = kg; });
+    return ultimo;
 }
 
 std::optional<double> pendiente_peso(const std::vector<pesada>& pesadas, fecha desde, fecha hasta) {

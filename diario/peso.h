@@ -33,6 +33,8 @@ struct ingesta_dia {
 inline constexpr double peso_minimo = 20;
 inline constexpr double peso_maximo = 400;
 inline constexpr double suavizado_tendencia = 0.10;
+// Lo que la tendencia recuerda: una pesada de hace 400 días cuenta 0,9^400 (< 1e-18).
+inline constexpr int dias_memoria_tendencia = 400;
 inline constexpr double kcal_por_kg = 7700;
 // Ventana del ritmo y del gasto, y lo mínimo que necesita.
 inline constexpr int dias_ventana = 28;
@@ -56,6 +58,10 @@ int dias_entre(fecha desde, fecha hasta);
 // La tendencia de cada día, de la primera pesada a la última, con las pesadas ordenadas
 // por fecha y una por día. Sin pesadas, vacía.
 std::vector<pesada> tendencia_peso(const std::vector<pesada>& pesadas);
+// La misma serie, solo desde `desde` (o desde la primera pesada, si es después). Para
+// ello recorre como mucho dias_memoria_tendencia días de antes: lo anterior ya no cambia
+// la tendencia, así que una gráfica de un año en un diario de veinte no recorre veinte.
+std::vector<pesada> tendencia_peso(const std::vector<pesada>& pesadas, fecha desde);
 // La tendencia del último día de la serie; con una sola pesada, esa pesada.
 std::optional<double> tendencia_actual(const std::vector<pesada>& pesadas);
 

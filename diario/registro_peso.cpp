@@ -73,7 +73,14 @@ std::vector<std::optional<double>> objetivos_por_dia(base_entradas& d, fecha des
     if (!p.completo() || dias <= 0) return v;
     const std::vector<pesada> pesadas = leer_pesadas(d);
     if (pesadas.empty()) return v;
-    const std::vector<pesada> serie = tendencia_peso(pesadas);
+    // La serie empieza en la última pesada hasta `desde` (o en la primera): lo de antes no
+    // hace falta.
+    std::size_t siguiente =
+        std::size_t(std::upper_bound(pesadas.begin(), pesadas.end(), desde,
+                                     [](fecha f, const pesada& q) { return f < q.dia; }) -
+                    pesadas.begin());
+    if (siguiente > 0) --siguiente;
+    const std::vector<pesada> serie = tendencia_peso(pesadas, pesadas[siguiente].dia);
     std::vector<ingesta_dia> ingestas;
     if (p.usar_estimacion)
         for (int i = -dias_ventana; i < dias; ++i) {
@@ -82,7 +89,6 @@ std::vector<std::optional<double>> objetivos_por_dia(base_entradas& d, fecha des
         }
     // La serie tiene un valor por día desde la primera pesada; el de la última pesada
     // hasta el día es el que se sabía ese día.
-    std::size_t siguiente = 0;
     double tendencia = serie.front().kg;
     for (int i = 0; i < dias; ++i) {
         const fecha f = sumar_dias(desde, i);

@@ -3,6 +3,7 @@
 // se deduce del diario.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -118,6 +119,36 @@ TEST(Tendencia, LosVaivenesDeUnKiloApenasLaMueven) {
     // (0,053), más lo que queda del primero.
     const auto t = salud::tendencia_peso(serie(60, [](int d) { return d % 2 ? 81.0 : 79.0; }));
     for (std::size_t i = 45; i < t.size(); ++i) EXPECT_NEAR(t[i].kg, 80, 0.062) << i;
+}
+
+TEST(Tendencia, DesdeUnDiaEsLaMismaSerieQueDesdeElPrincipio) {
+    // Tres años y medio con vaivenes y dos huecos largos, uno de ellos cruzando el punto
+    // desde el que se empieza a recorrer: la serie pedida desde un día, y la tendencia
+    // actual, valen lo mismo que recorriendo todo desde la primera pesada.
+    std::vector<pesada> largas;
+    for (int d = 0; d < 1300; ++d) {
+        if ((d > 300 && d < 420) || (d > 880 && d < 900)) continue;
+        largas.push_back({sumar_dias(inicio, d), 85 - 0.01 * d + ((d * 37) % 11 - 5) * 0.2});
+    }
+    const auto entera = salud::tendencia_peso(largas);
+    ASSERT_EQ(entera.size(), 1300u);
+    for (const int desde : {-5, 0, 350, 750, 820, 1299, 1300}) {
+        SCOPED_TRACE(desde);
+        const auto parte = salud::tendencia_peso(largas, sumar_dias(inicio, desde));
+        const std::size_t primero = std::size_t(std::clamp(desde, 0, 1300));
+        ASSERT_EQ(parte.size(), entera.size() - primero);
+        for (std::size_t i = 0; i < parte.size(); ++i) {
+            EXPECT_EQ(parte[i].dia, entera[primero + i].dia);
+            EXPECT_NEAR(parte[i].kg, entera[primero + i].kg, 1e-12) << i;
+        }
+    }
+    EXPECT_NEAR(*salud::tendencia_actual(largas), entera.back().kg, 1e-12);
+    // Un hueco de casi dos años justo antes de la última pesada: hace falta la de antes.
+    const std::vector<pesada> hueco{{inicio, 90}, {sumar_dias(inicio, 700), 80}};
+    const auto con_hueco = salud::tendencia_peso(hueco);
+    EXPECT_NEAR(*salud::tendencia_actual(hueco), con_hueco.back().kg, 1e-12);
+    EXPECT_NEAR(salud::tendencia_peso(hueco, sumar_dias(inicio, 650)).front().kg, con_hueco[650].kg,
+                1e-12);
 }
 
 TEST(Pendiente, DaElRitmoVerdaderoYPideDiezDiasEntrePesadas) {
