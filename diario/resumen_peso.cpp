@@ -26,9 +26,7 @@ std::string kg_semana(double v) {
 }
 }  // namespace
 
-std::string resumen_del_dia(std::string_view contenido, fecha dia) {
-    almacen_solo_lectura bytes(contenido);
-    base_entradas diario(bytes);
+claves_resumen claves_del_resumen(base_entradas& diario, fecha dia) {
     const situacion_peso s = situacion_en(diario, dia);
     const double consumido = diario.leer_calorias_dia(dia);
     std::optional<double> objetivo, quedan, formula;
@@ -39,7 +37,7 @@ std::string resumen_del_dia(std::string_view contenido, fecha dia) {
     }
     std::optional<double> ritmo;
     if (s.estimacion.kg_dia) ritmo = *s.estimacion.kg_dia * 7;
-    const std::pair<const char*, std::string> lineas[] = {
+    return {
         {"fecha", texto_fecha_iso(dia)},
         {"consumido", texto_numero(consumido)},
         {"objetivo", o_guion(objetivo, kcal)},
@@ -50,8 +48,14 @@ std::string resumen_del_dia(std::string_view contenido, fecha dia) {
         {"gasto_formula", o_guion(formula, kcal)},
         {"gasto_estimado", o_guion(s.estimacion.kcal, kcal)},
     };
+}
+
+std::string resumen_del_dia(std::string_view contenido, fecha dia) {
+    almacen_solo_lectura bytes(contenido);
+    base_entradas diario(bytes);
     std::string texto;
-    for (const auto& [clave, valor] : lineas) texto += std::string(clave) + ": " + valor + "\n";
+    for (const auto& [clave, valor] : claves_del_resumen(diario, dia))
+        texto += clave + ": " + valor + "\n";
     return texto;
 }
 
