@@ -1,6 +1,8 @@
 // Lista que se arrastra con el dedo, sigue deslizándose al soltar a velocidad constante
 // hasta un límite, y elige una fila con un toque (pulsar y soltar a menos de 10 píxeles
-// de altura). No dibuja nada por sí misma: la pantalla dibuja cada fila.
+// de altura). No dibuja nada por sí misma: la pantalla dibuja cada fila. Solo se dibujan
+// y se prueban las filas que tocan la vista y una más a cada lado, así que un fotograma
+// cuesta lo mismo con 20 filas que con 20.000; la descripción accesible lleva todas.
 //
 //   fotograma   puntero            efecto
 //   pulsa       en y0              mouse_yprevious = y0, dragy = 0: un deslizamiento se para
@@ -13,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 #include "ui/motor.h"
 
@@ -83,6 +86,10 @@ class lista_desplazable {
 
   private:
     void limitar(motor& a);
+    // Las filas [desde, hasta) que se dibujan, con la primera fila en y0.
+    std::pair<std::size_t, std::size_t> ventana(const struct vista& v, double y0,
+                                                std::size_t filas) const;
+    rectangulo caja_descrita(const struct vista& v, double y) const;
 
     miembro_lista m_;
     double base_ = m_.altura_base;

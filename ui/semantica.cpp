@@ -204,7 +204,7 @@ struct rectangulo lienzo_descriptor::caja_texto(std::string_view fuente, std::st
 
 void lienzo_descriptor::texto(std::string_view fuente, std::string_view t, double x, double y,
                               alineacion_h ah, alineacion_v av, color c) {
-    real_->texto(fuente, t, x, y, ah, av, c);
+    if (!callado_) real_->texto(fuente, t, x, y, ah, av, c);
     if (omitir_ > 0 || t.empty()) return;
     if (!abiertos_.empty()) {
         const abierto& ab = abiertos_.back();
@@ -261,8 +261,16 @@ void lienzo_descriptor::marcar(marca m, std::string_view etiqueta) {
 const vista_semantica& lienzo_descriptor::terminar() {
     auto& nodos = vista_.nodos;
     // Un grupo que no recogió nada no se lee.
-    std::vector<std::size_t> orden;
-    orden.reserve(nodos.size());
+    const auto franja = [&](std::size_t i) {
+        const auto& n = nodos[i];
+        if (n.papel == rol::titulo) return 0;
+        if (n.caja.izquierda >= fin_contenido) return 3;
+        if (!de_contenido_[i] && n.caja.abajo <= fin_cabecera) return 1;
+        return 2;
+    };
+    // Por franjas, cada una en orden de dibujo: una pasada, sin ordenar las 20.000 filas
+    // de una lista larga.
+    std::vector<std::size_t> franjas[4];
     bool hay_titulo = false;
     for (std::size_t i = 0; i < nodos.size(); ++i) {
         const auto& n = nodos[i];
@@ -271,23 +279,15 @@ const vista_semantica& lienzo_descriptor::terminar() {
             if (hay_titulo) continue;  // solo el primero es el título
             hay_titulo = true;
         }
-        orden.push_back(i);
+        franjas[franja(i)].push_back(i);
     }
-    const auto franja = [&](std::size_t i) {
-        const auto& n = nodos[i];
-        if (n.papel == rol::titulo) return 0;
-        if (n.caja.izquierda >= fin_contenido) return 3;
-        if (!de_contenido_[i] && n.caja.abajo <= fin_cabecera) return 1;
-        return 2;
-    };
-    std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
-        const int fa = franja(a);
-        const int fb = franja(b);
-        if (fa != fb) return fa < fb;
-        // La barra lateral, de arriba abajo; lo demás, en orden de dibujo.
-        if (fa == 3) return nodos[a].caja.arriba < nodos[b].caja.arriba;
-        return false;
+    // La barra lateral, de arriba abajo.
+    std::stable_sort(franjas[3].begin(), franjas[3].end(), [&](std::size_t a, std::size_t b) {
+        return nodos[a].caja.arriba < nodos[b].caja.arriba;
     });
+    std::vector<std::size_t> orden;
+    orden.reserve(nodos.size());
+    for (const auto& f : franjas) orden.insert(orden.end(), f.begin(), f.end());
     std::vector<nodo_semantico> ordenados;
     ordenados.reserve(orden.size() + 1);
     if (!hay_titulo) {
