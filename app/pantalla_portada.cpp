@@ -6,6 +6,7 @@
 #include "plantas/catalogo_plantas.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -37,7 +38,7 @@ controlador_portada::controlador_portada(app& a) : control("controlador_portada"
     // El test de hábitos solo se abre desde este botón de la cabecera.
     auto& test = a.crear<boton>(
         "cabecera_test", "spr_boton_cabecera", 1070, 52, [](app& x) { x.ir_a("rm_test"); }, "Test");
-    test.profundidad = capa::cabecera;
+    test.profundidad = capa::barra;  // en la columna de la barra: se lee al final
     test.fuente_etiqueta = "fnt_cabecera";
 }
 
@@ -47,8 +48,8 @@ void controlador_portada::paso(app& a) {
 
 void controlador_portada::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_portada", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Controla tu peso", 60, 52, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Controla tu peso", 60, 52, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
     l.texto("fnt_planta_subtitulo", "Test de hábitos de salud", 1010, 52, alineacion_h::derecha,
             alineacion_v::centro, paleta::blanco);
 }

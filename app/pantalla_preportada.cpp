@@ -4,6 +4,7 @@
 #include "app/pantallas.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -31,10 +32,8 @@ controlador_preportada::controlador_preportada(app& a) : control("fondo") {
 
 void controlador_preportada::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
-    l.marcar(marca::titulo);
-    l.texto("fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
-            alineacion_v::centro, paleta::texto);
-    l.marcar(marca::cierre);
+    dibujar_titulo(l, "fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
+                   alineacion_v::centro, paleta::texto);
     l.texto("fnt_letras", "Diario de calorías · IMC · Test de hábitos · Plantas medicinales", 568,
             360, alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
 }

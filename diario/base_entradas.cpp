@@ -10,6 +10,7 @@
 #include "diario/busqueda.h"
 #include "diario/platos.h"
 #include "plataforma/cadenas.h"
+#include "plataforma/cerrojo_almacen.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 
@@ -114,18 +115,6 @@ struct base_entradas::estado {
     std::vector<std::string> normales;
     aviso_diario aviso_guardado;
     aviso_diario aviso_mostrado;
-};
-
-// Bloquea el almacén mientras dura una operación que escribe.
-struct base_entradas::cerrojo {
-    explicit cerrojo(almacen& a) : datos(a), tomado(a.bloquear()) {}
-    ~cerrojo() {
-        if (tomado) datos.desbloquear();
-    }
-    cerrojo(const cerrojo&) = delete;
-    cerrojo& operator=(const cerrojo&) = delete;
-    almacen& datos;
-    const bool tomado;
 };
 
 std::string ini_fecha(fecha f) {
@@ -336,8 +325,8 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
 }
 
 double base_entradas::anadir_campo(fecha f, const std::string& campo, double kcal) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return leer_calorias_dia(f);
     }
@@ -363,8 +352,8 @@ double base_entradas::quitar_plato(fecha f, int plato) {
 }
 
 double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return leer_calorias_dia(f);
     }
@@ -425,8 +414,8 @@ void base_entradas::escribir_plato_propio(const plato_propio& p) {
 }
 
 int base_entradas::crear_plato_propio(plato_propio p) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return 0;
     }
@@ -440,8 +429,8 @@ int base_entradas::crear_plato_propio(plato_propio p) {
 }
 
 bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
     const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));
     if (p.numero < 1 || !s) return false;
     escribir_plato_propio(p);
@@ -449,8 +438,8 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
 }
 
 bool base_entradas::borrar_plato_propio(int numero) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
     const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(numero));
     if (numero < 1 || !s) return false;
     plato_propio p = leer_plato_propio(*s, numero);

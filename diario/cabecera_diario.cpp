@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "plataforma/numero.h"
 #include "ui/fuentes.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -15,12 +16,9 @@ std::string nombre_fuente(const std::shared_ptr<const fuente_cifras>& f, const c
 void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo) {
     using namespace disposicion_cabecera;
     l.imagen("spr_titulo_comida", 0, 0, 0);
-    if (!rotulo.empty()) {
-        l.marcar(marca::titulo);
-        l.texto("fnt_calen_blanco", rotulo, rotulo_x, centro_y, alineacion_h::izquierda,
-                alineacion_v::centro, fuente("fnt_calen_blanco").tinta);
-        l.marcar(marca::cierre);
-    }
+    if (!rotulo.empty())
+        dibujar_titulo(l, "fnt_calen_blanco", rotulo, rotulo_x, centro_y, alineacion_h::izquierda,
+                       alineacion_v::centro, fuente("fnt_calen_blanco").tinta);
     // Las cuatro cifras se leen juntas, con lo que son.
     l.marcar(marca::grupo, "Total del día: " + texto_numero(g.calorias) +
                                " calorías. Fecha: " + texto_numero(g.dia) + "/" +

@@ -6,6 +6,7 @@
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -27,8 +28,8 @@ void control_alerta::dibujar(app&, lienzo& l) {
     using namespace disposicion_alerta;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_alerta", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Tu semana", 40, 47, alineacion_h::izquierda, alineacion_v::centro,
-            paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Tu semana", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
     const auto dia_mes = [](fecha f) { return texto_numero(f.dia) + "/" + texto_numero(f.mes); };
     l.texto("fnt_letras", "Del domingo " + dia_mes(domingo) + " al sábado " + dia_mes(sabado), 956,
             47, alineacion_h::derecha, alineacion_v::centro, paleta::blanco);

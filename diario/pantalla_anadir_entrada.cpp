@@ -9,6 +9,7 @@
 #include "diario/platos.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -20,7 +21,7 @@ class icono_alerta : public control {
     // Con menos movimiento pedido, el aviso no parpadea: se queda encendido.
     icono_alerta(bool parpadea, bool quieto) : control("alerta") {
         sprite = "spr_alerta";
-        papel = rol::boton;
+        declarar(rol::boton, "Aviso de la semana");
         x = disposicion_centro::alerta_x;
         y = disposicion_centro::alerta_y;
         velocidad = parpadea && !quieto ? disposicion_centro::velocidad_parpadeo : 0;
@@ -33,9 +34,8 @@ class icono_alerta : public control {
 class recordatorio_copia : public control {
   public:
     recordatorio_copia() : control("recordatorio_copia") {
-        papel = rol::boton;
-        etiqueta_accesible =
-            "Hace más de un mes que no guardas una copia del diario: guardar una copia";
+        declarar(rol::boton,
+                 "Hace más de un mes que no guardas una copia del diario: guardar una copia");
     }
     rectangulo zona() const override {
         using namespace disposicion_centro;
@@ -64,8 +64,7 @@ class cerrar_recordatorio : public control {
   public:
     explicit cerrar_recordatorio(recordatorio_copia& r)
         : control("cerrar_recordatorio_copia"), recordatorio_(r) {
-        papel = rol::boton;
-        etiqueta_accesible = "Cerrar el recordatorio de copia";
+        declarar(rol::boton, "Cerrar el recordatorio de copia");
     }
     rectangulo zona() const override {
         using namespace disposicion_centro;
@@ -137,8 +136,8 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
 void controlador_anadir_entrada::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_entradas2", 0, 0, 0);
     l.imagen("spr_titulo_entradas", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Diario de calorías", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Diario de calorías", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
 }
 
 }  // namespace salud

@@ -50,12 +50,14 @@ controlador_calendario2::controlador_calendario2(app& a) : control("controlador_
     a.crear<fondo>("spr_fondo_calendario");
     crear_barra_diario(a, variante_barra::ninguna);
     crear_volver(a, "volver_entrada", "rm_anadir_entrada");
-    a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y, [this](app& x) {
-         cambiar_mes(x, -1);
-     }).margen_toque = margen_toque_flecha;
-    a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y, [this](app& x) {
-         cambiar_mes(x, +1);
-     }).margen_toque = margen_toque_flecha;
+    auto& anterior = a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y,
+                                    [this](app& x) { cambiar_mes(x, -1); });
+    anterior.margen_toque = margen_toque_flecha;
+    anterior.declarar(rol::flecha, "Mes anterior");
+    auto& siguiente = a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y,
+                                     [this](app& x) { cambiar_mes(x, +1); });
+    siguiente.margen_toque = margen_toque_flecha;
+    siguiente.declarar(rol::flecha, "Mes siguiente");
     armar();
 }
 

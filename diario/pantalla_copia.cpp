@@ -52,8 +52,8 @@ void crear_marco_copia(app& a, std::string_view volver_a) {
 void dibujar_marco_copia(lienzo& l, std::string_view titulo) {
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_entradas", 0, 0, 0);
-    l.texto("fnt_planta_titulo", titulo, 40, 47, alineacion_h::izquierda, alineacion_v::centro,
-            paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", titulo, 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
 }
 
 void crear_boton_copia(app& a, const char* nombre, const char* etiqueta, double x, double y,

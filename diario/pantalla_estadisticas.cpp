@@ -8,6 +8,7 @@
 #include "ui/boton.h"
 #include "ui/fuentes.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -85,10 +86,14 @@ control_estadisticas::control_estadisticas(app& a) : control("control_estadistic
             refrescar(x);
         };
     };
-    a.crear<boton>("bot_izq_filtro", "spr_flecha_izquierda", 100, encabezado_y, flecha(-1))
-        .margen_toque = margen_toque_flecha;
-    a.crear<boton>("bot_der_filtro", "spr_flecha_derecha", 896, encabezado_y, flecha(+1))
-        .margen_toque = margen_toque_flecha;
+    auto& izquierda =
+        a.crear<boton>("bot_izq_filtro", "spr_flecha_izquierda", 100, encabezado_y, flecha(-1));
+    izquierda.margen_toque = margen_toque_flecha;
+    izquierda.declarar(rol::flecha, "Mes anterior");
+    auto& derecha =
+        a.crear<boton>("bot_der_filtro", "spr_flecha_derecha", 896, encabezado_y, flecha(+1));
+    derecha.margen_toque = margen_toque_flecha;
+    derecha.declarar(rol::flecha, "Mes siguiente");
     const fecha hoy = a.hoy();
     a.g().mes_actual_calen = hoy.mes;
     a.g().ano_actual_calen = hoy.ano;
@@ -104,8 +109,8 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
     // El panel va debajo: es de pantalla completa.
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_estadisticas", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Estadísticas", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Estadísticas", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
     l.imagen("spr_fondo_filtro", 0, 60, banda_y);
     l.texto("fnt_categorias", encabezado_mes(a.g().mes_actual_calen, a.g().ano_actual_calen), 498,
             encabezado_y, alineacion_h::centro, alineacion_v::centro,

@@ -89,9 +89,11 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
     }
     a.crear<boton>("bot_categoria_anterior", "spr_flecha_izquierda", flecha_izquierda_x,
                    categoria_y,
-                   [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, -1); });
+                   [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, -1); })
+        .declarar(rol::flecha, "Categoría anterior");
     a.crear<boton>("bot_categoria_siguiente", "spr_flecha_derecha", flecha_derecha_x, categoria_y,
-                   [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, 1); });
+                   [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, 1); })
+        .declarar(rol::flecha, "Categoría siguiente");
     a.crear<boton>(
         "bot_guardar_plato", "spr_boton_grande", boton_x, boton_y, [this](app& x) { guardar(x); },
         "Guardar");

@@ -18,19 +18,23 @@ void crear_barra_guia(app& a) {
     a.crear<fondo>("spr_barra_lateral", capa::cabecera).x = ancho_pantalla - barra_ancho;
     struct hueco {
         const char* nombre;
+        const char* etiqueta;
         const char* sprite;
         boton::accion_t accion;
     };
     const hueco huecos[] = {
-        {"home_plantas", "spr_home_plantas", [](app& x) { x.ir_a("rm_portada_plantas"); }},
-        {"bot_perder_peso", "spr_bot_perder_peso", a_categoria_cero},
-        {"bot_abc", "spr_bot_abc", [](app& x) { x.ir_a("rm_menu_abc"); }},
-        {"bot_categorias", "spr_bot_categorias", [](app& x) { x.ir_a("rm_menu"); }},
+        {"home_plantas", "Inicio de la guía", "spr_home_plantas",
+         [](app& x) { x.ir_a("rm_portada_plantas"); }},
+        {"bot_perder_peso", "Plantas para perder peso", "spr_bot_perder_peso", a_categoria_cero},
+        {"bot_abc", "Plantas de la A a la Z", "spr_bot_abc", [](app& x) { x.ir_a("rm_menu_abc"); }},
+        {"bot_categorias", "Plantas por dolencia", "spr_bot_categorias",
+         [](app& x) { x.ir_a("rm_menu"); }},
     };
     int k = 0;
     for (const auto& h : huecos) {
         auto& b = a.crear<boton>(h.nombre, h.sprite, barra_x, barra_y(k++), h.accion);
         b.profundidad = capa::barra;
+        b.declarar(rol::boton, h.etiqueta);
     }
 }
 
@@ -43,7 +47,6 @@ class boton_texto_grande : public boton {
   public:
     boton_texto_grande(std::string sprite, double x, double y)
         : boton("bot_texto_grande", std::move(sprite), x, y, siguiente_escala) {
-        profundidad = capa::barra;
         fuente_etiqueta = "fnt_menu_cat";
     }
     void paso(app& a) override { etiqueta = "Aa " + porcentaje(a.escala_texto()); }
@@ -60,8 +63,9 @@ class boton_texto_grande : public boton {
 };
 }  // namespace
 
+// En la cabecera: se crea tras ella, así que se dibuja encima y se lee con ella.
 void crear_boton_texto_grande(app& a) {
-    crear_boton_texto_grande(a, "spr_boton_cabecera_guia", 916, 55);
+    crear_boton_texto_grande(a, "spr_boton_cabecera_guia", 916, 55).profundidad = capa::cabecera;
 }
 
 control& crear_boton_texto_grande(app& a, std::string sprite, double x, double y) {

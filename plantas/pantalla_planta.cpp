@@ -98,16 +98,15 @@ void mascara2::dibujar(app& a, lienzo& l) {
     l.imagen("spr_mascara", 0, 0, 0);
     l.imagen("spr_cabecera_simple", 0, 0, 0);
     l.imagen("spr_plantas", g.planta_mostrar, imagen_x, imagen_y);
-    l.texto("fnt_planta_titulo", registro_mostrado(g).nombre, nombres_x, nombre_y,
-            alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", registro_mostrado(g).nombre, nombres_x, nombre_y,
+                   alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
     l.texto("fnt_planta_subtitulo", registro_mostrado(g).nombre_latino, nombres_x, latin_y,
             alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
 }
 
 pie_categorias::pie_categorias() : control("pie_categorias") {
     sprite = "spr_volver";
-    papel = rol::boton;
-    etiqueta_accesible = "Volver";
+    declarar(rol::volver, "Volver");
     x = barra_x;
     y = barra_y(4);
     profundidad = capa::barra;

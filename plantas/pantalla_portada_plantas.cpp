@@ -45,7 +45,7 @@ controlador_portada_plantas::controlador_portada_plantas(app& a)
         auto& b = a.crear<boton>(
             c.nombre, "spr_boton_cabecera_guia", c.x, cabecera_y,
             [d = std::string(c.destino)](app& x) { x.ir_a(d); }, c.etiqueta);
-        b.profundidad = capa::barra;
+        b.profundidad = capa::cabecera;  // creado tras la cabecera, encima de ella
         b.fuente_etiqueta = "fnt_menu_cat";
     }
     crear_volver(a, "vovler_portada_plantas", "rm_portada");

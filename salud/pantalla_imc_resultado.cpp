@@ -9,6 +9,7 @@
 #include "salud/imc.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -50,8 +51,8 @@ void controlador_imc_resultado::dibujar(app&, lienzo& l) {
     using namespace disposicion_imc_resultado;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_resultado", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Tu resultado", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Tu resultado", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
 
     // "Tu IMC:" y el número, como una sola fila centrada.
     const std::string rotulo = "Tu IMC:";

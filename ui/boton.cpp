@@ -9,7 +9,7 @@ boton::boton(std::string nombre, std::string spr, double px, double py, accion_t
              std::string texto)
     : control(std::move(nombre)), accion(std::move(a)), etiqueta(std::move(texto)) {
     sprite = std::move(spr);
-    papel = sprite.starts_with("spr_flecha") ? rol::flecha : rol::boton;
+    papel = rol::boton;
     x = px;
     y = py;
 }
@@ -49,9 +49,7 @@ void boton::dibujar(app& a, lienzo& l) {
 
 void boton::describir(const app&, nodo_semantico& n) const {
     n.papel = papel;
-    n.etiqueta = !etiqueta.empty()             ? etiqueta
-                 : !etiqueta_accesible.empty() ? etiqueta_accesible
-                                               : std::string(etiqueta_de_icono(nombre));
+    n.etiqueta = etiqueta.empty() ? etiqueta_accesible : etiqueta;
     // En la barra el fotograma 1 marca la sección; los demás botones solo lo tienen pulsados.
     if (!tiene_salida && fotograma_entero() == 1) n.estado = "actual";
 }
@@ -71,6 +69,7 @@ double barra_y(int hueco) {
 boton_volver::boton_volver(std::string nombre, accion_t a)
     : boton(std::move(nombre), "spr_volver", barra_x, barra_y(4), std::move(a)) {
     profundidad = capa::barra;
+    declarar(rol::volver, "Volver");
 }
 
 // Las acciones reciben la app; el motor que las crea es la misma, y vive más que ellas.

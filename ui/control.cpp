@@ -29,8 +29,13 @@ rectangulo control::zona() const {
 
 void control::describir(const app&, nodo_semantico& n) const {
     n.papel = papel;
-    n.etiqueta =
-        etiqueta_accesible.empty() ? std::string(etiqueta_de_icono(nombre)) : etiqueta_accesible;
+    n.etiqueta = etiqueta_accesible;
+}
+
+control& control::declarar(rol r, std::string etiqueta) {
+    papel = r;
+    etiqueta_accesible = std::move(etiqueta);
+    return *this;
 }
 
 int control::fotograma_entero() const {

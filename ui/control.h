@@ -21,7 +21,8 @@ class app;
 enum class capa { fondo = 0, contenido = 1, controles = 2, cabecera = 3, barra = 4 };
 
 // Papel de un control en la descripción accesible; ninguno: no actúa ni se anuncia.
-enum class rol { ninguno, titulo, texto, boton, fila, interruptor, flecha, campo };
+// volver: el botón que lleva a la pantalla anterior (Escape lo pulsa).
+enum class rol { ninguno, titulo, texto, boton, fila, interruptor, flecha, campo, volver };
 
 struct rectangulo {
     double izquierda = 0;
@@ -56,6 +57,9 @@ class control {
     // Cómo se presenta en la descripción accesible: rellena papel, etiqueta y estado.
     // La de base copia `papel` y `etiqueta_accesible`; vacía, valen los textos que dibuja.
     virtual void describir(const app&, nodo_semantico& n) const;
+    // Lo que el control es para quien no ve la pantalla, dicho donde se crea: su papel y
+    // su etiqueta en español (vacía: la forman los textos que dibuja).
+    control& declarar(rol r, std::string etiqueta = {});
 
     int fotograma_entero() const;
 
