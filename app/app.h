@@ -42,6 +42,10 @@ class app final : public motor {
     void forzar_dibujo() { forzar_dibujo_ = true; }
     // Con un aviso del sistema encima no se dibuja nada; al destaparla se dibuja otra vez.
     void tapar(bool tapada);
+    // Si un fotograma sin entrada no cambiaría nada: ningún control espera algo (ni
+    // temporizador, ni parpadeo, ni animación), la lista no se desliza y no queda nada
+    // pedido. Entonces el backend puede dormir hasta la próxima entrada (app/reposo.cpp).
+    bool en_reposo() const;
 
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.

@@ -45,6 +45,7 @@ class controlador_calendario2 : public control {
   public:
     explicit controlador_calendario2(app& a);
     void paso(app& a) override;
+    bool espera_algo(const app&) const override { return temporizador_ > 0; }
     void dibujar(app& a, lienzo& l) override;
 
     // Paso de mes de las flechas: quita las casillas y vuelve a esperar.

@@ -55,6 +55,8 @@ class controlador_copia : public control {
     explicit controlador_copia(app& a);
     ~controlador_copia() override;
     void paso(app& a) override;
+    // Espera la novedad de la plataforma, que no llega como entrada.
+    bool espera_algo(const app&) const override { return true; }
     void dibujar(app& a, lienzo& l) override;
 
     resumen_diario resumen;

@@ -66,6 +66,10 @@ void interruptor_vista::paso(app& a) {
     temporizador_ = periodo_parpadeo;
 }
 
+bool interruptor_vista::espera_algo(const app& a) const {
+    return !a.ajustes().movimiento_reducido;  // parpadea
+}
+
 void interruptor_vista::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
     // El rótulo dice a qué vista lleva el toque.

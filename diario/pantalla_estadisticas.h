@@ -24,6 +24,7 @@ class interruptor_vista : public control {
     void al_soltar(app& a) override;
     void describir(const app& a, nodo_semantico& n) const override;
     void paso(app& a) override;
+    bool espera_algo(const app& a) const override;
     void dibujar(app& a, lienzo& l) override;
 
   private:

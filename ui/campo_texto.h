@@ -42,6 +42,7 @@ class campo_texto : public control {
 
     void al_soltar(app&) override;
     void paso(app&) override;
+    bool espera_algo(const app&) const override { return enfocado(); }  // el cursor parpadea
     void dibujar(app&, lienzo& l) override;
     rectangulo zona() const override { return caja; }
 

@@ -15,6 +15,12 @@ void control::paso(app&) {
     if (fotograma >= n) fotograma = std::fmod(fotograma, double(n));
 }
 
+bool control::espera_algo(const app&) const {
+    if (velocidad == 0 || sprite.empty()) return false;
+    const auto* info = manifiesto::incorporado().buscar(sprite);
+    return info && info->fotogramas > 1;
+}
+
 void control::dibujar(app&, lienzo& l) {
     if (visible && !sprite.empty()) l.imagen(sprite, fotograma_entero(), x, y);
 }

@@ -49,6 +49,10 @@ class control {
     virtual void al_soltar(app&) {}
     // Lógica por fotograma; la de base anima la imagen a `velocidad` fotogramas por fotograma.
     virtual void paso(app&);
+    // Si su paso puede cambiar algo sin que llegue ninguna entrada (un temporizador, un
+    // parpadeo, una animación). Mientras ningún control lo diga, el bucle puede dormir
+    // hasta la próxima entrada. La de base: si la imagen se anima.
+    virtual bool espera_algo(const app&) const;
     // Dibujo; el de base pinta la imagen en su fotograma.
     virtual void dibujar(app&, lienzo&);
     // Zona de toque: el rectángulo del fotograma en la posición, según el origen.

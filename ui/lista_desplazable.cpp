@@ -34,9 +34,11 @@ void lista_desplazable::arrastrar(motor& a) {
     // Con menos movimiento pedido, el contenido se para al soltar.
     else if (a.movimiento_reducido())
         dragy = 0;
+    const double antes = offset;
     offset += dragy;
     mouse_yprevious = p.y;
     limitar(a);
+    se_movio_ = offset != antes;
     a.registrar_lista(this);
 }
 

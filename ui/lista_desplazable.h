@@ -76,6 +76,8 @@ class lista_desplazable {
     // caja de la última fila quepa entera en la vista. Nunca la baja.
     void alcanzar_ultima_fila(std::size_t filas);
     void cambiar_limite_fijo(double l) { limite_ = l; }
+    // Si el último arrastre la movió: un deslizamiento que un límite ya sujeta no la mueve.
+    bool se_movio() const { return se_movio_; }
 
     double height = 0;
     double dragy = 0;
@@ -94,6 +96,7 @@ class lista_desplazable {
     miembro_lista m_;
     double base_ = m_.altura_base;
     double limite_ = m_.limite_fijo;
+    bool se_movio_ = false;
 };
 
 }  // namespace salud
