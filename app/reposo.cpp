@@ -1,16 +1,33 @@
+#include <algorithm>
+
 #include "app/app.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
 
-bool app::en_reposo() const {
+int app::pasos_en_calma() const {
     if (hay_peticion_ || forzar_dibujo_ || toque_.fase != 0 || !teclas_pendientes_.empty())
-        return false;
+        return 0;
     // Un deslizamiento tras soltar sigue solo.
-    if (lista_activa_ && lista_activa_->se_movio()) return false;
+    if (lista_activa_ && lista_activa_->se_movio()) return 0;
+    int calma = pasos_sin_fin;
     for (const auto& c : controles_)
-        if (!c->eliminado && c->espera_algo(*this)) return false;
-    return true;
+        if (!c->eliminado) calma = std::min(calma, c->pasos_sin_cambio(*this));
+    return calma;
+}
+
+void app::adelantar(int pasos) {
+    // El puntero se queda donde estaba, sin pulsar ni soltar; nada se dibuja porque nada
+    // de lo que se ve cambia.
+    entrada_fotograma quieta;
+    quieta.puntero.x = entrada_.puntero.x;
+    quieta.puntero.y = entrada_.puntero.y;
+    quieta.puntero.mantenido = entrada_.puntero.mantenido;
+    for (int i = 0; i < pasos; ++i) {
+        entrada_ = quieta;
+        fase_logica();
+        peticion_en_fotograma_ = false;
+    }
 }
 
 }  // namespace salud

@@ -12,15 +12,15 @@
 #include <array>
 #include <vector>
 
+#include "app/control_app.h"
 #include "diario/calendario.h"
-#include "ui/control.h"
 
 namespace salud {
 
 // Fotogramas que pasan, después del de entrar o cambiar de mes, antes de crear las casillas.
 inline constexpr int espera_casillas = 5;
 
-class calen_dia : public control {
+class calen_dia : public con_app<control> {
   public:
     calen_dia(int dia, int mes, int ano, bool con_menu);
     void al_pulsar(app&) override { fotograma = 0; }
@@ -41,11 +41,14 @@ struct textos_mes {
     std::array<std::string, 32> lineas;
 };
 
-class controlador_calendario2 : public control {
+class controlador_calendario2 : public con_app<control> {
   public:
     explicit controlador_calendario2(app& a);
     void paso(app& a) override;
-    bool espera_algo(const app&) const override { return temporizador_ > 0; }
+    // Las casillas llegan en el paso en que el temporizador llega a 0 (el de armar no cuenta).
+    int pasos_sin_cambio(const motor&) const override {
+        return temporizador_ <= 0 ? pasos_sin_fin : temporizador_ - (recien_armado_ ? 0 : 1);
+    }
     void dibujar(app& a, lienzo& l) override;
 
     // Paso de mes de las flechas: quita las casillas y vuelve a esperar.

@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/manifiesto.h"
@@ -7,7 +8,7 @@
 
 namespace salud {
 
-void control::paso(app&) {
+void control::paso(motor&) {
     if (velocidad == 0 || sprite.empty()) return;
     const auto* info = manifiesto::incorporado().buscar(sprite);
     const int n = info ? info->fotogramas : 1;
@@ -15,13 +16,17 @@ void control::paso(app&) {
     if (fotograma >= n) fotograma = std::fmod(fotograma, double(n));
 }
 
-bool control::espera_algo(const app&) const {
-    if (velocidad == 0 || sprite.empty()) return false;
+int control::pasos_sin_cambio(const motor&) const {
+    if (velocidad <= 0 || sprite.empty()) return pasos_sin_fin;
     const auto* info = manifiesto::incorporado().buscar(sprite);
-    return info && info->fotogramas > 1;
+    if (!info || info->fotogramas <= 1) return pasos_sin_fin;
+    // El fotograma entero cambia en el paso k en que fotograma + k · velocidad llega al
+    // siguiente entero; uno menos de margen por el redondeo.
+    const double k = std::ceil((std::floor(fotograma) + 1 - fotograma) / velocidad);
+    return std::max(0, int(k) - 2);
 }
 
-void control::dibujar(app&, lienzo& l) {
+void control::dibujar(motor&, lienzo& l) {
     if (visible && !sprite.empty()) l.imagen(sprite, fotograma_entero(), x, y);
 }
 
@@ -33,7 +38,7 @@ rectangulo control::zona() const {
     return {izq, arr, izq + info->ancho, arr + info->alto};
 }
 
-void control::describir(const app&, nodo_semantico& n) const {
+void control::describir(const motor&, nodo_semantico& n) const {
     n.papel = papel;
     n.etiqueta = etiqueta_accesible;
 }

@@ -82,7 +82,10 @@ int importar(const std::string& origen) {
     }
     std::cout << "Diario recuperado de " << origen << ": " << resumen_en_texto(examen.resumen)
               << ".\n";
-    if (const std::string nota = nota_ilegibles(examen); !nota.empty()) std::cout << nota << "\n";
+    for (const std::string& nota :
+         {examen.aviso_corte, nota_ilegibles(examen), nota_no_usadas(examen), nota_no_utf8(examen)})
+        if (!nota.empty()) std::cout << nota << "\n";
+
     if (!r.apartado.empty())
         std::cout << "El diario de antes queda en "
                   << (almacen.archivo().string() + "." + r.apartado) << "\n";
@@ -316,18 +319,29 @@ int abrir_ventana() {
 
     // La lógica va a ritmo fijo, sea cual sea el refresco de la pantalla. Entre fotogramas
     // el programa duerme hasta el siguiente o hasta un suceso; un fotograma que se ve igual
-    // que el anterior no se dibuja ni se presenta. Si además nada espera (ni temporizador,
-    // ni parpadeo, ni deslizamiento: app::en_reposo), duerme hasta el próximo suceso.
+    // que el anterior no se dibuja ni se presenta. Si los próximos se verán igual
+    // (app::pasos_en_calma), duerme hasta el primero que puede cambiar, o hasta un suceso,
+    // y adelanta la lógica de los que ha dormido; si nada espera (ni temporizador, ni
+    // parpadeo, ni deslizamiento), hasta el próximo suceso.
     const Uint64 frecuencia = SDL_GetPerformanceFrequency();
     const Uint64 periodo = frecuencia / fotogramas_por_segundo;
     Uint64 siguiente = SDL_GetPerformanceCounter();
     sucesos s;
     SDL_Event ev;
-    bool quieta = false;
+    int calma = 0;
     while (!s.cerrar && !a.terminado()) {
-        if (quieta) {
-            quieta = false;
-            if (SDL_WaitEventTimeout(&ev, reposo_maximo_ms)) s.tratar(ev);
+        if (calma > 0) {
+            const Uint64 desde = SDL_GetPerformanceCounter();
+            const int hasta_ms =
+                calma == pasos_sin_fin
+                    ? reposo_maximo_ms
+                    : int(std::min<Uint64>(Uint64(calma) * periodo * 1000 / frecuencia,
+                                           reposo_maximo_ms));
+            if (SDL_WaitEventTimeout(&ev, std::max(1, hasta_ms))) s.tratar(ev);
+            // Los pasos que han pasado dormida, sin dibujarlos; el siguiente, ya.
+            const Uint64 pasados = (SDL_GetPerformanceCounter() - desde) / periodo;
+            if (calma != pasos_sin_fin) a.adelantar(int(std::min<Uint64>(pasados, Uint64(calma))));
+            calma = 0;
             siguiente = SDL_GetPerformanceCounter();
         }
         const Uint64 ahora = SDL_GetPerformanceCounter();
@@ -348,7 +362,7 @@ int abrir_ventana() {
         const bool presentar = a.fotograma(e);
         seguir_campos(a, render.get());
         if (presentar) SDL_RenderPresent(render.get());
-        quieta = !presentar && !con_entrada && a.en_reposo();
+        calma = presentar || con_entrada ? 0 : a.pasos_en_calma();
         siguiente += periodo;
         // Tras un parón (ventana arrastrada, equipo suspendido) no se recupera a ráfagas.
         if (SDL_GetPerformanceCounter() > siguiente + 4 * periodo)

@@ -1,9 +1,10 @@
-// El reposo del motor: en_reposo() dice que un fotograma sin entrada no cambiaría nada, y
-// el backend duerme hasta la próxima entrada. Si lo dice en falso, una pantalla se
-// quedaría a medias (un parpadeo parado, unas casillas que no llegan), así que se
-// comprueba en todas las pantallas: tras decirlo, 150 fotogramas quietos no dibujan nada.
+// La calma del motor: pasos_en_calma() dice cuántos fotogramas sin entrada se verán igual
+// (todos, en reposo), y el backend duerme ese tiempo y los adelanta sin dibujarlos. Si lo
+// dijera en falso, una pantalla se quedaría a medias (un parpadeo parado, unas casillas
+// que no llegan), así que se comprueba en todas las pantallas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/app.h"
@@ -22,28 +23,55 @@ int hasta_el_reposo(arnes& h, int tope) {
     return h.a().en_reposo() ? tope : -1;
 }
 
-TEST(Reposo, EnCadaPantallaElReposoNoEscondeNadaQueCambie) {
+bool mismos_trazos(const arnes& x, const arnes& y) {
+    const auto& a = x.dibujado();
+    const auto& b = y.dibujado();
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].nombre != b[i].nombre || a[i].texto != b[i].texto ||
+            a[i].fotograma != b[i].fotograma || a[i].x != b[i].x || a[i].y != b[i].y)
+            return false;
+    return true;
+}
+
+// En todas las pantallas, con y sin menos movimiento: cada vez que el motor dice que los
+// próximos n fotogramas se verán igual, ninguno de ellos dibuja nada; y adelantar esos n
+// sin dibujarlos deja la aplicación igual que haberlos pasado uno a uno.
+TEST(Reposo, EnCadaPantallaLaCalmaNoEscondeNadaQueCambie) {
     for (const bool reducido : {false, true}) {
         salud::configuracion c;
         c.movimiento_reducido = reducido;
         for (const auto& r : salud::prueba::rutas()) {
             SCOPED_TRACE(std::string(r.pantalla) + (reducido ? " (menos movimiento)" : ""));
             arnes h({{2026, 12, 23}, 10, 0, 0}, c);
+            arnes g({{2026, 12, 23}, 10, 0, 0}, c);
             h.llegar(r.pantalla);
-            const int n = hasta_el_reposo(h, 200);
-            if (n < 0) {
-                // La de copias espera la novedad de la plataforma, que no es una entrada.
-                if (r.pantalla == "rm_copia") continue;
-                // Las demás que esperan siempre algo (un parpadeo) dibujan de vez en cuando.
+            g.llegar(r.pantalla);
+            int calmas = 0;
+            for (int f = 0; f < 240;) {
+                const int n = h.a().pasos_en_calma();
+                ASSERT_EQ(g.a().pasos_en_calma(), n);
+                if (n == 0) {
+                    h.fotograma();
+                    g.fotograma();
+                    ++f;
+                    continue;
+                }
+                ++calmas;
+                const int m = std::min(n, 150);
                 const int antes = h.lienzo_.dibujados;
-                h.fotogramas(150);
-                EXPECT_GT(h.lienzo_.dibujados, antes) << "no reposa y no cambia nunca";
-                continue;
+                h.fotogramas(m);
+                EXPECT_EQ(h.lienzo_.dibujados, antes) << "en calma " << n << ", pero algo cambió";
+                g.a().adelantar(m);
+                h.fotograma();
+                g.fotograma();
+                EXPECT_TRUE(mismos_trazos(h, g)) << "adelantar no es lo mismo que esperar";
+                f += m + 1;
             }
-            const int antes = h.lienzo_.dibujados;
-            h.fotogramas(150);
-            EXPECT_EQ(h.lienzo_.dibujados, antes) << "en reposo, pero algo ha cambiado";
-            EXPECT_TRUE(h.a().en_reposo());
+            // La de copias espera la novedad de la plataforma, que no es una entrada.
+            if (r.pantalla != "rm_copia") {
+                EXPECT_GT(calmas, 0) << "nunca está en calma";
+            }
         }
     }
 }
@@ -76,6 +104,18 @@ TEST(Reposo, QueEsperaCadaCosa) {
         arnes h;
         h.llegar("rm_buscar");
         EXPECT_EQ(hasta_el_reposo(h, 200), -1);
+    }
+    // El parpadeo del interruptor: calma hasta el cambio, y el cambio se dibuja.
+    {
+        arnes h;
+        h.llegar("rm_estadisticas");
+        h.fotograma();
+        const int n = h.a().pasos_en_calma();
+        EXPECT_GT(n, 5);
+        EXPECT_LT(n, salud::pasos_sin_fin);
+        const int antes = h.lienzo_.dibujados;
+        h.fotogramas(n + 2);
+        EXPECT_GT(h.lienzo_.dibujados, antes);
     }
     // Un lanzamiento de la lista sigue solo hasta el límite, y allí reposa.
     {
