@@ -5,7 +5,7 @@
 // Un campo del menú es una de tres cosas:
 //
 //   campo                                    qué es
-//   5                                        plato 5 del catálogo (0 a 255, solo cifras)
+//   5                                        plato 5 del catálogo (su índice, solo cifras)
 //   p3:350:12:20:25.5:Tortilla de mi madre   plato propio 3, con lo que tenía al añadirlo:
 //                                            kcal, proteínas, grasas, carbohidratos (vacíos
 //                                            si no se saben) y nombre
@@ -32,7 +32,7 @@ enum class tipo_entrada { catalogo, propio, rapida };
 
 struct entrada_menu {
     tipo_entrada tipo = tipo_entrada::catalogo;
-    int indice = 0;         // catálogo: índice 0 a 255; propio: su número N
+    int indice = 0;         // catálogo: índice del registro; propio: su número N
     double calorias = 0;    // propio y rápida (del catálogo, las de su registro)
     std::string nombre;     // propio y rápida (puede ir vacío en una rápida)
     std::string proteinas;  // propio: como texto de número, vacío si no se sabe
@@ -45,6 +45,12 @@ struct entrada_menu {
 std::string campo_de_entrada(const entrada_menu& e);
 // Lo que dice un campo; nada si no se entiende. Un índice fuera del catálogo tampoco.
 std::optional<entrada_menu> entrada_de_campo(std::string_view campo);
+
+// La entrada cortada al final de un menú (un archivo que acabó a medias): el último campo,
+// sin la coma que lo cierra, que empieza por letra como las entradas propias y rápidas
+// pero no se entiende. "" si no la hay. Un campo sin coma que se entiende, o uno que no es
+// de esa forma (hecho a mano: "1000"), no es una cortada y se conserva como siempre.
+std::string_view entrada_cortada(std::string_view menu);
 
 // Qué entradas son "la misma" al contar y al quitar: un plato del catálogo por su índice,
 // uno propio por su número (aunque se cambiara entre una vez y otra), una rápida por todo
