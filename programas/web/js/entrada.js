@@ -213,7 +213,8 @@
       },
       texto: () => texto_tomado,
     },
-    teclado: { campos: (json) => campos_texto(JSON.parse(json)), vincular, es_campo, enfocar_en_gesto,
+    // sin_soltar: el espejo quita o mueve sus elementos sin que eso suelte el campo.
+    teclado: { campos: (json) => campos_texto(JSON.parse(json)), vincular, es_campo, enfocar_en_gesto, sin_soltar,
       campo: (l, t) => campos.find((c) => Math.abs(c.l - l) < 0.5 && Math.abs(c.t - t) < 0.5) },
     salir,
     // El programa dice si la pantalla actual quiere quedarse con el gesto atrás.

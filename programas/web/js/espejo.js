@@ -326,21 +326,24 @@
           arriba.push(el);
         }
       });
-      for (const nombre of [...listas.keys()]) {
-        if (!en_lista.has(nombre)) listas.delete(nombre);
-        else ordenar(listas.get(nombre), en_lista.get(nombre), 1);
-      }
-      for (const nombre of [...textos_en_lista.keys()]) {
-        if (!en_textos.has(nombre)) textos_en_lista.delete(nombre);
-        else ordenar(textos_en_lista.get(nombre), en_textos.get(nombre), 0);
-      }
+      // Quitar o mover el <input> enfocado le quita el foco: no es que el teclado se cierre.
+      teclado.sin_soltar(() => {
+        for (const nombre of [...listas.keys()]) {
+          if (!en_lista.has(nombre)) listas.delete(nombre);
+          else ordenar(listas.get(nombre), en_lista.get(nombre), 1);
+        }
+        for (const nombre of [...textos_en_lista.keys()]) {
+          if (!en_textos.has(nombre)) textos_en_lista.delete(nombre);
+          else ordenar(textos_en_lista.get(nombre), en_textos.get(nombre), 0);
+        }
+        ordenar(raiz, arriba, 0);
+      });
       // Las pistas de los campos que ya no están, fuera.
       for (const el of elementos.values()) {
         if (el.pista && !([...nuevos.values()].includes(el))) el.pista.remove();
       }
       elementos = nuevos;
       datos = d;
-      ordenar(raiz, arriba, 0);
       colocar();
       const nuevo_anuncio = d.numero_anuncio && d.numero_anuncio !== ultimo_anuncio ? d.anuncio : '';
       if (d.numero_anuncio) ultimo_anuncio = d.numero_anuncio;
