@@ -16,6 +16,7 @@ namespace disposicion_guia {
 inline constexpr double texto_x = 70;
 inline constexpr double primera_y = 140;
 inline constexpr double ancho_texto = 860;
+inline constexpr double margen_botones = 80;
 inline constexpr double interlineado = 28;    // a escala de texto 1
 inline constexpr double entre_parrafos = 14;  // a escala de texto 1
 inline constexpr double margen_pie = 20;      // bajo la última línea, al fondo

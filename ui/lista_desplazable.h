@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "ui/botones_lista.h"
 #include "ui/motor.h"
 
 namespace salud {
@@ -74,6 +75,12 @@ class lista_desplazable {
     // caja de la última fila quepa entera en la vista. Nunca la baja.
     void alcanzar_ultima_fila(std::size_t filas);
     void cambiar_limite_fijo(double l) { limite_ = l; }
+    // Si el contenido es más alto que su ventana (hay algo que desplazar).
+    bool se_desplaza(motor& a) const;
+    // Los botones de subir y bajar (ui/botones_lista.h) lo ponen mientras el puntero está
+    // sobre ellos: así su toque no elige la fila de debajo.
+    bool puntero_en_boton = false;
+    sitio_botones_lista sitio_botones;
 
     double height = 0;
     double dragy = 0;
@@ -85,6 +92,7 @@ class lista_desplazable {
   private:
     void limitar(motor& a);
 
+    control* botones_ = nullptr;
     miembro_lista m_;
     double base_ = m_.altura_base;
     double limite_ = m_.limite_fijo;
