@@ -180,13 +180,16 @@ std::string ini_fecha(fecha f) {
 }
 
 std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
-    const auto partes = string_explode(nombre, '-');
-    if (partes.size() != 3) return std::nullopt;
+    // Sin reservar memoria: la lista de copias lo pregunta por cada sección de 64 MiB.
     int v[3] = {};
+    std::string_view resto = nombre;
     for (int i = 0; i < 3; ++i) {
-        const std::string& p = partes[std::size_t(i)];
+        const std::size_t guion = i < 2 ? resto.find('-') : resto.size();
+        if (guion == std::string_view::npos) return std::nullopt;
+        const std::string_view p = resto.substr(0, guion);
         const auto [fin, error] = std::from_chars(p.data(), p.data() + p.size(), v[i]);
         if (p.empty() || error != std::errc{} || fin != p.data() + p.size()) return std::nullopt;
+        resto.remove_prefix(std::min(resto.size(), guion + 1));
     }
     if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
     const fecha f{v[0], v[1], v[2]};
