@@ -11,6 +11,7 @@
 
 #include "app/control_app.h"
 #include "diario/estadisticas.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -28,6 +29,7 @@ class interruptor_vista : public con_app<control> {
 
   private:
     void igualar(app& a);
+    static std::string rotulo(const app& a);
 
     int temporizador_ = periodo_parpadeo;
 };
@@ -44,6 +46,7 @@ class control_estadisticas : public con_app<control> {
 
   private:
     void dibujar_resumen(lienzo& l) const;
+    void describir_grafica(lienzo_descriptor& d, int numero_mes) const;
 };
 
 // Encabezado del mes: " Marzo   -  2026".

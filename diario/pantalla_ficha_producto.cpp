@@ -91,7 +91,10 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
                                  ? a.diario().anadir_entrada(dia, entrada_de_plato_propio(*propio))
                                  : a.diario().anadir_plato(dia, a.g().plato_seleccionado);
             // La cuenta sube solo si el plato llegó a guardarse.
-            if (a.diario().guardado()) ++ya_lo_tengo;
+            if (a.diario().guardado()) {
+                ++ya_lo_tengo;
+                a.anunciar(anuncio_con_total("Añadido al menú: " + campos.nombre, a.g().calorias));
+            }
         },
         "Añadir al menú");
     if (propio) {
