@@ -45,9 +45,9 @@ int main() {
     std::filesystem::create_directories(h.carpeta_copias());
     // Se escriben a trozos: el programa no tiene nunca una copia entera en memoria.
     for (int i = 0; i < copias; ++i) {
-        std::ofstream f(h.carpeta_copias() / ("diario-salud-2026-12-" + std::to_string(20 + i) +
-                                              ".ini"),
-                        std::ios::binary);
+        std::ofstream f(
+            h.carpeta_copias() / ("diario-salud-2026-12-" + std::to_string(20 + i) + ".ini"),
+            std::ios::binary);
         for (std::size_t n = 0; n < tamano_copia; n += bloque.size())
             f.write(bloque.data(), std::streamsize(std::min(bloque.size(), tamano_copia - n)));
         if (!f.flush()) {
