@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pantallas.h"
 #include "diario/copia_seguridad.h"
 #include "plataforma/fecha.h"
 #include "plataforma/plataforma.h"
@@ -59,8 +60,8 @@ struct globales {
     int propio_seleccionado = -1;
     std::string entrada_seleccionada;
     std::string texto_busqueda;
-    std::string volver_ficha = "rm_menu_platos";
-    std::string volver_formulario = "rm_menu_diario_categorias";
+    id_pantalla volver_ficha = id_pantalla::menu_platos;
+    id_pantalla volver_formulario = id_pantalla::menu_diario_categorias;
     std::string nombre_plato_nuevo;
     std::shared_ptr<const lista_textos> lista_comidas;
     std::shared_ptr<const lista_textos> lista_categorias;

@@ -22,22 +22,24 @@ void preparar_portada(app& a) {
     a.crear<controlador_portada>(a);
 }
 
-controlador_portada::controlador_portada(app& a) : control("controlador_portada") {
+controlador_portada::controlador_portada(app& a) : con_app("controlador_portada") {
     iniciar_estado(a.g(), a.hoy());
     plantas(a.g());
     profundidad = capa::fondo;
     crear_columna_botones(
         a, "spr_boton_portada", 568, 232, 100,
         {
-            {"bot_test_imc", "Calcula tu IMC", [](app& x) { x.ir_a("rm_test_imc"); }},
+            {"bot_test_imc", "Calcula tu IMC", [](motor& x) { x.ir_a(id_pantalla::test_imc); }},
             {"bot_gestionar_calorias", "Diario de calorías",
-             [](app& x) { x.ir_a("rm_anadir_entrada"); }},
-            {"bot_guia_plantas", "Guía de plantas", [](app& x) { x.ir_a("rm_portada_plantas"); }},
-            {"bot_farmacias", "Farmacias cercanas", abrir_farmacias},
+             [](motor& x) { x.ir_a(id_pantalla::anadir_entrada); }},
+            {"bot_guia_plantas", "Guía de plantas",
+             [](motor& x) { x.ir_a(id_pantalla::portada_plantas); }},
+            {"bot_farmacias", "Farmacias cercanas", [&a](motor&) { abrir_farmacias(a); }},
         });
     // El test de hábitos solo se abre desde este botón de la cabecera.
     auto& test = a.crear<boton>(
-        "cabecera_test", "spr_boton_cabecera", 1070, 52, [](app& x) { x.ir_a("rm_test"); }, "Test");
+        "cabecera_test", "spr_boton_cabecera", 1070, 52,
+        [](motor& x) { x.ir_a(id_pantalla::test); }, "Test");
     test.profundidad = capa::barra;  // en la columna de la barra: se lee al final
     test.fuente_etiqueta = "fnt_cabecera";
 }

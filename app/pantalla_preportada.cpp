@@ -12,15 +12,15 @@ void preparar_preportada(app& a) {
     a.crear<controlador_preportada>(a);
 }
 
-controlador_preportada::controlador_preportada(app& a) : control("fondo") {
+controlador_preportada::controlador_preportada(app& a) : con_app("fondo") {
     sprite = "spr_fondo_preportada";
     profundidad = capa::fondo;
     a.crear<boton>(
         "entrar", "spr_boton_grande", 568, 480,
-        [](app& x) {
+        [&a](motor&) {
             // Es el toque que da permiso para avisar: el navegador solo pregunta tras uno.
-            x.sistema().avisos.pedir_permiso();
-            x.ir_a("rm_portada");
+            a.sistema().avisos.pedir_permiso();
+            a.ir_a(id_pantalla::portada);
         },
         "Entrar");
     // El aviso se programa una vez por arranque; nada mira si el sistema lo aceptó.

@@ -1,6 +1,7 @@
 #include "diario/barra_diario.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "diario/base_entradas.h"
 #include "plataforma/numero.h"
 #include "ui/boton.h"
@@ -12,8 +13,8 @@ namespace salud {
 namespace {
 
 // La cesta y los cubiertos leen el total del día antes de entrar: la cabecera lo enseña.
-boton::accion_t con_total(std::string destino) {
-    return [destino = std::move(destino)](app& a) {
+boton::accion_t con_total(app& a, id_pantalla destino) {
+    return [&a, destino](motor&) {
         a.g().calorias = a.diario().leer_calorias_dia(a.g().seleccionada());
         a.ir_a(destino);
     };
@@ -26,7 +27,7 @@ class boton_barra : public boton {
                 accion_t accion);
 };
 
-class boton_calendario : public boton_barra {
+class boton_calendario : public con_app<boton_barra> {
   public:
     explicit boton_calendario(accion_t accion);
     void al_pulsar(app&) override { pulsado = true; }
@@ -46,7 +47,7 @@ boton_barra::boton_barra(std::string nombre, std::string spr, int hueco, std::st
 }
 
 boton_calendario::boton_calendario(accion_t accion)
-    : boton_barra("bot_calendario", "spr_bot_calendario", 3, "Calendario", std::move(accion)) {}
+    : con_app("bot_calendario", "spr_bot_calendario", 3, "Calendario", std::move(accion)) {}
 
 void boton_calendario::al_soltar(app& a) {
     pulsado = false;
@@ -65,16 +66,16 @@ void crear_barra_diario(app& a, variante_barra variante, boton_actual actual) {
     a.crear<fondo>("spr_barra_lateral", capa::cabecera).x = ancho_pantalla - barra_ancho;
     if (variante == variante_barra::ninguna) return;
     auto& home = a.crear<boton_barra>("bot_home", "spr_bot_home", 0, "Inicio",
-                                      [](app& x) { x.ir_a("rm_portada"); });
+                                      [](motor& x) { x.ir_a(id_pantalla::portada); });
     home.fotograma = actual == boton_actual::home ? 1 : 0;
     if (variante == variante_barra::solo_home) return;
     auto& cesta = a.crear<boton_barra>("bot_cesta", "spr_bot_cesta", 1, "Menú del día",
-                                       con_total("rm_mi_menu"));
+                                       con_total(a, id_pantalla::mi_menu));
     cesta.fotograma = actual == boton_actual::cesta ? 1 : 0;
     auto& menu = a.crear<boton_barra>("bot_menu", "spr_bot_menu", 2, "Añadir comida",
-                                      con_total("rm_menu_diario"));
+                                      con_total(a, id_pantalla::menu_diario));
     menu.fotograma = actual == boton_actual::menu ? 1 : 0;
-    a.crear<boton_calendario>([](app& x) { x.ir_a("rm_calendario"); });
+    a.crear<boton_calendario>([](motor& x) { x.ir_a(id_pantalla::calendario); });
 }
 
 }  // namespace salud

@@ -1,6 +1,7 @@
 #include "diario/cabecera_diario.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "plataforma/numero.h"
 #include "ui/fuentes.h"
 #include "ui/texto.h"
@@ -37,12 +38,16 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
     l.marcar(marca::cierre);
 }
 
+std::string anuncio_con_total(std::string_view hecho, double calorias) {
+    return std::string(hecho) + ". Total del día: " + texto_numero(calorias) + " calorías.";
+}
+
 namespace {
 // La máscara es la cabecera con el fondo del panel debajo.
-class cabecera : public control {
+class cabecera : public con_app<control> {
   public:
     cabecera(std::string nombre, std::string r, bool con_mascara)
-        : control(std::move(nombre)), rotulo(std::move(r)), con_mascara(con_mascara) {
+        : con_app(std::move(nombre)), rotulo(std::move(r)), con_mascara(con_mascara) {
         profundidad = capa::cabecera;
     }
     void dibujar(app& a, lienzo& l) override {

@@ -46,6 +46,12 @@ std::string campo_de_entrada(const entrada_menu& e);
 // Lo que dice un campo; nada si no se entiende. Un índice fuera del catálogo tampoco.
 std::optional<entrada_menu> entrada_de_campo(std::string_view campo);
 
+// La entrada cortada al final de un menú (un archivo que acabó a medias): el último campo,
+// sin la coma que lo cierra, que empieza por letra como las entradas propias y rápidas
+// pero no se entiende. "" si no la hay. Un campo sin coma que se entiende, o uno que no es
+// de esa forma (hecho a mano: "1000"), no es una cortada y se conserva como siempre.
+std::string_view entrada_cortada(std::string_view menu);
+
 // Qué entradas son "la misma" al contar y al quitar: un plato del catálogo por su índice,
 // uno propio por su número (aunque se cambiara entre una vez y otra), una rápida por todo
 // su campo. La clave de un plato del catálogo es su índice ("5"), la de uno propio "p3".

@@ -14,10 +14,10 @@ void preparar_alerta(app& a) {
     a.crear<control_alerta>(a);
 }
 
-control_alerta::control_alerta(app& a) : control("control_alerta") {
+control_alerta::control_alerta(app& a) : con_app("control_alerta") {
     profundidad = capa::fondo;
     crear_barra_diario(a);
-    crear_volver_contextual(a);
+    crear_volver(a, "volver", id_pantalla::anadir_entrada);
     const fecha hoy = a.hoy();
     cuenta = contar_semana(a.g(), hoy, lector_menu_de(a.diario()));
     domingo = sumar_dias(hoy, a.g().arr_semana[1]);

@@ -5,8 +5,10 @@
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
 #include "diario/cabecera_diario.h"
+#include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -14,7 +16,7 @@ void preparar_anadir_calorias(app& a) {
     a.crear<control_anadir_calorias>(a);
 }
 
-control_anadir_calorias::control_anadir_calorias(app& a) : control("control_anadir_calorias") {
+control_anadir_calorias::control_anadir_calorias(app& a) : con_app("control_anadir_calorias") {
     using namespace disposicion_calorias;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
@@ -24,11 +26,13 @@ control_anadir_calorias::control_anadir_calorias(app& a) : control("control_anad
                                  variante_campo::numerico, 8);
     nombre = &a.crear<campo_texto>(a, "campo_nombre", campo_nombre, "p. ej. Menú del bar",
                                    variante_campo::texto, largo_maximo_nombre);
+    kcal->declarar(rol::campo, "Calorías (kcal)");
+    nombre->declarar(rol::campo, "Nombre (si quieres)");
     kcal->al_terminar = [this](motor&) { nombre->enfocar(); };
     nombre->al_terminar = [this, &a](motor&) { anadir(a); };
     a.crear<boton>(
-        "bot_anadir_calorias", "spr_boton_grande", boton_x, boton_y, [this](app& x) { anadir(x); },
-        "Añadir");
+        "bot_anadir_calorias", "spr_boton_grande", boton_x, boton_y,
+        [this, &a](motor&) { anadir(a); }, "Añadir");
 }
 
 void control_anadir_calorias::anadir(app& a) {
@@ -48,7 +52,10 @@ void control_anadir_calorias::anadir(app& a) {
         error = "No se ha podido guardar: el menú del día sigue como estaba.";
         return;
     }
-    a.ir_a("rm_mi_menu");
+    a.anunciar(anuncio_con_total("Añadido al menú: " + texto_numero(*v) + " kcal" +
+                                     (e.nombre.empty() ? "" : ", " + e.nombre),
+                                 a.g().calorias));
+    a.ir_a(id_pantalla::mi_menu);
 }
 
 void control_anadir_calorias::dibujar(app&, lienzo& l) {
@@ -58,11 +65,13 @@ void control_anadir_calorias::dibujar(app&, lienzo& l) {
             alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
     l.texto("fnt_letras", "Nombre (si quieres)", campo_nombre.izquierda, rotulo_y,
             alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
-    const std::string& m =
-        error.empty() ? std::string("Para una comida sin ficha: cuentan en el total del día.")
-                      : error;
-    l.texto("fnt_letras", m, campo_kcal.izquierda, mensaje_y, alineacion_h::izquierda,
-            alineacion_v::centro, error.empty() ? paleta::texto_suave : paleta::aviso);
+    if (error.empty())
+        l.texto("fnt_letras", "Para una comida sin ficha: cuentan en el total del día.",
+                campo_kcal.izquierda, mensaje_y, alineacion_h::izquierda, alineacion_v::centro,
+                paleta::texto_suave);
+    else
+        dibujar_aviso(l, "fnt_letras", error, campo_kcal.izquierda, mensaje_y,
+                      alineacion_h::izquierda, alineacion_v::centro, paleta::aviso);
 }
 
 }  // namespace salud

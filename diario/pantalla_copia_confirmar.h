@@ -4,8 +4,8 @@
 // vuelve a rm_copia, que ofrece deshacerlo. La copia llega ya examinada en globales.
 #pragma once
 
+#include "app/control_app.h"
 #include "diario/copia_seguridad.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -16,14 +16,14 @@ inline constexpr double titulos_y = 150;
 inline constexpr double nombre_y = 186;
 inline constexpr double primera_linea_y = 226;
 inline constexpr double entre_lineas = 32;
-inline constexpr double notas_y = 380;
+inline constexpr double notas_y = 350;
 inline constexpr double ancho_notas = 896;
 inline constexpr double botones_y = 570;
 inline constexpr double recuperar_x = 260;
 inline constexpr double cancelar_x = 720;
 }  // namespace disposicion_copia_confirmar
 
-class controlador_copia_confirmar : public control {
+class controlador_copia_confirmar : public con_app<control> {
   public:
     explicit controlador_copia_confirmar(app& a);
     void dibujar(app& a, lienzo& l) override;

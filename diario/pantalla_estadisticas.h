@@ -9,14 +9,15 @@
 //   soltado       tocle cambia y el fotograma pasa a ser el de la vista nueva
 #pragma once
 
+#include "app/control_app.h"
 #include "diario/estadisticas.h"
-#include "ui/control.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
 inline constexpr int periodo_parpadeo = 15;
 
-class interruptor_vista : public control {
+class interruptor_vista : public con_app<control> {
   public:
     interruptor_vista(double x, double y);
     void al_pulsar(app& a) override { igualar(a); }
@@ -28,11 +29,12 @@ class interruptor_vista : public control {
 
   private:
     void igualar(app& a);
+    static std::string rotulo(const app& a);
 
     int temporizador_ = periodo_parpadeo;
 };
 
-class control_estadisticas : public control {
+class control_estadisticas : public con_app<control> {
   public:
     explicit control_estadisticas(app& a);
     void refrescar(app& a);
@@ -44,6 +46,7 @@ class control_estadisticas : public control {
 
   private:
     void dibujar_resumen(lienzo& l) const;
+    void describir_grafica(lienzo_descriptor& d, int numero_mes) const;
 };
 
 // Encabezado del mes: " Marzo   -  2026".

@@ -19,12 +19,12 @@ void preparar_mi_menu(app& a) {
     a.crear<control_mi_menu>(a);
 }
 
-control_mi_menu::control_mi_menu(app& a) : control("control_mi_menu"), lista(lista_mi_menu) {
+control_mi_menu::control_mi_menu(app& a) : con_app("control_mi_menu"), lista(lista_mi_menu) {
     profundidad = capa::fondo;
     lista.preparar(a);
     platos(a.g());
     crear_barra_diario(a, variante_barra::completa, boton_actual::cesta);
-    crear_volver(a, "volver_menu_categorias", "rm_menu_diario_categorias");
+    crear_volver(a, "volver_menu_categorias", id_pantalla::menu_diario_categorias);
     crear_mascara(a, "Tu menú del día");
     const auto& des = a.g().des_platos;
     for (entrada_menu& e : a.diario().leer_entradas_dia(a.g().seleccionada())) {
@@ -41,9 +41,9 @@ control_mi_menu::control_mi_menu(app& a) : control("control_mi_menu"), lista(lis
     auto& anadir = a.crear<boton>(
         "bot_anadir_calorias", "spr_boton_mediano", disposicion_mi_menu::anadir_x,
         disposicion_mi_menu::anadir_y,
-        [](app& x) {
-            x.g().volver_formulario = "rm_mi_menu";
-            x.ir_a("rm_anadir_calorias");
+        [&a](motor&) {
+            a.g().volver_formulario = id_pantalla::mi_menu;
+            a.ir_a(id_pantalla::anadir_calorias);
         },
         "Añadir calorías");
     anadir.profundidad = capa::cabecera;
@@ -75,7 +75,7 @@ void control_mi_menu::dibujar(app& a, lienzo& l) {
         } else {
             a.g().entrada_seleccionada = clave_de_entrada(e);
         }
-        a.ir_a("rm_quitar_menu");
+        a.ir_a(id_pantalla::quitar_menu);
     }
 }
 

@@ -14,27 +14,28 @@ void preparar_quitar_menu(app& a) {
     a.crear<control_quitar>(a);
 }
 
-control_quitar::control_quitar(app& a) : control("control_quitar") {
+control_quitar::control_quitar(app& a) : con_app("control_quitar") {
     using namespace disposicion_ficha;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::cesta);
-    crear_volver(a, "volver_quitar", "rm_mi_menu");
+    crear_volver(a, "volver_quitar", id_pantalla::mi_menu);
     a.crear<boton>(
         "bot_quitar_menu", "spr_boton_grande", boton_x, boton_y,
-        [this](app& x) {
+        [this, &a](motor&) {
             // Si el plato ya no está (el archivo cambió por fuera), no se quita
             // nada: el total no debe bajar por un plato que no se comió.
             if (ya_lo_tengo > 0) {
-                const fecha dia = x.g().seleccionada();
-                const std::string& clave = x.g().entrada_seleccionada;
-                x.g().calorias = clave.empty()
-                                     ? x.diario().quitar_plato(dia, x.g().plato_seleccionado)
-                                     : x.diario().quitar_entrada(dia, clave);
+                const fecha dia = a.g().seleccionada();
+                const std::string& clave = a.g().entrada_seleccionada;
+                a.g().calorias = clave.empty()
+                                     ? a.diario().quitar_plato(dia, a.g().plato_seleccionado)
+                                     : a.diario().quitar_entrada(dia, clave);
                 // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
-                if (!x.diario().guardado()) return;
+                if (!a.diario().guardado()) return;
+                a.anunciar(anuncio_con_total("Quitado del menú: " + campos.nombre, a.g().calorias));
             }
             --ya_lo_tengo;
-            x.ir_a(ya_lo_tengo <= 0 ? "rm_mi_menu" : "rm_quitar_menu");
+            a.ir_a(ya_lo_tengo <= 0 ? id_pantalla::mi_menu : id_pantalla::quitar_menu);
         },
         "Quitar del menú");
     const std::string& clave = a.g().entrada_seleccionada;

@@ -4,12 +4,12 @@
 // vuelve al menú del día.
 #pragma once
 
+#include "app/control_app.h"
 #include "diario/ficha_plato.h"
-#include "ui/control.h"
 
 namespace salud {
 
-class control_quitar : public control {
+class control_quitar : public con_app<control> {
   public:
     explicit control_quitar(app& a);
     void dibujar(app& a, lienzo& l) override;

@@ -30,6 +30,7 @@ enum class marca {
     titulo,  // los textos hasta el cierre son el título de la pantalla
     grupo,   // los textos hasta el cierre se leen como uno (con la etiqueta, si la hay)
     omitir,  // lo dibujado hasta el cierre no se describe (ya lo dice un control)
+    aviso,   // como grupo, y es un error o un aviso: se anuncia al aparecer
     cierre,
 };
 

@@ -40,11 +40,11 @@ void preparar_imc_resultado(app& a) {
 }
 
 controlador_imc_resultado::controlador_imc_resultado(app& a)
-    : control("controlador_imc_resultado"),
+    : con_app("controlador_imc_resultado"),
       resultado_imc(indice_masa_corporal(a.g().imc_altura, a.g().imc_peso)) {
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::solo_home);
-    crear_volver(a, "volver_imc", "rm_test_imc");
+    crear_volver(a, "volver_imc", id_pantalla::test_imc);
 }
 
 void controlador_imc_resultado::dibujar(app&, lienzo& l) {

@@ -24,6 +24,14 @@ void contestar(app& a, bool si) {
     const posicion_test p = responder(posicion(a.g()), si);
     a.g().pregunta_actual = p.pregunta_actual;
     a.g().respuesta_si = p.respuesta_si;
+    // Lo que aparece en el panel, dicho en voz alta: la pregunta siguiente o el resultado.
+    if (test_terminado(p))
+        a.anunciar("Test completado. " + texto_cumple(p.respuesta_si) + " " +
+                   std::string(linea_resultado(p.respuesta_si)));
+    else
+        a.anunciar("Pregunta " + std::to_string(p.pregunta_actual + 1) + " de " +
+                   std::to_string(preguntas_test) + ": " +
+                   a.g().preguntas[std::size_t(p.pregunta_actual)]);
 }
 
 }  // namespace
@@ -32,19 +40,19 @@ void preparar_test(app& a) {
     a.crear<controlador_test>(a);
 }
 
-controlador_test::controlador_test(app& a) : control("controlador_test") {
+controlador_test::controlador_test(app& a) : con_app("controlador_test") {
     using namespace disposicion_test;
     profundidad = capa::fondo;
     // Con el test ya terminado no se crean: ni un toque del primer fotograma responde.
     if (!test_terminado(posicion(a.g()))) {
         a.crear<boton>(
             "test_si", "spr_test_si", centro_x - botones_dx, botones_y,
-            [](app& x) { contestar(x, true); }, "Sí");
+            [&a](motor&) { contestar(a, true); }, "Sí");
         a.crear<boton>(
             "test_no", "spr_test_no", centro_x + botones_dx, botones_y,
-            [](app& x) { contestar(x, false); }, "No");
+            [&a](motor&) { contestar(a, false); }, "No");
     }
-    crear_volver(a, "volver_test", "rm_portada");
+    crear_volver(a, "volver_test", id_pantalla::portada);
 }
 
 void controlador_test::paso(app& a) {

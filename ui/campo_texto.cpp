@@ -6,6 +6,7 @@
 
 #include "plataforma/numero.h"
 #include "ui/paleta.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -58,9 +59,21 @@ campo_texto::campo_texto(motor& mo, std::string nombre, rectangulo c, std::strin
     : control(std::move(nombre)), caja(c), rotulo(std::move(r)), variante(v), maximo(m), m_(mo) {
     x = c.izquierda;
     y = c.arriba;
-    // Para el teclado y los lectores de pantalla: un campo, con su rótulo por nombre.
+    // Para el teclado y los lectores de pantalla, un campo; su nombre es el rótulo que
+    // la pantalla dibuja encima, y lo declara quien lo crea (declarar).
     papel = rol::campo;
-    etiqueta_accesible = rotulo;
+    modo_teclado = v == variante_campo::numerico ? "decimal" : "text";
+}
+
+void campo_texto::describir(const motor& m, nodo_semantico& n) const {
+    control::describir(m, n);
+    // Sin nombre declarado, el rótulo gris lo nombra; con él, es la pista.
+    if (n.etiqueta.empty())
+        n.etiqueta = rotulo;
+    else
+        n.descripcion = rotulo;
+    n.valor = texto_;
+    n.teclado = modo_teclado;
 }
 
 bool campo_texto::enfocado() const {
@@ -73,7 +86,7 @@ void campo_texto::enfocar() {
     recien_enfocado_ = true;
 }
 
-void campo_texto::al_soltar(app&) {
+void campo_texto::al_soltar(motor&) {
     enfocar();
     if (al_enfocar) al_enfocar(m_);
 }
@@ -114,7 +127,7 @@ void campo_texto::borrar_ultimo() {
     if (!texto_.empty()) texto_.pop_back();
 }
 
-void campo_texto::paso(app&) {
+void campo_texto::paso(motor&) {
     motor& a = m_;
     if (!enfocado()) return;
     ++parpadeo_;
@@ -142,7 +155,7 @@ void campo_texto::paso(app&) {
     }
 }
 
-void campo_texto::dibujar(app&, lienzo& l) {
+void campo_texto::dibujar(motor&, lienzo& l) {
     if (!visible) return;
     const bool foco = enfocado();
     m_.publicar_campo({caja.izquierda, caja.arriba, caja.derecha, caja.abajo,

@@ -40,10 +40,12 @@ class campo_texto : public control {
     campo_texto(motor& m, std::string nombre, rectangulo caja, std::string rotulo,
                 variante_campo variante = variante_campo::texto, std::size_t maximo = 51);
 
-    void al_soltar(app&) override;
-    void paso(app&) override;
-    void dibujar(app&, lienzo& l) override;
+    void al_soltar(motor&) override;
+    void paso(motor&) override;
+    void dibujar(motor&, lienzo& l) override;
     rectangulo zona() const override { return caja; }
+    // Un campo, con lo escrito por valor, el rótulo gris por pista y su teclado.
+    void describir(const motor& m, nodo_semantico& n) const override;
 
     bool enfocado() const;
     void enfocar();
@@ -57,6 +59,9 @@ class campo_texto : public control {
     std::string rotulo;
     variante_campo variante;
     std::size_t maximo;  // caracteres, no bytes
+    // El teclado que pide al navegador (inputmode): "text", "decimal" en el numérico, o
+    // "search" en un buscador.
+    std::string modo_teclado;
     aviso_t al_cambiar;
     aviso_t al_terminar;
     aviso_t al_enfocar;  // al tomar el foco con un toque

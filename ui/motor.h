@@ -4,8 +4,8 @@
 // incluye nada de app/. No guarda estado ni dibuja.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "plataforma/plataforma.h"
@@ -15,6 +15,10 @@ namespace salud {
 
 class lienzo_descriptor;
 class lista_desplazable;
+
+// El identificador de una pantalla. Sus valores los declara app/pantallas.h: aquí solo se
+// pasa de mano en mano (el destino de un botón de volver, la pantalla actual).
+enum class id_pantalla : std::uint8_t;
 
 // La zona visible tras el ajuste de vista, en unidades lógicas.
 struct vista {
@@ -29,8 +33,8 @@ class motor {
   public:
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
-    virtual void ir_a(std::string_view pantalla) = 0;
-    virtual std::string_view pantalla_actual() const = 0;
+    virtual void ir_a(id_pantalla p) = 0;
+    virtual id_pantalla pantalla_actual() const = 0;
     // Si ya se pidió un cambio de pantalla en este fotograma: otra petición perdería, así
     // que quien la haría tampoco debe tocar el estado que la acompaña.
     virtual bool cambio_pedido() const = 0;
@@ -51,6 +55,9 @@ class motor {
     virtual control* foco_texto() const = 0;
     virtual void enfocar_texto(control* campo) = 0;
     virtual void publicar_campo(campo_visible c) = 0;
+    // Dice algo en voz alta a quien usa un lector de pantalla (vista_semantica::anuncio):
+    // lo que cambió tras una acción que no cambia de pantalla. Corto y en español.
+    virtual void anunciar(std::string_view texto) = 0;
 
     // Crea un control en la pantalla actual; vive hasta que se cambia de pantalla.
     template <class T, class... A>

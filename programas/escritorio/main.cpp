@@ -79,7 +79,10 @@ int importar(const std::string& origen) {
     }
     std::cout << "Diario recuperado de " << origen << ": " << resumen_en_texto(examen.resumen)
               << ".\n";
-    if (const std::string nota = nota_ilegibles(examen); !nota.empty()) std::cout << nota << "\n";
+    for (const std::string& nota :
+         {examen.aviso_corte, nota_ilegibles(examen), nota_no_usadas(examen), nota_no_utf8(examen)})
+        if (!nota.empty()) std::cout << nota << "\n";
+
     if (!r.apartado.empty())
         std::cout << "El diario de antes queda en "
                   << (almacen.archivo().string() + "." + r.apartado) << "\n";

@@ -83,7 +83,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
          {}},
         {"rm_estadisticas",
          "Estadísticas",
-         {"Gráfica", "Mes anterior", "Mes siguiente"},
+         {"Ver gráfica", "Mes anterior", "Mes siguiente"},
          {"Total del mes: 150 kcal"}},
         {"rm_test_imc",
          "Calcula tu IMC",

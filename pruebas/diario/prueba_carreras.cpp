@@ -166,8 +166,8 @@ TEST(Carreras, DosCarpetasQueEnlazanElMismoArchivoNoSePisan) {
     int encontrados = 0;
     for (int d = 1; d <= 10; ++d)
         for (const int p : platos) encontrados += diario.contar_plato({2026, 5, d}, p);
-    EXPECT_EQ(encontrados, guardados) << "perdidos " << guardados - encontrados << " de "
-                                      << guardados;
+    EXPECT_EQ(encontrados, guardados)
+        << "perdidos " << guardados - encontrados << " de " << guardados;
     std::printf("[ cifras   ] carpetas enlazadas: %d perdidos de %d\n", guardados - encontrados,
                 guardados);
     for (const fs::path& p : carpetas) EXPECT_TRUE(fs::is_symlink(p / "base.ini"));
