@@ -74,6 +74,11 @@ void interruptor_vista::paso(app& a) {
     temporizador_ = periodo_parpadeo;
 }
 
+int interruptor_vista::pasos_sin_cambio(const motor& m) const {
+    // Cambia de imagen en el paso en que el temporizador llega a 0.
+    return m.movimiento_reducido() ? pasos_sin_fin : std::max(0, temporizador_ - 1);
+}
+
 void interruptor_vista::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
     // El rótulo dice a qué vista lleva el toque.
