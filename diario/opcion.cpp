@@ -26,8 +26,10 @@ void opcion::dibujar(app&, lienzo& l) {
 
 void opcion::describir(const app& a, nodo_semantico& n) const {
     con_app::describir(a, n);
-    n.etiqueta = texto;
-    n.estado = elegida ? "activado" : "";
+    n.etiqueta = etiqueta_accesible.empty() ? texto : etiqueta_accesible;
+    // Un interruptor dice también cuándo está apagado; una opción entre varias, solo cuál
+    // está elegida.
+    n.estado = elegida ? "activado" : papel == rol::interruptor ? "desactivado" : "";
 }
 
 }  // namespace salud

@@ -1,6 +1,8 @@
 // Una opción que se elige entre varias (sexo, meta, periodo de la gráfica): una píldora
 // blanca con aro verde, verde llena cuando está elegida. Actúa al soltar sobre ella, como
 // un botón; no guarda nada: la pantalla dice cuál está elegida y qué hace al elegirla.
+// Declarada como interruptor (una sola opción que se marca y se desmarca), se describe
+// activada o desactivada.
 //
 //   momento                     aspecto                      efecto
 //   creada                      según `elegida`

@@ -188,6 +188,7 @@ void controlador_perfil::crear_filas(app& a) {
                                     datos.embarazo_lactancia = !datos.embarazo_lactancia;
                                     cambiar(x);
                                 });
+    embarazo->declarar(rol::interruptor, "Embarazo o lactancia");
 
     if (situacion.estimacion.kcal)
         a.crear<boton>(
