@@ -95,7 +95,8 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
         todos.push_back({false, i, campos[1], normalizar(campos[1])});
     }
     for (const plato_propio& p : propios)
-        if (!p.borrado) todos.push_back({true, p.numero, p.nombre, normalizar(p.nombre)});
+        if (!p.borrado)
+            todos.push_back({true, p.numero, p.nombre, normalizar(p.nombre), !p.problema.empty()});
     return todos;
 }
 
