@@ -416,6 +416,11 @@ TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
         const auto propios = h.a().diario().platos_propios();
         ASSERT_EQ(propios.size(), 1u);
         EXPECT_NE(propios[0].problema.find(c.dice), std::string::npos) << propios[0].problema;
+        // Al buscarlo ya se ve que hay que revisarlo.
+        h.a().ir_a(salud::id_pantalla::buscar);
+        h.fotograma();
+        h.escribir("Tarta");
+        EXPECT_TRUE(h.dibujo_texto("· propio: revisa sus valores"));
         h.g().propio_seleccionado = 1;
         h.a().ir_a("rm_ficha_producto");
         h.fotograma();
