@@ -203,16 +203,16 @@ TEST(pantalla_calendario, las_lineas_son_las_del_mes_que_se_ve) {
                 return t.texto;
         return std::string();
     };
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 450");
-    EXPECT_EQ(linea_del_dia(30), "Calorías: 0");
+    EXPECT_EQ(linea_del_dia(9), "450 kcal");
+    EXPECT_EQ(linea_del_dia(30), "0 kcal");
     h.tocar("calen_izquierda");
-    EXPECT_EQ(linea_del_dia(30), "Calorías: 210");
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 0");
+    EXPECT_EQ(linea_del_dia(30), "210 kcal");
+    EXPECT_EQ(linea_del_dia(9), "0 kcal");
     h.tocar("calen_derecha");
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 450");
+    EXPECT_EQ(linea_del_dia(9), "450 kcal");
     h.datos().escribir("[2026-12-9]\nmenu=5,\ncalorias=1850\n");
     h.fotogramas(2);
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 1850");
+    EXPECT_EQ(linea_del_dia(9), "1850 kcal");
 }
 
 TEST(pantalla_calendario, tocar_un_dia_lo_elige_y_abre_la_lista_o_el_menu) {

@@ -168,9 +168,9 @@ TEST_F(Contraste, CadaTextoDeCadaPantallaSeLeeSobreSuFondoYNingunoBajaDeVeinte) 
             const info_fuente& f = fuente(t.fuente);
             EXPECT_GE(f.tamano, tamano_minimo) << "tamaño " << t.fuente << ": «" << t.texto << "»";
             const double minimo = es_grande(f) ? 3 : 4.5;
-            EXPECT_GE(t.peor, minimo) << "«" << t.texto << "» en " << t.fuente << " " << rgb(t.c)
-                                      << " sobre " << rgb(t.fondo) << ", en (" << int(t.x) << ", "
-                                      << int(t.y) << ")";
+            EXPECT_GE(t.peor, minimo)
+                << "«" << t.texto << "» en " << t.fuente << " " << rgb(t.c) << " sobre "
+                << rgb(t.fondo) << ", en (" << int(t.x) << ", " << int(t.y) << ")";
         }
     }
     // El recorrido pasa por todas las pantallas: cientos de textos.
