@@ -59,7 +59,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
     const std::vector<caso_pantalla> casos{
         {"rm_preportada", "Tu salud, día a día", {"Entrar"}, {}},
         {"rm_portada",
-         "Controla tu peso",
+         "Tu salud",
          {"Calcula tu IMC", "Diario de calorías", "Guía de plantas", "Farmacias cercanas", "Test"},
          {}},
         {"rm_anadir_entrada",
