@@ -182,6 +182,7 @@ void app::fase_logica() {
         en_marcha_ = nullptr;
         if (cambio_a_medias()) i = std::size_t(-1);  // sigue con la pantalla nueva
     }
+    sin_primer_paso_ = false;
 }
 
 void app::dibujar_todo() {

@@ -75,6 +75,9 @@ class foco_teclado {
     bool tomar_teclado(const control* c);
 
     void registrar_lista(lista_desplazable* l) { lista_ = l; }
+    lista_desplazable* lista() const { return lista_; }
+    // Un toque sintético espera a que su control se vea: los fotogramas siguientes cuentan.
+    bool toque_pendiente() const { return por_tocar_.valido; }
     void desplazar_lista(double cuanto);
 
   private:

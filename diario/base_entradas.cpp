@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "diario/busqueda.h"
 #include "diario/platos.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/cerrojo_almacen.h"
@@ -147,6 +148,9 @@ struct base_entradas::estado {
     // Los últimos bytes apartados: el mismo estado no se aparta dos veces.
     std::optional<std::string> ultima_copia;
     bool guardado = true;
+    // Los platos propios de doc y sus nombres normalizados, leídos una vez por cambio.
+    std::optional<std::vector<plato_propio>> propios;
+    std::vector<std::string> normales;
     aviso_diario aviso_guardado;
     aviso_diario aviso_mostrado;
 };
@@ -210,6 +214,8 @@ const base_entradas::estado& base_entradas::al_dia() {
     e.identidad = id;
     e.vigente = true;
     e.original_ilegible.reset();
+    e.propios.reset();
+    e.normales.clear();
     e.se_puede_escribir = bytes.has_value() || !id.existe;
     e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
     if (!e.se_puede_escribir && e.motivo_lectura.empty())
@@ -238,6 +244,8 @@ bool base_entradas::no_guardado(std::string motivo) {
 bool base_entradas::guardar() {
     estado& e = *estado_;
     e.vigente = false;
+    e.propios.reset();
+    e.normales.clear();
     if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
     // Nada ilegible se pierde sin una copia guardada antes.
     if (e.original_ilegible && e.original_ilegible != e.ultima_copia) {
@@ -411,9 +419,11 @@ double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     return leer_numero(total);
 }
 
-std::vector<plato_propio> base_entradas::platos_propios() {
+const std::vector<plato_propio>& base_entradas::platos_propios() {
+    const estado& e = al_dia();
+    if (e.propios) return *e.propios;
     std::vector<plato_propio> propios;
-    const documento_ini& doc = al_dia().doc;
+    const documento_ini& doc = e.doc;
     for (const seccion_ini& s : doc.secciones()) {
         const auto n = numero_de_seccion_propia(s.nombre);
         // La primera sección de cada número es la que vale, como con los días.
@@ -422,7 +432,13 @@ std::vector<plato_propio> base_entradas::platos_propios() {
     }
     std::sort(propios.begin(), propios.end(),
               [](const plato_propio& a, const plato_propio& b) { return a.numero < b.numero; });
-    return propios;
+    estado_->normales.clear();
+    for (const plato_propio& p : propios) estado_->normales.push_back(normalizar(p.nombre));
+    return estado_->propios.emplace(std::move(propios));
+}
+
+const std::vector<std::string>& base_entradas::nombres_normalizados() const {
+    return estado_->normales;
 }
 
 void base_entradas::escribir_plato_propio(const plato_propio& p) {

@@ -48,6 +48,7 @@ class campo_texto : public control {
 
     void al_soltar(motor&) override;
     void paso(motor&) override;
+    int pasos_sin_cambio(const motor&) const override;  // con el foco, el cursor parpadea
     void dibujar(motor&, lienzo& l) override;
     rectangulo zona() const override { return caja; }
     // Un campo, con lo escrito por valor, el rótulo gris por pista y su teclado.
