@@ -425,6 +425,8 @@ TEST(PlatoElegido, CadaListaDiceQuePlatoEsYLaFichaVuelveAElla) {
         h.g().categoria_selecionada = 8;
         h.a().ir_a(id_pantalla::menu_platos);
         h.fotograma();
+        h.a().desplazar_lista(-2000);  // los propios van al final
+        h.fotogramas(2);
         fila(h, texto);
     };
     const auto buscado = [&](arnes& h, const char* busca, const char* texto) {
