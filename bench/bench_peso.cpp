@@ -5,6 +5,7 @@
 // 33 ms de un fotograma.
 #include <benchmark/benchmark.h>
 
+#include "app/pantallas.h"
 #include "bench/diario_sintetico.h"
 #include "diario/peso.h"
 #include "diario/registro_peso.h"
@@ -61,9 +62,9 @@ BENCHMARK(BM_situacion_peso)->Unit(benchmark::kMicrosecond);
 
 void BM_fotograma_peso(benchmark::State& estado) {
     diario_con_pesadas d;
-    d.h.a().ir_a("rm_peso");
+    d.h.a().ir_a(salud::id_pantalla::peso);
     d.h.fotograma();
-    if (d.h.pantalla() != "rm_peso") {
+    if (d.h.pantalla() != salud::nombre_pantalla(salud::id_pantalla::peso)) {
         estado.SkipWithError("no se llega a la pantalla del peso");
         return;
     }

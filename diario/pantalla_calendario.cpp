@@ -138,12 +138,8 @@ void controlador_calendario2::crear_casillas(app& a) {
         const bool con_menu = a.diario().dia_con_menu({ano, mes, k.dia});
         calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu);
         // Lo que la casilla enseña con sus dos textos, dicho de una vez.
-        std::string_view nombre = nombre_mes(mes);
-        while (nombre.starts_with(' ')) nombre.remove_prefix(1);
-        while (nombre.ends_with(' ')) nombre.remove_suffix(1);
         const lectura_dia leida{con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})};
-        c.etiqueta_accesible =
-            texto_numero(k.dia) + " de " + std::string(nombre) + ", " + linea_calorias(leida);
+        c.etiqueta_accesible = etiqueta_dia(k.dia, mes, leida);
         const objetivos_mes& o = objetivos(a);
         if (const auto m = marca_del_dia(leida, o[std::size_t(k.dia - 1)], {ano, mes, k.dia}, hoy_))
             c.etiqueta_accesible += ", " + std::string(texto_marca(*m));

@@ -164,9 +164,10 @@ void controlador_peso::dibujar(app&, lienzo& l) {
 
 void controlador_peso::dibujar_grafica(lienzo& l) const {
     using namespace disposicion_peso;
-    l.rectangulo(grafica_x1 - 50, grafica_y1 - 10, grafica_x2 + 10, grafica_y2 + 30, paleta::blanco,
+    // El recuadro deja aire sobre la primera línea: su cifra cae dentro, sobre blanco.
+    l.rectangulo(grafica_x1 - 50, grafica_y1 - 24, grafica_x2 + 10, grafica_y2 + 30, paleta::blanco,
                  opacidad::completa);
-    l.contorno(grafica_x1 - 50, grafica_y1 - 10, grafica_x2 + 10, grafica_y2 + 30, 12,
+    l.contorno(grafica_x1 - 50, grafica_y1 - 24, grafica_x2 + 10, grafica_y2 + 30, 12,
                paleta::borde);
     const grafica_peso& g = grafica;
     if (g.puntos.empty()) {
