@@ -60,6 +60,15 @@ void BM_situacion_peso(benchmark::State& estado) {
 }
 BENCHMARK(BM_situacion_peso)->Unit(benchmark::kMicrosecond);
 
+// Lo que hace cada pantalla del diario con cabecera al crearse: el objetivo del día.
+void BM_objetivo_del_dia(benchmark::State& estado) {
+    diario_con_pesadas d;
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(
+            salud::objetivo_del_dia(d.h.a().diario(), salud::bench::ultimo_dia_sintetico));
+}
+BENCHMARK(BM_objetivo_del_dia)->Unit(benchmark::kMicrosecond);
+
 void BM_fotograma_peso(benchmark::State& estado) {
     diario_con_pesadas d;
     d.h.a().ir_a(salud::id_pantalla::peso);

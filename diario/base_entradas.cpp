@@ -170,6 +170,8 @@ struct base_entradas::estado {
     bool guardado = true;
     // Los platos propios de doc y sus nombres normalizados, leídos una vez por cambio.
     std::optional<std::vector<plato_propio>> propios;
+    // Las pesadas de doc, leídas una vez por cambio.
+    std::optional<std::vector<pesada>> pesadas;
     std::vector<std::string> normales;
     aviso_diario aviso_guardado;
     aviso_diario aviso_mostrado;
@@ -240,6 +242,7 @@ const base_entradas::estado& base_entradas::al_dia() {
     e.vigente = true;
     e.original_ilegible.reset();
     e.propios.reset();
+    e.pesadas.reset();
     e.normales.clear();
     e.se_puede_escribir = bytes.has_value() || !id.existe;
     e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
@@ -271,6 +274,7 @@ bool base_entradas::guardar() {
     estado& e = *estado_;
     e.vigente = false;
     e.propios.reset();
+    e.pesadas.reset();
     e.normales.clear();
     if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
     // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero.
@@ -506,6 +510,17 @@ std::vector<std::pair<fecha, std::string>> base_entradas::valores_por_dia(std::s
         if (f && doc.seccion(s.nombre) == &s) valores.emplace_back(*f, *v);
     }
     return valores;
+}
+
+const std::vector<pesada>& base_entradas::pesadas() {
+    if (const estado& e = al_dia(); e.pesadas) return *e.pesadas;
+    std::vector<pesada> v;
+    for (const auto& [f, texto] : valores_por_dia(clave_peso))
+        if (const auto kg = leer_peso(texto)) v.push_back({f, *kg});
+    // El archivo suele ir en orden, pero un día antiguo anotado después va al final.
+    const auto antes = [](const pesada& a, const pesada& b) { return a.dia < b.dia; };
+    if (!std::is_sorted(v.begin(), v.end(), antes)) std::sort(v.begin(), v.end(), antes);
+    return estado_->pesadas.emplace(std::move(v));
 }
 
 const std::vector<plato_propio>& base_entradas::platos_propios() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "diario/entrada_menu.h"
+#include "diario/peso.h"
 #include "plataforma/fecha.h"
 #include "plataforma/ini.h"
 #include "plataforma/plataforma.h"
@@ -101,6 +102,10 @@ class base_entradas {
     // Cada día (su primera sección) que tiene esa clave con algún valor, en el orden del
     // archivo.
     std::vector<std::pair<fecha, std::string>> valores_por_dia(std::string_view clave);
+    // Las pesadas de todos los días (la clave peso de cada día, si es un peso de persona),
+    // por fecha. Se leen una vez por cambio del diario: cada pantalla del diario pide su
+    // objetivo al crearse, y un diario de veinte años tiene 7.300.
+    const std::vector<pesada>& pesadas();
 
     // true si la última operación que escribe llegó al almacén.
     bool guardado() const;

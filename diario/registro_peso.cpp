@@ -20,15 +20,7 @@ bool guardar_perfil(base_entradas& d, const perfil& p) {
 }
 
 std::vector<pesada> leer_pesadas(base_entradas& d) {
-    std::vector<pesada> v;
-    for (const auto& [f, texto] : d.valores_por_dia(clave_peso))
-        if (const auto kg = leer_peso(texto)) v.push_back({f, *kg});
-    // El archivo suele ir en orden, pero un día antiguo anotado después va al final.
-    if (!std::is_sorted(v.begin(), v.end(),
-                        [](const pesada& a, const pesada& b) { return a.dia < b.dia; }))
-        std::sort(v.begin(), v.end(),
-                  [](const pesada& a, const pesada& b) { return a.dia < b.dia; });
-    return v;
+    return d.pesadas();
 }
 
 std::optional<double> pesada_del_dia(base_entradas& d, fecha f) {

@@ -58,6 +58,10 @@ TEST(RegistroPeso, ElPesoVaEnLaSeccionDelDiaYUnoPorDia) {
     ASSERT_TRUE(salud::anotar_peso(d.diario, dia, std::nullopt));
     EXPECT_EQ(salud::pesada_del_dia(d.diario, dia), std::nullopt);
     EXPECT_EQ(salud::leer_pesadas(d.diario).size(), 1u);
+    // Lo que otro proceso escribe se ve en la lectura siguiente.
+    d.memoria.contenido = "[2026-3-1]\npeso=70\n[2026-3-2]\npeso=69.5\n";
+    EXPECT_EQ(salud::leer_pesadas(d.diario),
+              (std::vector<salud::pesada>{{{2026, 3, 1}, 70}, {{2026, 3, 2}, 69.5}}));
 }
 
 TEST(RegistroPeso, LoEscritoAManoSeLeeConComaYEnOrdenDeFecha) {
