@@ -117,6 +117,9 @@ class app final : public motor {
     // control y su índice, como en la descripción (nodo_semantico).
     void activar(std::string_view control, int indice) { teclado_.activar(control, indice); }
     void enfocar(std::string_view control, int indice) { teclado_.enfocar(control, indice); }
+    void escribir(std::string_view campo, std::string valor) {
+        teclado_.escribir(campo, std::move(valor));
+    }
     const nodo_semantico* foco() const { return teclado_.foco(); }
     bool anillo_visible() const { return teclado_.anillo_visible(); }
     void registrar_lista(lista_desplazable* l) override { teclado_.registrar_lista(l); }

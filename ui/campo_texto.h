@@ -16,8 +16,10 @@
 //                                               suele enfocar el campo siguiente: ese ya no
 //                                               recibe las teclas de este fotograma)
 //   con foco: tecla::escape                     suelta el foco
-//   con foco: soltado en otro control o fuera   el motor le quita el foco antes de que
-//                                               actúe lo tocado; el texto se queda
+//   con foco: soltado en otro control o fuera   el motor le da antes su paso (toma lo
+//                                               escrito en ese fotograma) y le quita el
+//                                               foco antes de que actúe lo tocado; el
+//                                               texto se queda
 //   enfocado por el tabulador                   toma lo escrito desde ese fotograma
 //   con foco, cada 15 fotogramas                el cursor se enciende o se apaga
 //
