@@ -254,6 +254,10 @@ const base_entradas::estado& base_entradas::al_dia() {
     return e;
 }
 
+void base_entradas::estado_olvidado() {
+    estado_->vigente = false;
+}
+
 bool base_entradas::no_guardado(std::string motivo, std::string_view titulo) {
     estado& e = *estado_;
     e.guardado = false;
