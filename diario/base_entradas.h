@@ -7,6 +7,8 @@
 // que escriben lo hacen con el almacén bloqueado, tras volver a mirar esa identidad, así
 // que otro proceso no pierde sus cambios. Lo que no llega a guardarse (o no se puede
 // leer) queda en aviso(), para que la pantalla lo diga; nunca se da por guardado.
+// Lo que cada parte escribe en el documento vive al lado: los platos propios en
+// diario/platos_propios; recuperar y deshacer una copia, en base_entradas_copias.cpp.
 #pragma once
 
 #include <cstdint>
@@ -117,7 +119,6 @@ class base_entradas {
     // Guarda lo que hay en memoria; si no llega al disco, la próxima operación relee.
     bool guardar();
     double anadir_campo(fecha f, const std::string& campo, double kcal);
-    void escribir_plato_propio(const plato_propio& p);
     // Lo que no llegó a guardarse, con su motivo; el título por defecto es el de un guardado.
     bool no_guardado(std::string motivo, std::string_view titulo = {});
 
