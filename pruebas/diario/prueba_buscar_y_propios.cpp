@@ -397,6 +397,64 @@ TEST(PlatosPropios, LaBusquedaVeElNombreDeAhora) {
 
 namespace {
 
+// Un plato propio editado a mano con un valor que no vale: la ficha lo dice al leerlo,
+// «Añadir al menú» no guarda nada, la banda lo explica y la cuenta no sube.
+TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
+    const struct {
+        const char* linea;
+        const char* dice;
+    } casos[] = {
+        {"calorias=-5", "Las calorías no valen"},     {"calorias=1e13", "Las calorías no valen"},
+        {"calorias=nan", "Un valor no es un número"}, {"proteinas=-1", "Las proteínas no valen"},
+        {"grasas=mucha", "Un valor no es un número"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        arnes h;
+        const bool kcal = std::string_view(c.linea).starts_with("calorias");
+        const std::string bytes = std::string("[plato-propio-1]\nnombre=Tarta\n") + c.linea +
+                                  (kcal ? "" : "\ncalorias=300") + "\ncategoria=8\n";
+        h.datos().escribir(bytes);
+        const auto propios = h.a().diario().platos_propios();
+        ASSERT_EQ(propios.size(), 1u);
+        EXPECT_NE(propios[0].problema.find(c.dice), std::string::npos) << propios[0].problema;
+        h.g().plato = {salud::tipo_plato::propio, 1};
+        h.a().ir_a("rm_ficha_producto");
+        h.fotograma();
+        EXPECT_TRUE(h.dibujo_texto(propios[0].problema));
+        EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
+        h.tocar("bot_anadir_menu");
+        EXPECT_FALSE(h.a().diario().guardado());
+        EXPECT_EQ(h.a().diario().aviso().titulo, "No se ha añadido");
+        EXPECT_NE(h.a().diario().aviso().motivo.find("«Tarta»"), std::string::npos);
+        EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
+        EXPECT_FALSE(h.dibujo_texto("En tu menú: 1"));
+        EXPECT_EQ(h.base_ini(), bytes) << "nada cambia";
+        // Lo que vale se añade y la banda se va.
+        h.a().diario().anadir_plato(h.g().seleccionada(), 5);
+        EXPECT_TRUE(h.a().diario().guardado());
+        EXPECT_FALSE(h.a().diario().aviso().hay());
+    }
+}
+
+TEST(PlatosPropios, CrearOCambiarConValoresQueNoValenNoGuarda) {
+    salud::prueba::almacen_memoria datos;
+    salud::base_entradas diario(datos);
+    salud::plato_propio p;
+    p.nombre = "Tarta";
+    p.calorias = -5;
+    EXPECT_EQ(diario.crear_plato_propio(p), 0);
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_FALSE(datos.contenido.has_value());
+    p.calorias = 300;
+    p.numero = diario.crear_plato_propio(p);
+    ASSERT_EQ(p.numero, 1);
+    p.grasas = 2e5;
+    EXPECT_FALSE(diario.cambiar_plato_propio(p));
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_EQ(diario.platos_propios()[0].grasas, std::nullopt);
+}
+
 using salud::id_pantalla;
 using salud::plato_elegido;
 using salud::tipo_plato;
