@@ -190,7 +190,9 @@ void controlador_perfil::crear_filas(app& a) {
                                 });
     embarazo->declarar(rol::interruptor, "Embarazo o lactancia");
 
-    if (situacion.estimacion.kcal)
+    // Sin estimación, el objetivo vuelve a la fórmula; si se había elegido la estimación,
+    // el botón sigue para poder dejarla.
+    if (situacion.estimacion.kcal || datos.usar_estimacion)
         a.crear<boton>(
              "bot_usar_estimacion", "spr_boton_mediano", (tarjeta_x1 + tarjeta_x2) / 2,
              boton_tarjeta_y,
@@ -305,6 +307,10 @@ void controlador_perfil::dibujar_tarjeta(app&, lienzo& l) const {
     if (o.usa_estimacion)
         dibujar_partido(l, "fnt_descripcion", "El objetivo sigue a lo aprendido.", x, y + 6, ancho,
                         24, alineacion_h::izquierda, paleta::acento_oscuro);
+    else if (datos.usar_estimacion)
+        dibujar_partido(l, "fnt_descripcion",
+                        "Mientras no haya estimación, el objetivo sale de la fórmula.", x, y + 6,
+                        ancho, 24, alineacion_h::izquierda, paleta::acento_oscuro);
 }
 
 }  // namespace salud

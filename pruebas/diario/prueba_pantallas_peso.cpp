@@ -233,6 +233,15 @@ TEST(PantallaPerfil, UsarEstaEstimacionHaceQueElObjetivoSigaAlGastoDelDiario) {
     EXPECT_TRUE(h.dibujo_texto("1990"));
     EXPECT_NE(todo_el_texto(h).find("El objetivo sigue a lo aprendido."), std::string::npos);
     EXPECT_EQ(salud::objetivo_del_dia(h.a().diario(), hoy), 1990);
+    // Sin datos bastantes, el objetivo vuelve a la fórmula y el botón sigue para dejarla.
+    h.datos().escribir(bytes.substr(0, bytes.find("[", 1)) +
+                       "usar_estimacion=1\n[2026-12-23]\npeso=70\n");
+    h.tocar("volver_perfil");
+    h.llegar("rm_perfil");
+    h.fotograma();
+    EXPECT_NE(todo_el_texto(h).find("Mientras no haya estimación, el objetivo sale de la fórmula."),
+              std::string::npos);
+    EXPECT_TRUE(h.dibujo_texto("1390"));
     h.tocar("bot_usar_estimacion");
     EXPECT_FALSE(salud::leer_perfil(h.a().diario()).usar_estimacion);
 }
