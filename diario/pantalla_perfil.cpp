@@ -110,6 +110,11 @@ void controlador_perfil::crear_filas(app& a) {
             error = "Escribe la fecha de nacimiento como 1990-04-02 o 2/4/1990.";
             return;
         }
+        // Un año mal tecleado (1098 por 1998) daría una edad y un objetivo sin sentido.
+        if (edad_en(*f, a.hoy()) > edad_maxima) {
+            error = "Esa fecha da más de " + std::to_string(edad_maxima) + " años: revisa el año.";
+            return;
+        }
         error.clear();
         datos.nacimiento = f;
         nacimiento->poner(texto_fecha_iso(*f));

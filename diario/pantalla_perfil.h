@@ -35,6 +35,9 @@ inline constexpr double boton_tarjeta_y = 570;
 inline constexpr double altura_inicial = 165;
 }  // namespace disposicion_perfil
 
+// La fecha de nacimiento más antigua que se acepta, en años cumplidos.
+inline constexpr int edad_maxima = 120;
+
 // Lo que teclea quien pone su fecha de nacimiento: "1990-04-02", "2/4/1990", "2-4-1990".
 std::optional<fecha> fecha_tecleada(std::string_view texto);
 // «Moderada», la actividad de cada nivel, y lo que quiere decir.

@@ -196,11 +196,16 @@ TEST(PantallaPerfil, SeGuardaAlMomentoYDiceElObjetivoOPorQueNo) {
         << texto;
 
     // Una fecha que no vale no se guarda y se dice.
-    escribir_en(h, "campo_nacimiento", "31/2/1990");
-    h.intro();
-    h.fotograma();
-    EXPECT_EQ(salud::leer_perfil(h.a().diario()).nacimiento, (fecha{2010, 1, 1}));
-    EXPECT_NE(todo_el_texto(h).find("Escribe la fecha de nacimiento"), std::string::npos);
+    for (const auto& [mala, dice] : {std::pair{"31/2/1990", "Escribe la fecha de nacimiento"},
+                                     {"2027-01-01", "Escribe la fecha de nacimiento"},
+                                     {"1098-05-14", "más de 120 años"}}) {
+        SCOPED_TRACE(mala);
+        escribir_en(h, "campo_nacimiento", mala);
+        h.intro();
+        h.fotograma();
+        EXPECT_EQ(salud::leer_perfil(h.a().diario()).nacimiento, (fecha{2010, 1, 1}));
+        EXPECT_NE(todo_el_texto(h).find(dice), std::string::npos);
+    }
 }
 
 TEST(PantallaPerfil, UsarEstaEstimacionHaceQueElObjetivoSigaAlGastoDelDiario) {
