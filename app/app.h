@@ -14,6 +14,7 @@
 
 #include "app/globales.h"
 #include "app/pantallas.h"
+#include "app/preferencias.h"
 #include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
@@ -108,14 +109,15 @@ class app final : public motor {
     bool anillo_visible() const { return teclado_usado_ && foco_.valido; }
     // La lista que se desplaza en la pantalla actual (la registra su paso de arrastre).
     void registrar_lista(lista_desplazable* l) override { lista_activa_ = l; }
-    bool movimiento_reducido() const override { return c_.movimiento_reducido; }
+    // «Sin parpadeos» (app/preferencias.h): lo elegido o, si no, lo que pide el sistema.
+    bool movimiento_reducido() const override { return prefs_.sin_parpadeos(); }
     // Desplaza esa lista, si la hay, como lo hacen las flechas.
     void desplazar_lista(double cuanto);
 
-    // Escala del texto que la maquetación deja crecer (fichas de plantas, ayuda, ficha
-    // del plato): 1, 1.25 o 1.5. Dura lo que dura la sesión; el menú principal no la toca.
-    double escala_texto() const { return escala_texto_; }
-    void cambiar_escala_texto(double e) { escala_texto_ = e; }
+    // Escala del texto («Aa»): 1, 1.25, 1.5 o 2, en todas las pantallas. Se guarda.
+    double escala_texto() const { return prefs_.escala_texto(); }
+    void cambiar_escala_texto(double e) { prefs_.cambiar_escala(e); }
+    preferencias& preferencias_usuario() { return prefs_; }
 
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
@@ -190,7 +192,7 @@ class app final : public motor {
     clave_foco foco_;
     toque_sintetico toque_;
     lista_desplazable* lista_activa_ = nullptr;
-    double escala_texto_ = 1;
+    preferencias prefs_{s_.copias, c_.movimiento_reducido};
 };
 
 }  // namespace salud
