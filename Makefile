@@ -69,6 +69,7 @@ medir-reposo: build web $(NAVEGADOR)/node_modules/.package-lock.json
 
 bench: build
 	$(BUILD)/bench/bench_salud
+	$(BUILD)/bench/bench_lista_copias
 
 # Con TEXTO=200 (o 125, 150), las mismas pantallas con ese tamaño del texto, en
 # $(BUILD)/capturas-200/.

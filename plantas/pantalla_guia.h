@@ -30,7 +30,8 @@ class controlador_guia : public con_app<control> {
 
   private:
     std::vector<std::string> parrafos_;
-    lista_desplazable lista_{miembro_lista{.caja = {}, .regla = regla_limite::fijo}};
+    // Sin filas: `paso` es lo que mueve cada flecha del teclado, línea y media de texto.
+    lista_desplazable lista_{miembro_lista{.paso = 54, .caja = {}, .regla = regla_limite::fijo}};
 };
 
 }  // namespace salud
