@@ -8,12 +8,15 @@
 #include <string_view>
 
 #include "plataforma/plataforma.h"
+#include "ui/motor.h"
 
 namespace salud {
 
 class lienzo_escalado final : public lienzo {
   public:
-    // izquierda y derecha: el sitio de los textos cuando nadie lo limita.
+    // La vista es el sitio de los textos cuando nadie lo limita.
+    lienzo_escalado(lienzo& real, double escala, const struct vista& v)
+        : lienzo_escalado(real, escala, v.izquierda, v.derecha()) {}
     lienzo_escalado(lienzo& real, double escala, double izquierda, double derecha)
         : real_(real),
           escala_(escala),
