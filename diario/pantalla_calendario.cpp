@@ -90,12 +90,8 @@ void controlador_calendario2::crear_casillas(app& a) {
         const bool con_menu = a.diario().dia_con_menu({ano, mes, k.dia});
         calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu);
         // Lo que la casilla enseña con sus dos textos, dicho de una vez.
-        std::string_view nombre = nombre_mes(mes);
-        while (nombre.starts_with(' ')) nombre.remove_prefix(1);
-        while (nombre.ends_with(' ')) nombre.remove_suffix(1);
         c.etiqueta_accesible =
-            texto_numero(k.dia) + " de " + std::string(nombre) + ", " +
-            linea_calorias({con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
+            etiqueta_dia(k.dia, mes, {con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
         c.x = calendario_x(k.columna);
         c.y = calendario_y(k.fila);
         casillas_.push_back(&c);
@@ -133,8 +129,10 @@ void dibujar_vista_mes(lienzo& l, const textos_mes& t) {
             nombre_mes_x + l.medir("fnt_calen_blanco", nombre), cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
     l.marcar(marca::cierre);
-    // Las casillas ya dicen su día y sus calorías.
+    // Las casillas ya dicen su día y sus calorías. Son de tamaño fijo: su texto crece hasta
+    // el 125 %, lo que cabe en ellas; la descripción lo lee entero.
     l.marcar(marca::omitir);
+    l.topar_escala(1.25);
     for (const casilla_mes& k : t.casillas) {
         const double x = centro_texto_x(k.columna);
         const std::size_t d = std::size_t(k.dia);
@@ -143,6 +141,7 @@ void dibujar_vista_mes(lienzo& l, const textos_mes& t) {
         l.texto("fnt_calen_mini", t.lineas[d], x, linea_calorias_y(k.fila), alineacion_h::centro,
                 alineacion_v::centro, paleta::texto);
     }
+    l.limitar();
     l.marcar(marca::cierre);
 }
 

@@ -111,7 +111,8 @@ void controlador_copia_lista::dibujar(app&, lienzo& l) {
     if (!aviso.empty()) l.marcar(marca::aviso, pie);
     if (!pie.empty())
         dibujar_partido(l, "fnt_descripcion", pie, texto_x, aviso_y, 880, 26,
-                        alineacion_h::izquierda, aviso.empty() ? paleta::texto : paleta::naranja);
+                        alineacion_h::izquierda,
+                        aviso.empty() ? paleta::texto : paleta::naranja_texto);
     if (!aviso.empty()) l.marcar(marca::cierre);
 }
 
