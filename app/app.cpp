@@ -6,6 +6,7 @@
 
 #include "diario/base_entradas.h"
 #include "ui/banda_aviso.h"
+#include "ui/lienzo_escalado.h"
 #include "ui/lista_desplazable.h"
 #include "ui/paleta.h"
 
@@ -171,7 +172,9 @@ void app::dibujar_todo() {
     });
     // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real.
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
-    lienzo& l = d ? static_cast<lienzo&>(*d) : dibujo_;
+    // Y todo con el tamaño del texto de la persona («Aa»).
+    lienzo_escalado l(d ? static_cast<lienzo&>(*d) : dibujo_, escala_texto(), vista_.izquierda,
+                      vista_.derecha());
     if (d) {
         d->empezar(nombre_pantalla_actual());
         dibujando_descripcion_ = true;
