@@ -34,5 +34,7 @@ void preparar_carrusel(app& a);
 void preparar_copia(app& a);
 void preparar_copia_lista(app& a);
 void preparar_copia_confirmar(app& a);
+void preparar_copiar_dia(app& a);
+void preparar_recientes(app& a);
 
 }  // namespace salud

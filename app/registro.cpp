@@ -34,6 +34,8 @@ const std::vector<std::pair<std::string_view, app::preparacion>>& app::registro(
         {"rm_copia", preparar_copia},
         {"rm_copia_lista", preparar_copia_lista},
         {"rm_copia_confirmar", preparar_copia_confirmar},
+        {"rm_copiar_dia", preparar_copiar_dia},
+        {"rm_recientes", preparar_recientes},
     };
     return tabla;
 }

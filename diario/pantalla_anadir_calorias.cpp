@@ -1,5 +1,7 @@
 #include "diario/pantalla_anadir_calorias.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
@@ -24,6 +26,11 @@ control_anadir_calorias::control_anadir_calorias(app& a) : control("control_anad
                                  variante_campo::numerico, 8);
     nombre = &a.crear<campo_texto>(a, "campo_nombre", campo_nombre, "p. ej. Menú del bar",
                                    variante_campo::texto, largo_maximo_nombre);
+    // Unas calorías añadidas recientes empiezan con lo que tenían.
+    if (const auto sugerida = std::exchange(a.g().rapida_sugerida, std::nullopt)) {
+        kcal->poner(texto_con_coma(sugerida->first));
+        nombre->poner(sugerida->second);
+    }
     kcal->al_terminar = [this](motor&) { nombre->enfocar(); };
     nombre->al_terminar = [this, &a](motor&) { anadir(a); };
     a.crear<boton>(

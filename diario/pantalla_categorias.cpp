@@ -17,8 +17,9 @@ namespace {
 
 class fila_categoria : public control {
   public:
-    fila_categoria(app& a, std::string texto, int categoria, double px, double py)
-        : control("let_2"),
+    fila_categoria(app& a, std::string texto, int categoria, double px, double py,
+                   std::string nombre = "let_2")
+        : control(std::move(nombre)),
           mi_texto(std::move(texto)),
           mi_categoria(categoria),
           ancho(a.sistema().pantalla.medir("fnt_categorias", mi_texto)) {
@@ -48,6 +49,10 @@ class fila_categoria : public control {
         // La suelta que abrió esta pantalla desde una fila de comida ya cambió de pantalla
         // en este fotograma: no elige también una categoría.
         if (p.soltado && dentro(p.x, p.y) && !a.cambio_pedido()) {
+            if (mi_categoria == categoria_recientes) {
+                a.ir_a("rm_recientes");
+                return;
+            }
             a.g().categoria_selecionada = mi_categoria;
             a.ir_a("rm_menu_platos");
         }
@@ -55,6 +60,9 @@ class fila_categoria : public control {
 
     void dibujar(app&, lienzo& l) override {
         using namespace disposicion_categorias;
+        if (mi_categoria == categoria_recientes)
+            l.rectangulo(x - margen_recuadro, y - caja_arriba, x + ancho + margen_recuadro,
+                         y + caja_abajo, paleta::columna, opacidad::completa);
         l.contorno(x - margen_recuadro, y - caja_arriba, x + ancho + margen_recuadro,
                    y + caja_abajo, 12, paleta::acento);
         l.texto("fnt_categorias", mi_texto, x, y - texto_sobre_fila, alineacion_h::izquierda,
@@ -85,13 +93,17 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
         int i = 0;
         for (const std::string& nombre : *a.g().lista_categorias) {
             const bool izquierda = i < filas_izquierda;
-            const int linea = izquierda ? i : i - filas_izquierda;
+            // La derecha empieza bajo «Recientes».
+            const int linea = izquierda ? i : i - filas_izquierda + 1;
             a.crear<fila_categoria>(a, nombre, indice_categoria(nombre),
                                     izquierda ? columna_izquierda_x : columna_derecha_x,
                                     primera_fila_y + entre_filas * linea);
             ++i;
         }
     }
+    // Lo último que se añadió, el primero de la columna derecha: un toque y se ve.
+    a.crear<fila_categoria>(a, "Recientes", categoria_recientes, columna_derecha_x, primera_fila_y,
+                            "bot_recientes");
     crear_cabecera_diario(a, "Elige qué comes");
     crear_accesos_diario(a, "rm_menu_diario_categorias");
     auto& buscar = a.crear<campo_texto>(a, "campo_buscar_categorias", campo_buscar,

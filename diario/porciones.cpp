@@ -156,6 +156,32 @@ std::optional<entrada_menu> entrada_con_cantidad(const entrada_menu& una_racion,
     return con_cantidad(e, nutrientes_de_entrada(e), e.nombre, c);
 }
 
+entrada_menu una_racion_de(const entrada_menu& e) {
+    if (!tiene_cantidad(e)) return e;
+    if (e.tipo == tipo_entrada::catalogo) {
+        if (auto r = entrada_con_cantidad(e.indice, {})) return *r;
+        return e;
+    }
+    const double factor = factor_de(cantidad_de_entrada(e), e.nombre);
+    const nutrientes n = escalar(nutrientes_de_entrada(e), factor > 0 ? 1 / factor : 1);
+    entrada_menu r = e;
+    r.cantidad = 1;
+    r.gramos = false;
+    r.calorias = n.kcal;
+    r.proteinas = texto_opcional(n.proteinas);
+    r.grasas = texto_opcional(n.grasas);
+    r.carbohidratos = texto_opcional(n.carbohidratos);
+    return r;
+}
+
+std::string texto_corto(double v) {
+    std::string t = texto_numero(v);
+    if (t.find('.') == std::string::npos) return t;
+    while (t.ends_with('0')) t.pop_back();
+    if (t.ends_with('.')) t.pop_back();
+    return t;
+}
+
 std::string clave_de_racion(const entrada_menu& e) {
     switch (e.tipo) {
         case tipo_entrada::catalogo:
@@ -170,12 +196,15 @@ std::string clave_de_racion(const entrada_menu& e) {
 
 cantidad en_el_menu(const std::vector<entrada_menu>& menu, std::string_view clave_racion,
                     std::string_view nombre) {
-    double raciones = 0;
+    cantidad total{0, false};
     for (const entrada_menu& e : menu)
         if (clave_de_racion(e) == clave_racion)
-            raciones += factor_de(cantidad_de_entrada(e), nombre);
-    if (const auto g = gramos_del_nombre(nombre)) return {redondeado(raciones * *g), true};
-    return {redondeado(raciones), false};
+            total = sumar_cantidades(total, cantidad_de_entrada(e), nombre);
+    return sumar_cantidades(total, {0, false}, nombre);
+}
+
+cantidad sumar_cantidades(const cantidad& a, const cantidad& b, std::string_view nombre) {
+    return {redondeado(factor_de(a, nombre) + factor_de(b, nombre)), false};
 }
 
 std::string texto_fila_menu(const entrada_menu& e) {

@@ -62,13 +62,21 @@ nutrientes nutrientes_de_entrada(const entrada_menu& e);
 // propio (entrada_de_plato_propio): con una ración, la de siempre; con otra cantidad,
 // con sus kcal y nutrientes ya escalados. Nada si la cantidad no vale.
 std::optional<entrada_menu> entrada_con_cantidad(int indice, const cantidad& c);
-std::optional<entrada_menu> entrada_con_cantidad(const entrada_menu& una_racion,
-                                                 const cantidad& c);
+std::optional<entrada_menu> entrada_con_cantidad(const entrada_menu& una_racion, const cantidad& c);
 
-// Lo que lleva ya el menú del día de ese plato (clave_de_entrada de su ración, "184" o
-// "p3"), en raciones, o en gramos si el plato se pide en gramos.
+// La misma entrada en una ración: del catálogo, la suya; de un plato propio, lo que sumó
+// dividido por su cantidad (el día guarda su copia, aunque el plato cambiara después).
+entrada_menu una_racion_de(const entrada_menu& e);
+
+// Un número como se lee en una ficha: sin ceros de más ("7.5", "39", "0.32").
+std::string texto_corto(double v);
+
+// Lo que lleva ya el menú del día de ese plato (clave_de_racion de su ración, "184" o
+// "p3"), en raciones: 150 g de un plato de "(100 g)" son 1½.
 cantidad en_el_menu(const std::vector<entrada_menu>& menu, std::string_view clave_racion,
                     std::string_view nombre);
+// Las dos juntas, en raciones.
+cantidad sumar_cantidades(const cantidad& a, const cantidad& b, std::string_view nombre);
 // La clave de la ración del plato de una entrada ("184" también para "c184:…").
 std::string clave_de_racion(const entrada_menu& e);
 

@@ -33,9 +33,13 @@ std::optional<reparto_energia> reparto_de(const nutrientes_dia& n) {
     return reparto_energia{100 * p / total, 100 * g / total, 100 * h / total};
 }
 
+std::string texto_gramos(double gramos) {
+    return texto_corto(std::round(gramos * 10) / 10) + " g";
+}
+
 std::string texto_nutriente(std::string_view nombre, double gramos,
                             std::optional<double> porcentaje) {
-    std::string t = std::string(nombre) + ": " + texto_numero(std::round(gramos * 10) / 10) + " g";
+    std::string t = std::string(nombre) + ": " + texto_gramos(gramos);
     if (porcentaje) t += " (" + texto_numero(std::round(*porcentaje)) + " %)";
     return t;
 }
@@ -53,27 +57,11 @@ std::string clave_reciente(const entrada_menu& e) {
     return clave_de_racion(e);
 }
 
-// La entrada como se ofrece: una ración del plato, con lo que tiene una ración.
-entrada_menu una_racion(const entrada_menu& e) {
-    if (!tiene_cantidad(e)) return e;
-    entrada_menu r = e;
-    const double factor = factor_de(cantidad_de_entrada(e), nombre_de_entrada(e));
-    r.cantidad = 1;
-    r.gramos = false;
-    if (e.tipo == tipo_entrada::catalogo) return *entrada_con_cantidad(e.indice, {});
-    // De un plato propio solo se sabe lo que sumó esa cantidad: se deshace la cuenta.
-    const nutrientes n = escalar(nutrientes_de_entrada(e), factor > 0 ? 1 / factor : 1);
-    r.calorias = n.kcal;
-    r.proteinas = n.proteinas ? texto_numero(*n.proteinas) : std::string();
-    r.grasas = n.grasas ? texto_numero(*n.grasas) : std::string();
-    r.carbohidratos = n.carbohidratos ? texto_numero(*n.carbohidratos) : std::string();
-    return r;
-}
-
 }  // namespace
 
-std::vector<entrada_menu> recientes(const std::vector<std::vector<entrada_menu>>& dias_del_mas_nuevo,
-                                    std::size_t cuantas, const oferta_reciente& ofrecer) {
+std::vector<entrada_menu> recientes(
+    const std::vector<std::vector<entrada_menu>>& dias_del_mas_nuevo, std::size_t cuantas,
+    const oferta_reciente& ofrecer) {
     std::vector<entrada_menu> lista;
     std::set<std::string> vistas;
     for (const auto& dia : dias_del_mas_nuevo) {
@@ -81,7 +69,7 @@ std::vector<entrada_menu> recientes(const std::vector<std::vector<entrada_menu>>
             if (lista.size() >= cuantas) return lista;
             // Lo que ya se miró no se vuelve a ofrecer, aunque entonces no se ofreciera.
             if (!vistas.insert(clave_reciente(*it)).second) continue;
-            const entrada_menu racion = una_racion(*it);
+            const entrada_menu racion = una_racion_de(*it);
             const auto oferta = ofrecer ? ofrecer(racion) : std::optional(racion);
             if (!oferta) continue;
             // Dos que se ofrecen igual (un plato corregido y el que lo sustituye) salen una vez.

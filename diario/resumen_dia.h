@@ -37,6 +37,8 @@ struct reparto_energia {
 };
 std::optional<reparto_energia> reparto_de(const nutrientes_dia& n);
 
+// "39 g", "7.5 g": a una décima.
+std::string texto_gramos(double gramos);
 // "Proteínas: 39 g (21 %)"; el porcentaje redondeado a entero.
 std::string texto_nutriente(std::string_view nombre, double gramos,
                             std::optional<double> porcentaje);
@@ -50,8 +52,9 @@ std::string texto_sin_nutrientes(int n);
 // entrada: la misma, otra (el plato que sustituye a uno corregido) o nada (un plato
 // propio borrado); sin él, la misma.
 using oferta_reciente = std::function<std::optional<entrada_menu>(const entrada_menu&)>;
-std::vector<entrada_menu> recientes(const std::vector<std::vector<entrada_menu>>& dias_del_mas_nuevo,
-                                    std::size_t cuantas = 10, const oferta_reciente& ofrecer = {});
+std::vector<entrada_menu> recientes(
+    const std::vector<std::vector<entrada_menu>>& dias_del_mas_nuevo, std::size_t cuantas = 10,
+    const oferta_reciente& ofrecer = {});
 
 // Lo que añade copiar un día en otro: sus entradas, en su orden, y lo que suman.
 struct plan_copia {

@@ -103,10 +103,16 @@ TEST(Porciones, LaEscalaDeLaFichaYLosGramosDelNombre) {
         cantidad hasta;
     };
     const std::vector<caso> casos{
-        {{1}, +1, {1.5}},   {{1.5}, +1, {2}},         {{3}, +1, {3}},
-        {{1}, -1, {0.5}},   {{0.5}, -1, {0.5}},       {{100, true}, +1, {110, true}},
-        {{155, true}, -1, {150, true}},               {{155, true}, +1, {160, true}},
-        {{10, true}, -1, {10, true}},                 {{2000, true}, +1, {2000, true}},
+        {{1}, +1, {1.5}},
+        {{1.5}, +1, {2}},
+        {{3}, +1, {3}},
+        {{1}, -1, {0.5}},
+        {{0.5}, -1, {0.5}},
+        {{100, true}, +1, {110, true}},
+        {{155, true}, -1, {150, true}},
+        {{155, true}, +1, {160, true}},
+        {{10, true}, -1, {10, true}},
+        {{2000, true}, +1, {2000, true}},
     };
     for (const caso& k : casos) {
         SCOPED_TRACE(salud::texto_cantidad(k.desde));
@@ -138,13 +144,12 @@ TEST(Porciones, LaFilaDelMenuDiceCantidadYKcal) {
     EXPECT_EQ(salud::texto_fila_menu(rapida(80)), "Calorías añadidas · 80 kcal");
 }
 
-TEST(Porciones, EnElMenuCuentaRacionesOGramos) {
+TEST(Porciones, EnElMenuCuentaRacionesTambienDeLosGramos) {
     const std::vector<entrada_menu> menu{del_catalogo(merluza), del_catalogo(merluza, {1.5}),
                                          del_catalogo(pechuga, {150, true}), del_catalogo(pechuga),
                                          del_catalogo(cerveza, {0.5})};
     EXPECT_EQ(salud::en_el_menu(menu, "183", "Merluza a la plancha (ración)"), cantidad{2.5});
-    EXPECT_EQ(salud::en_el_menu(menu, "5", "Pechuga de pollo a la plancha (100 g)"),
-              (cantidad{250, true}));
+    EXPECT_EQ(salud::en_el_menu(menu, "5", "Pechuga de pollo a la plancha (100 g)"), cantidad{2.5});
     EXPECT_EQ(salud::en_el_menu(menu, "0", "Aceite de oliva (cucharada)"), cantidad{0});
 }
 
@@ -187,7 +192,7 @@ TEST(NutrientesDia, ElRepartoDeLaEnergiaSumaCienYFaltaSinNutrientes) {
     EXPECT_NEAR(r->carbohidratos + r->proteinas + r->grasas, 100, 1e-9);
     EXPECT_FALSE(salud::reparto_de({300, 0, 0, 0, 2, 2}));
     EXPECT_EQ(salud::texto_nutriente("Proteínas", 25.04, r->proteinas), "Proteínas: 25 g (26 %)");
-    EXPECT_EQ(salud::texto_nutriente("Grasas", 7.45, std::nullopt), "Grasas: 7.50 g");
+    EXPECT_EQ(salud::texto_nutriente("Grasas", 7.45, std::nullopt), "Grasas: 7.5 g");
     EXPECT_EQ(salud::texto_sin_nutrientes(1), "1 entrada sin nutrientes");
     EXPECT_EQ(salud::texto_sin_nutrientes(3), "3 entradas sin nutrientes");
     EXPECT_EQ(salud::texto_sin_nutrientes(0), "");
@@ -209,8 +214,7 @@ TEST(Recientes, LasUltimasDistintasPrimeroYCadaPlatoComoUnaRacion) {
          rapida(250, "Casa")},  // ayer
     };
     EXPECT_EQ(claves(salud::recientes(dias)),
-              (v{"183", "r:250:Bar", "r:250:Casa", "p3:350:12:20.50::Tortilla de mi madre",
-                 "25"}));
+              (v{"183", "r:250:Bar", "r:250:Casa", "p3:350:12:20.50::Tortilla de mi madre", "25"}));
     EXPECT_EQ(claves(salud::recientes(dias, 2)), (v{"183", "r:250:Bar"}));
     EXPECT_TRUE(salud::recientes({}).empty());
 
@@ -283,9 +287,8 @@ TEST(PorcionesEnElDiario, AnadirCambiarYQuitarSumanYRestanLoQueSeAnadio) {
     // Otro plato no entra por una cantidad cambiada.
     EXPECT_DOUBLE_EQ(d.cambiar_entrada(dia, "183", del_catalogo(cerveza)), 525);
 
-    EXPECT_DOUBLE_EQ(d.quitar_entrada(dia, salud::campo_de_entrada(
-                                               del_catalogo(pechuga, {150, true}))),
-                     300);
+    EXPECT_DOUBLE_EQ(
+        d.quitar_entrada(dia, salud::campo_de_entrada(del_catalogo(pechuga, {150, true}))), 300);
     EXPECT_DOUBLE_EQ(d.quitar_plato(dia, merluza), 150);
     EXPECT_DOUBLE_EQ(d.quitar_plato(dia, merluza), 0);
     EXPECT_TRUE(d.leer_entradas_dia(dia).empty());

@@ -1,0 +1,92 @@
+#include "diario/pantalla_recientes.h"
+
+#include "app/app.h"
+#include "app/pantallas.h"
+#include "diario/barra_diario.h"
+#include "diario/base_entradas.h"
+#include "diario/cabecera_diario.h"
+#include "diario/pantalla_buscar.h"
+#include "diario/pantalla_platos.h"
+#include "diario/platos.h"
+#include "diario/porciones.h"
+#include "ui/boton.h"
+#include "ui/paleta.h"
+
+namespace salud {
+
+std::vector<entrada_menu> recientes_del_diario(base_entradas& diario) {
+    const std::vector<plato_propio> propios = diario.platos_propios();
+    const oferta_reciente ofrecer = [&](const entrada_menu& e) -> std::optional<entrada_menu> {
+        if (e.tipo != tipo_entrada::propio) return e;
+        // Un plato propio borrado ya no tiene ficha: no se ofrece.
+        for (const plato_propio& p : propios)
+            if (p.numero == e.indice) return p.borrado ? std::nullopt : std::optional(e);
+        return std::nullopt;
+    };
+    // Del día más nuevo hacia atrás, solo hasta tener las diez: un diario de años no se
+    // lee entero.
+    std::vector<std::vector<entrada_menu>> dias;
+    std::vector<entrada_menu> lista;
+    for (const fecha& f : diario.dias_con_entradas()) {
+        dias.push_back(diario.leer_entradas_dia(f));
+        lista = recientes(dias, cuantos_recientes, ofrecer);
+        if (lista.size() >= cuantos_recientes) break;
+    }
+    return lista;
+}
+
+void preparar_recientes(app& a) {
+    a.crear<control_recientes>(a);
+}
+
+control_recientes::control_recientes(app& a) : control("control_recientes"), lista(lista_platos) {
+    profundidad = capa::fondo;
+    lista.preparar(a);
+    platos(a.g());
+    crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
+    crear_volver(a, "volver_recientes", "rm_menu_diario_categorias");
+    filas = recientes_del_diario(a.diario());
+    for (const entrada_menu& e : filas) nombres_.push_back(texto_fila_menu(e));
+    lista.cambiar_altura_base(altura_base_platos(-1));
+    lista.alcanzar_ultima_fila(filas.size());
+    crear_mascara(a, "Recientes");
+}
+
+void control_recientes::paso(app& a) {
+    lista.arrastrar(a);
+}
+
+void control_recientes::dibujar(app& a, lienzo& l) {
+    using namespace disposicion_filas;
+    l.imagen("spr_fondo_entradas", 0, 0, 0);
+    const double izquierda = a.vista().izquierda;
+    const int elegida = lista.pasada(a, filas.size(), [&](std::size_t i, double arriba) {
+        l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
+        dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, nombres_[i],
+                             filas[i].tipo == tipo_entrada::propio);
+    });
+    if (filas.empty())
+        l.texto("fnt_letras", "Lo que añadas al menú saldrá aquí", izquierda + 60, 200,
+                alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
+    if (elegida < 0) return;
+    const entrada_menu& e = filas[std::size_t(elegida)];
+    globales& g = a.g();
+    switch (e.tipo) {
+        case tipo_entrada::catalogo:
+            g.plato_seleccionado = e.indice;
+            g.propio_seleccionado = -1;
+            break;
+        case tipo_entrada::propio:
+            g.propio_seleccionado = e.indice;
+            break;
+        case tipo_entrada::rapida:
+            g.rapida_sugerida = std::pair(e.calorias, e.nombre);
+            g.volver_formulario = "rm_recientes";
+            a.ir_a("rm_anadir_calorias");
+            return;
+    }
+    g.volver_ficha = "rm_recientes";
+    a.ir_a("rm_ficha_producto");
+}
+
+}  // namespace salud

@@ -1,0 +1,67 @@
+#include "diario/selector_cantidad.h"
+
+#include "app/app.h"
+#include "plataforma/numero.h"
+#include "ui/boton.h"
+#include "ui/campo_texto.h"
+
+namespace salud {
+
+namespace {
+rectangulo caja_gramos(double y) {
+    using namespace disposicion_selector;
+    return {campo_izquierda, y - campo_alto / 2, campo_derecha, y + campo_alto / 2};
+}
+}  // namespace
+
+selector_cantidad::selector_cantidad(app& a, cantidad inicial, double y)
+    : control("selector_cantidad"), actual_(inicial), y_(y) {
+    using namespace disposicion_selector;
+    profundidad = capa::contenido;
+    if (actual_.gramos) {
+        gramos_ = &a.crear<campo_texto>(a, "campo_gramos", caja_gramos(y_), "gramos",
+                                        variante_campo::numerico, 4);
+        gramos_->poner(texto_numero(actual_.valor));
+        gramos_->al_cambiar = [this](motor&) {
+            if (al_cambiar) al_cambiar();
+        };
+        return;
+    }
+    menos_ = &a.crear<boton>("bot_porcion_menos", "spr_imc_menos", menos_x, y_,
+                             [this](app&) { cambiar(-1); });
+    menos_->etiqueta_accesible = "Menos cantidad";
+    mas_ = &a.crear<boton>("bot_porcion_mas", "spr_imc_mas", mas_x, y_,
+                           [this](app&) { cambiar(+1); });
+    mas_->etiqueta_accesible = "Más cantidad";
+}
+
+void selector_cantidad::cambiar(int sentido) {
+    const cantidad nueva = cantidad_vecina(actual_, sentido);
+    if (nueva == actual_) return;
+    actual_ = nueva;
+    if (al_cambiar) al_cambiar();
+}
+
+std::optional<cantidad> selector_cantidad::elegida() const {
+    if (!gramos_) return actual_;
+    const auto v = gramos_->numero();
+    if (!v) return std::nullopt;
+    const cantidad c{*v, true};
+    if (!cantidad_valida(c)) return std::nullopt;
+    return c;
+}
+
+void selector_cantidad::mover(double y) {
+    y_ = y;
+    if (menos_) menos_->y = y;
+    if (mas_) mas_->y = y;
+    if (gramos_) gramos_->caja = caja_gramos(y);
+}
+
+std::string selector_cantidad::linea() const {
+    if (!gramos_) return "Ración: " + texto_cantidad(actual_);
+    const auto c = elegida();
+    return c ? "Cantidad: " + texto_cantidad(*c) : "Cantidad: de 10 a 2.000 g";
+}
+
+}  // namespace salud
