@@ -16,20 +16,20 @@ namespace {
 // pestaña, otro proceso, un guardado que no llegó), la cabecera vuelve a leer el total
 // y las que guardan algo leído (cuentas, filas, celdas) empiezan de nuevo.
 struct pantalla_del_diario {
-    std::string_view nombre;
+    id_pantalla pantalla;
     bool reiniciar;
 };
 constexpr pantalla_del_diario pantallas_del_diario[] = {
-    {"rm_anadir_entrada", true}, {"rm_alerta", true},
-    {"rm_menu_diario", false},   {"rm_menu_diario_categorias", false},
-    {"rm_menu_platos", false},   {"rm_ficha_producto", true},
-    {"rm_mi_menu", true},        {"rm_quitar_menu", true},
-    {"rm_calendario", true},     {"rm_estadisticas", true},
+    {id_pantalla::anadir_entrada, true}, {id_pantalla::alerta, true},
+    {id_pantalla::menu_diario, false},   {id_pantalla::menu_diario_categorias, false},
+    {id_pantalla::menu_platos, false},   {id_pantalla::ficha_producto, true},
+    {id_pantalla::mi_menu, true},        {id_pantalla::quitar_menu, true},
+    {id_pantalla::calendario, true},     {id_pantalla::estadisticas, true},
 };
 
-const pantalla_del_diario* del_diario(std::string_view nombre) {
+const pantalla_del_diario* del_diario(id_pantalla pantalla) {
     for (const auto& p : pantallas_del_diario)
-        if (p.nombre == nombre) return &p;
+        if (p.pantalla == pantalla) return &p;
     return nullptr;
 }
 
@@ -41,28 +41,26 @@ app::app(servicios s, configuracion c)
       diario_(std::make_unique<base_entradas>(s.datos, [this] { return hoy(); })),
       dibujo_(s.pantalla),
       mostrado_(s.pantalla) {
-    ir_a("rm_preportada");
+    ir_a(id_pantalla::preportada);
     aplicar_cambio();
     peticion_en_fotograma_ = false;
 }
 
 app::~app() = default;
 
-void app::ir_a(std::string_view pantalla) {
+void app::ir_a(id_pantalla p) {
     if (peticion_en_fotograma_) return;
-    const auto& reg = registro();
-    const auto it = std::find_if(reg.begin(), reg.end(),
-                                 [&](const auto& par) { return par.first == pantalla; });
-    if (it == reg.end()) {
-        // Un nombre que no está en el registro se ignora, y se dice una vez. La prueba
-        // pantallas comprueba que todo nombre rm_ del código está registrado.
-        if (avisadas_.insert(std::string(pantalla)).second)
-            std::clog << "salud: no hay ninguna pantalla " << pantalla << "\n";
-        return;
-    }
-    pedida_ = pantalla;
+    pedida_ = p;
     hay_peticion_ = true;
     peticion_en_fotograma_ = true;
+}
+
+void app::ir_a(std::string_view nombre) {
+    if (const auto p = pantalla_llamada(nombre)) {
+        ir_a(*p);
+    } else if (avisadas_.insert(std::string(nombre)).second) {
+        std::clog << "salud: no hay ninguna pantalla " << nombre << "\n";
+    }
 }
 
 bool app::aplicar_cambio() {
@@ -82,8 +80,8 @@ bool app::aplicar_cambio() {
     toque_ = {};
     lista_activa_ = nullptr;
     const auto& reg = registro();
-    for (const auto& [nombre, preparar] : reg)
-        if (nombre == pantalla_) preparar(*this);
+    for (const auto& [id, preparar] : reg)
+        if (id == pantalla_) preparar(*this);
     return true;
 }
 
@@ -148,7 +146,7 @@ void app::dibujar_todo() {
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
     lienzo& l = d ? static_cast<lienzo&>(*d) : dibujo_;
     if (d) {
-        d->empezar(pantalla_);
+        d->empezar(nombre_pantalla_actual());
         dibujando_descripcion_ = true;
     }
     for (control* c : orden) {

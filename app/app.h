@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/globales.h"
+#include "app/pantallas.h"
 #include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
@@ -45,8 +46,17 @@ class app final : public motor {
 
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
-    void ir_a(std::string_view pantalla) override;
-    std::string_view pantalla_actual() const override { return pantalla_; }
+    void ir_a(id_pantalla p) override;
+    // Por su nombre rm_, para los backends y las pruebas; un nombre que no es de ninguna
+    // pantalla se ignora y se dice una vez.
+    void ir_a(std::string_view nombre);
+    id_pantalla pantalla_actual() const override { return pantalla_; }
+    std::string_view nombre_pantalla_actual() const { return nombre_pantalla(pantalla_); }
+    // Lo que preguntan los backends. En la de arranque aún no se ha entrado: salir de ella
+    // es el gesto que deja pedir pantalla completa. En el menú principal el gesto atrás
+    // del sistema sale de la aplicación; en las demás vuelve dentro de ella.
+    bool en_arranque() const { return pantalla_ == id_pantalla::preportada; }
+    bool sale_con_atras() const { return pantalla_ == id_pantalla::portada; }
     bool cambio_pedido() const override { return peticion_en_fotograma_; }
     // Controles vivos de la pantalla, en orden de creación.
     std::vector<control*> controles() const;
@@ -106,8 +116,8 @@ class app final : public motor {
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
 
-    // Registro de pantallas: nombre rm_ y su preparación, que crea su controlador.
-    static const std::vector<std::pair<std::string_view, preparacion>>& registro();
+    // Registro de pantallas: cada una y su preparación, que crea su controlador.
+    static const std::vector<std::pair<id_pantalla, preparacion>>& registro();
 
   private:
     void anadir(std::unique_ptr<control> c) override { controles_.push_back(std::move(c)); }
@@ -147,8 +157,8 @@ class app final : public motor {
     std::unique_ptr<base_entradas> diario_;
     std::vector<std::unique_ptr<control>> controles_;
     std::vector<std::unique_ptr<control>> descartados_;
-    std::string pantalla_;
-    std::string pedida_;
+    id_pantalla pantalla_ = id_pantalla::preportada;
+    id_pantalla pedida_ = id_pantalla::preportada;
     bool hay_peticion_ = false;
     bool peticion_en_fotograma_ = false;
     entrada_fotograma entrada_;

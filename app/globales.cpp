@@ -37,8 +37,8 @@ void iniciar_estado(globales& g, fecha hoy) {
     g.propio_seleccionado = -1;
     g.entrada_seleccionada.clear();
     g.texto_busqueda.clear();
-    g.volver_ficha = "rm_menu_platos";
-    g.volver_formulario = "rm_menu_diario_categorias";
+    g.volver_ficha = id_pantalla::menu_platos;
+    g.volver_formulario = id_pantalla::menu_diario_categorias;
     g.nombre_plato_nuevo.clear();
     g.lista_comidas = std::make_shared<const lista_textos>(
         lista_textos{"Desayuno", "Media mañana", "Comida", "Merienda", "Cena"});

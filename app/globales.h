@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/pantallas.h"
 #include "diario/copia_seguridad.h"
 #include "plataforma/fecha.h"
 #include "plataforma/plataforma.h"
@@ -60,8 +61,8 @@ struct globales {
     int propio_seleccionado = -1;
     std::string entrada_seleccionada;
     std::string texto_busqueda;
-    std::string volver_ficha = "rm_menu_platos";
-    std::string volver_formulario = "rm_menu_diario_categorias";
+    id_pantalla volver_ficha = id_pantalla::menu_platos;
+    id_pantalla volver_formulario = id_pantalla::menu_diario_categorias;
     std::string nombre_plato_nuevo;
     // Copiar un día: el calendario se abre para elegir el día de origen (lo consume al
     // prepararse) y la confirmación copia copiar_desde en el día elegido. Unas calorías

@@ -3,11 +3,11 @@
 // recordatorio: eso es del arranque (app/pantalla_preportada.h).
 #pragma once
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
-class controlador_portada : public control {
+class controlador_portada : public con_app<control> {
   public:
     explicit controlador_portada(app& a);
     void paso(app& a) override;

@@ -4,6 +4,7 @@
 #include "app/pantallas.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -11,15 +12,15 @@ void preparar_preportada(app& a) {
     a.crear<controlador_preportada>(a);
 }
 
-controlador_preportada::controlador_preportada(app& a) : control("fondo") {
+controlador_preportada::controlador_preportada(app& a) : con_app("fondo") {
     sprite = "spr_fondo_preportada";
     profundidad = capa::fondo;
     a.crear<boton>(
         "entrar", "spr_boton_grande", 568, 480,
-        [](app& x) {
+        [&a](motor&) {
             // Es el toque que da permiso para avisar: el navegador solo pregunta tras uno.
-            x.sistema().avisos.pedir_permiso();
-            x.ir_a("rm_portada");
+            a.sistema().avisos.pedir_permiso();
+            a.ir_a(id_pantalla::portada);
         },
         "Entrar");
     // El aviso se programa una vez por arranque; nada mira si el sistema lo aceptó.
@@ -31,10 +32,8 @@ controlador_preportada::controlador_preportada(app& a) : control("fondo") {
 
 void controlador_preportada::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
-    l.marcar(marca::titulo);
-    l.texto("fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
-            alineacion_v::centro, paleta::texto);
-    l.marcar(marca::cierre);
+    dibujar_titulo(l, "fnt_resultado", "Tu salud, día a día", 568, 300, alineacion_h::centro,
+                   alineacion_v::centro, paleta::texto);
     l.texto("fnt_letras", "Diario de calorías · IMC · Test de hábitos · Plantas medicinales", 568,
             360, alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 5> cuerpos_recordatorio{
     "Pide consejo a tu farmacéutico para perder peso con salud",
 };
 
-class controlador_preportada : public control {
+class controlador_preportada : public con_app<control> {
   public:
     explicit controlador_preportada(app& a);
     void dibujar(app& a, lienzo& l) override;

@@ -1,7 +1,7 @@
 // La barra lateral del diario (barra_diario): bot_home, bot_cesta, bot_menu y
 // bot_calendario en los huecos 0 a 3 de la columna de la derecha, sobre su columna
 // spr_barra_lateral. No crea el botón de volver: lo pone quien llama en el hueco 4,
-// con crear_volver o crear_volver_contextual (ui/boton.h), después de la barra.
+// con crear_volver (ui/boton.h), después de la barra.
 //
 // Uso:
 //   crear_barra_diario(a);                                    // barra completa
@@ -23,6 +23,8 @@
 #include "ui/control.h"
 
 namespace salud {
+
+class app;
 
 enum class variante_barra { completa, solo_home, ninguna };
 enum class boton_actual { ninguno, home, cesta, menu };

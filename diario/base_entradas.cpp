@@ -9,6 +9,7 @@
 
 #include "diario/platos.h"
 #include "plataforma/cadenas.h"
+#include "plataforma/cerrojo_almacen.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 
@@ -19,7 +20,7 @@ namespace {
 constexpr std::string_view clave_menu = "menu";
 constexpr std::string_view clave_calorias = "calorias";
 
-// Un campo del menú es un plato del catálogo solo si es un índice 0 a 255 escrito en
+// Un campo del menú es un plato del catálogo solo si es un índice del catálogo escrito en
 // cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
 // nunca para mirar el catálogo. Una ración entera: lo que lleva cantidad va con sus kcal
 // y se quita por su campo entero.
@@ -111,18 +112,6 @@ struct base_entradas::estado {
     bool guardado = true;
     aviso_diario aviso_guardado;
     aviso_diario aviso_mostrado;
-};
-
-// Bloquea el almacén mientras dura una operación que escribe.
-struct base_entradas::cerrojo {
-    explicit cerrojo(almacen& a) : datos(a), tomado(a.bloquear()) {}
-    ~cerrojo() {
-        if (tomado) datos.desbloquear();
-    }
-    cerrojo(const cerrojo&) = delete;
-    cerrojo& operator=(const cerrojo&) = delete;
-    almacen& datos;
-    const bool tomado;
 };
 
 std::string ini_fecha(fecha f) {
@@ -334,8 +323,8 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
 }
 
 double base_entradas::anadir_campo(fecha f, const std::string& campo, double kcal) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return leer_calorias_dia(f);
     }
@@ -361,8 +350,8 @@ double base_entradas::quitar_plato(fecha f, int plato) {
 }
 
 double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return leer_calorias_dia(f);
     }
@@ -415,8 +404,8 @@ void base_entradas::escribir_plato_propio(const plato_propio& p) {
 }
 
 int base_entradas::crear_plato_propio(plato_propio p) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return 0;
     }
@@ -430,8 +419,8 @@ int base_entradas::crear_plato_propio(plato_propio p) {
 }
 
 bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
     const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));
     if (p.numero < 1 || !s) return false;
     escribir_plato_propio(p);
@@ -439,8 +428,8 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
 }
 
 bool base_entradas::borrar_plato_propio(int numero) {
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) return no_guardado(datos_.motivo());
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
     const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(numero));
     if (numero < 1 || !s) return false;
     plato_propio p = leer_plato_propio(*s, numero);
@@ -456,8 +445,8 @@ double base_entradas::cambiar_entrada(fecha f, std::string_view clave, const ent
     const auto releida = entrada_de_campo(campo_nuevo);
     // Solo lo que se volverá a leer igual, y nunca una entrada por otra de otro plato.
     if (!releida || releida->tipo == tipo_entrada::rapida) return leer_calorias_dia(f);
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return leer_calorias_dia(f);
     }
@@ -486,8 +475,8 @@ double base_entradas::cambiar_entrada(fecha f, std::string_view clave, const ent
 
 double base_entradas::copiar_dia(fecha origen, fecha destino) {
     if (origen == destino) return leer_calorias_dia(destino);
-    const cerrojo bloqueo(datos_);
-    if (!bloqueo.tomado) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
         return leer_calorias_dia(destino);
     }

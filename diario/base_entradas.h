@@ -107,7 +107,6 @@ class base_entradas {
     double anadir_campo(fecha f, const std::string& campo, double kcal);
     void escribir_plato_propio(const plato_propio& p);
     bool no_guardado(std::string motivo);
-    struct cerrojo;
 
     almacen& datos_;
     std::unique_ptr<estado> estado_;

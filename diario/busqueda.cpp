@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "diario/base_entradas.h"
+#include "diario/platos.h"
 #include "plataforma/cadenas.h"
 
 namespace salud {
@@ -87,10 +88,11 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
                                              const std::vector<plato_propio>& propios) {
     std::vector<plato_buscable> todos;
     todos.reserve(des_platos.size() + propios.size());
-    for (std::size_t i = 0; i < des_platos.size(); ++i) {
-        const auto campos = string_explode(des_platos[i], ',');
+    // Los sustituidos no se buscan: solo se leen en los días que ya los tienen.
+    for (const int i : platos_visibles(des_platos)) {
+        const auto campos = string_explode(des_platos[std::size_t(i)], ',');
         if (campos.size() < 2) continue;
-        todos.push_back({false, int(i), campos[1], normalizar(campos[1])});
+        todos.push_back({false, i, campos[1], normalizar(campos[1])});
     }
     for (const plato_propio& p : propios)
         if (!p.borrado) todos.push_back({true, p.numero, p.nombre, normalizar(p.nombre)});

@@ -23,7 +23,8 @@ struct plato_buscable {
 // Minúsculas y sin acentos (á→a, ñ→n, ü→u, ç→c); lo demás, tal cual.
 std::string normalizar(std::string_view texto);
 
-// Los del catálogo, por índice, y luego los propios no borrados, por número.
+// Los del catálogo que se ven (sin los sustituidos), en el orden de platos_visibles, y
+// luego los propios no borrados, por número.
 std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des_platos,
                                              const std::vector<plato_propio>& propios);
 

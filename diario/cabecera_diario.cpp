@@ -1,8 +1,10 @@
 #include "diario/cabecera_diario.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "plataforma/numero.h"
 #include "ui/fuentes.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -15,12 +17,9 @@ std::string nombre_fuente(const std::shared_ptr<const fuente_cifras>& f, const c
 void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo) {
     using namespace disposicion_cabecera;
     l.imagen("spr_titulo_comida", 0, 0, 0);
-    if (!rotulo.empty()) {
-        l.marcar(marca::titulo);
-        l.texto("fnt_calen_blanco", rotulo, rotulo_x, centro_y, alineacion_h::izquierda,
-                alineacion_v::centro, fuente("fnt_calen_blanco").tinta);
-        l.marcar(marca::cierre);
-    }
+    if (!rotulo.empty())
+        dibujar_titulo(l, "fnt_calen_blanco", rotulo, rotulo_x, centro_y, alineacion_h::izquierda,
+                       alineacion_v::centro, fuente("fnt_calen_blanco").tinta);
     // Las cuatro cifras se leen juntas, con lo que son.
     l.marcar(marca::grupo, "Total del día: " + texto_numero(g.calorias) +
                                " calorías. Fecha: " + texto_numero(g.dia) + "/" +
@@ -41,10 +40,10 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
 
 namespace {
 // La máscara es la cabecera con el fondo del panel debajo.
-class cabecera : public control {
+class cabecera : public con_app<control> {
   public:
     cabecera(std::string nombre, std::string r, bool con_mascara)
-        : control(std::move(nombre)), rotulo(std::move(r)), con_mascara(con_mascara) {
+        : con_app(std::move(nombre)), rotulo(std::move(r)), con_mascara(con_mascara) {
         profundidad = capa::cabecera;
     }
     void dibujar(app& a, lienzo& l) override {

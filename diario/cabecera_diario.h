@@ -12,6 +12,8 @@
 
 namespace salud {
 
+class app;
+
 struct globales;
 
 namespace disposicion_cabecera {

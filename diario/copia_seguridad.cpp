@@ -7,6 +7,7 @@
 #include "diario/base_entradas.h"
 #include "diario/entrada_menu.h"
 #include "plataforma/cadenas.h"
+#include "plataforma/cerrojo_almacen.h"
 #include "plataforma/ini.h"
 
 namespace salud {
@@ -23,7 +24,7 @@ constexpr std::array<std::string_view, 12> meses{"enero",      "febrero", "marzo
 // Lo que delatan los primeros bytes de los archivos que un teléfono suele ofrecer.
 std::string_view tipo_por_firma(std::string_view b) {
     if (b.starts_with("\x89PNG") || b.starts_with("\xFF\xD8\xFF") || b.starts_with("GIF8") ||
-        (b.starts_with("RIFF") && b.substr(8, 4) == "WEBP"))
+        (b.size() >= 12 && b.starts_with("RIFF") && b.substr(8, 4) == "WEBP"))
         return "Es una imagen, no una copia del diario.";
     if (b.starts_with("%PDF")) return "Es un documento PDF, no una copia del diario.";
     if (b.starts_with("PK\x03\x04"))
@@ -91,18 +92,6 @@ std::string motivo_sin_dias(std::string_view b) {
     return "No es una copia del diario: no tiene ningún día.";
 }
 
-// Mientras dura, ningún otro proceso escribe el diario.
-struct cerrojo {
-    explicit cerrojo(almacen& a) : datos(a), tomado(a.bloquear()) {}
-    ~cerrojo() {
-        if (tomado) datos.desbloquear();
-    }
-    cerrojo(const cerrojo&) = delete;
-    cerrojo& operator=(const cerrojo&) = delete;
-    almacen& datos;
-    const bool tomado;
-};
-
 std::string con_motivo(std::string texto, const almacen& datos) {
     const std::string m = datos.motivo();
     return m.empty() ? texto : texto + " (" + m + ")";
@@ -134,7 +123,15 @@ resumen_diario resumir_diario(std::string_view bytes) {
     return r;
 }
 
-examen_copia examinar_copia(std::string_view bytes) {
+namespace {
+
+examen_copia rechazo(std::string motivo) {
+    examen_copia e;
+    e.motivo = std::move(motivo);
+    return e;
+}
+
+examen_copia examinar(std::string_view bytes) {
     examen_copia e;
     if (bytes.empty()) {
         e.motivo = "El archivo está vacío: no es una copia del diario.";
@@ -186,6 +183,21 @@ examen_copia examinar_copia(std::string_view bytes) {
         e.texto_ilegible = recortado(linea_numero(bytes, e.primera_ilegible), 40);
     }
     return e;
+}
+
+}  // namespace
+
+examen_copia examinar_copia(std::string_view bytes) {
+    // Ningún archivo, por raro que sea, acaba con el programa: lo que falle es un rechazo.
+    try {
+        return examinar(bytes);
+    } catch (const std::bad_alloc&) {
+        return rechazo(
+            "No hay memoria suficiente para leer este archivo. Cierra otras "
+            "aplicaciones y vuelve a intentarlo.");
+    } catch (const std::exception&) {
+        return rechazo("Este archivo no se ha podido leer como copia del diario. Elige otro.");
+    }
 }
 
 std::string nota_ilegibles(const examen_copia& e) {
@@ -248,14 +260,12 @@ std::string sufijo_antes_de_recuperar(fecha_hora a) {
     return texto;
 }
 
-recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora) {
+namespace {
+
+// La recuperación con el almacén ya bloqueado: deshacer la usa sin soltar el cerrojo.
+recuperacion recuperar_bloqueado(almacen& datos, std::string_view bytes, fecha_hora ahora) {
     recuperacion r;
     r.puesta = std::string(bytes);
-    const cerrojo bloqueo(datos);
-    if (!bloqueo.tomado) {
-        r.motivo = con_motivo("El diario está ocupado y no se ha cambiado nada.", datos);
-        return r;
-    }
     if (datos.identidad().existe) {
         const auto actual = datos.leer();
         if (!actual) {
@@ -286,23 +296,56 @@ recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora 
     return r;
 }
 
+recuperacion ocupado(const almacen& datos) {
+    recuperacion r;
+    r.motivo = con_motivo(
+        "El diario está ocupado y no se ha cambiado nada. Vuelve a intentarlo en un momento.",
+        datos);
+    return r;
+}
+
+recuperacion sin_memoria() {
+    recuperacion r;
+    r.motivo =
+        "No hay memoria suficiente y no se ha cambiado nada. Cierra otras aplicaciones y "
+        "vuelve a intentarlo.";
+    return r;
+}
+
+}  // namespace
+
+recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora) {
+    try {
+        const cerrojo_almacen bloqueo(datos);
+        if (!bloqueo.tomado()) return ocupado(datos);
+        return recuperar_bloqueado(datos, bytes, ahora);
+    } catch (const std::bad_alloc&) {
+        return sin_memoria();
+    }
+}
+
 recuperacion deshacer_recuperacion(almacen& datos, const recuperacion& r, fecha_hora ahora) {
-    std::optional<std::string> actual;
-    {
-        const cerrojo bloqueo(datos);
-        actual = datos.leer();
+    try {
+        // Un solo cerrojo de la lectura a la escritura: un guardado de otra ventana no cae
+        // en medio y se pierde.
+        const cerrojo_almacen bloqueo(datos);
+        if (!bloqueo.tomado()) return ocupado(datos);
+        const std::optional<std::string> actual = datos.leer();
+        // Lo puesto sigue igual: ya está en la copia de la que vino, no hace falta apartarlo.
+        if (actual && *actual == r.puesta) {
+            recuperacion d;
+            d.anterior = *actual;
+            d.puesta = r.anterior;
+            d.hecha = datos.escribir(r.anterior);
+            if (!d.hecha)
+                d.motivo = con_motivo(
+                    "No se ha podido volver al diario de antes; sigue el recuperado.", datos);
+            return d;
+        }
+        return recuperar_bloqueado(datos, r.anterior, ahora);
+    } catch (const std::bad_alloc&) {
+        return sin_memoria();
     }
-    // Lo puesto sigue igual: ya está en la copia de la que vino, no hace falta apartarlo.
-    if (actual && *actual == r.puesta) {
-        const cerrojo bloqueo(datos);
-        recuperacion d;
-        d.anterior = *actual;
-        d.puesta = r.anterior;
-        d.hecha = datos.escribir(r.anterior);
-        if (!d.hecha) d.motivo = "No se ha podido volver al diario de antes; sigue el recuperado.";
-        return d;
-    }
-    return recuperar_copia(datos, r.anterior, ahora);
 }
 
 }  // namespace salud

@@ -182,7 +182,9 @@ std::string campo_de_entrada(const entrada_menu& e) {
     return {};
 }
 
-std::optional<entrada_menu> entrada_de_campo(std::string_view campo) {
+namespace {
+
+std::optional<entrada_menu> leer_campo(std::string_view campo) {
     entrada_menu e;
     if (campo.empty()) return std::nullopt;
     if (campo.front() == 'p') {
@@ -231,6 +233,17 @@ std::optional<entrada_menu> entrada_de_campo(std::string_view campo) {
     e.indice = valor;
     e.calorias = *kcal;
     return e;
+}
+
+}  // namespace
+
+std::optional<entrada_menu> entrada_de_campo(std::string_view campo) {
+    // Un campo que no se puede leer (ni siquiera por falta de memoria) no se entiende.
+    try {
+        return leer_campo(campo);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::string clave_de_entrada(const entrada_menu& e) {

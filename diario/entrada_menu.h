@@ -5,7 +5,7 @@
 // Un campo del menú es una de tres cosas:
 //
 //   campo                                    qué es
-//   5                                        plato 5 del catálogo (0 a 255, solo cifras)
+//   5                                        plato 5 del catálogo (su índice, solo cifras)
 //   p3:350:12:20:25.5:Tortilla de mi madre   plato propio 3, con lo que tenía al añadirlo:
 //                                            kcal, proteínas, grasas, carbohidratos (vacíos
 //                                            si no se saben) y nombre
@@ -41,7 +41,7 @@ enum class tipo_entrada { catalogo, propio, rapida };
 
 struct entrada_menu {
     tipo_entrada tipo = tipo_entrada::catalogo;
-    int indice = 0;         // catálogo: índice 0 a 255; propio: su número N
+    int indice = 0;         // catálogo: índice del registro; propio: su número N
     double calorias = 0;    // propio y rápida (del catálogo, las de su registro)
     std::string nombre;     // propio y rápida (puede ir vacío en una rápida)
     std::string proteinas;  // propio: como texto de número, vacío si no se sabe

@@ -6,6 +6,7 @@
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -13,10 +14,10 @@ void preparar_alerta(app& a) {
     a.crear<control_alerta>(a);
 }
 
-control_alerta::control_alerta(app& a) : control("control_alerta") {
+control_alerta::control_alerta(app& a) : con_app("control_alerta") {
     profundidad = capa::fondo;
     crear_barra_diario(a);
-    crear_volver_contextual(a);
+    crear_volver(a, "volver", id_pantalla::anadir_entrada);
     const fecha hoy = a.hoy();
     cuenta = contar_semana(a.g(), hoy, lector_menu_de(a.diario()));
     domingo = sumar_dias(hoy, a.g().arr_semana[1]);
@@ -27,8 +28,8 @@ void control_alerta::dibujar(app&, lienzo& l) {
     using namespace disposicion_alerta;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_alerta", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Tu semana", 40, 47, alineacion_h::izquierda, alineacion_v::centro,
-            paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Tu semana", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
     const auto dia_mes = [](fecha f) { return texto_numero(f.dia) + "/" + texto_numero(f.mes); };
     l.texto("fnt_letras", "Del domingo " + dia_mes(domingo) + " al sábado " + dia_mes(sabado), 956,
             47, alineacion_h::derecha, alineacion_v::centro, paleta::blanco);

@@ -3,8 +3,8 @@
 // No da ningún veredicto: comparar con 4 es cosa del aviso del centro del diario.
 #pragma once
 
+#include "app/control_app.h"
 #include "diario/semana.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -15,7 +15,7 @@ inline constexpr double primer_bloque_y = 170;
 inline constexpr double entre_bloques = 184;
 }  // namespace disposicion_alerta
 
-class control_alerta : public control {
+class control_alerta : public con_app<control> {
   public:
     explicit control_alerta(app& a);
     void dibujar(app& a, lienzo& l) override;

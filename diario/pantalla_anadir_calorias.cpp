@@ -16,7 +16,7 @@ void preparar_anadir_calorias(app& a) {
     a.crear<control_anadir_calorias>(a);
 }
 
-control_anadir_calorias::control_anadir_calorias(app& a) : control("control_anadir_calorias") {
+control_anadir_calorias::control_anadir_calorias(app& a) : con_app("control_anadir_calorias") {
     using namespace disposicion_calorias;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
@@ -34,8 +34,8 @@ control_anadir_calorias::control_anadir_calorias(app& a) : control("control_anad
     kcal->al_terminar = [this](motor&) { nombre->enfocar(); };
     nombre->al_terminar = [this, &a](motor&) { anadir(a); };
     a.crear<boton>(
-        "bot_anadir_calorias", "spr_boton_grande", boton_x, boton_y, [this](app& x) { anadir(x); },
-        "Añadir");
+        "bot_anadir_calorias", "spr_boton_grande", boton_x, boton_y,
+        [this, &a](motor&) { anadir(a); }, "Añadir");
 }
 
 void control_anadir_calorias::anadir(app& a) {
@@ -55,7 +55,7 @@ void control_anadir_calorias::anadir(app& a) {
         error = "No se ha podido guardar: el menú del día sigue como estaba.";
         return;
     }
-    a.ir_a("rm_mi_menu");
+    a.ir_a(id_pantalla::mi_menu);
 }
 
 void control_anadir_calorias::dibujar(app&, lienzo& l) {

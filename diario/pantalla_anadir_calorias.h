@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "app/control_app.h"
 #include "ui/campo_texto.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -20,7 +20,7 @@ inline constexpr double boton_x = 498;
 inline constexpr double boton_y = 420;
 }  // namespace disposicion_calorias
 
-class control_anadir_calorias : public control {
+class control_anadir_calorias : public con_app<control> {
   public:
     explicit control_anadir_calorias(app& a);
     void dibujar(app& a, lienzo& l) override;

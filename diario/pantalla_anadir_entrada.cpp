@@ -1,6 +1,7 @@
 #include "diario/pantalla_anadir_entrada.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
@@ -9,39 +10,39 @@
 #include "diario/platos.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
 namespace {
 
 // Sin aspecto de pulsado ni nada al pulsar o al salir: solo actúa al soltar.
-class icono_alerta : public control {
+class icono_alerta : public con_app<control> {
   public:
     // Con menos movimiento pedido, el aviso no parpadea: se queda encendido.
-    icono_alerta(bool parpadea, bool quieto) : control("alerta") {
+    icono_alerta(bool parpadea, bool quieto) : con_app("alerta") {
         sprite = "spr_alerta";
-        papel = rol::boton;
+        declarar(rol::boton, "Aviso de la semana");
         x = disposicion_centro::alerta_x;
         y = disposicion_centro::alerta_y;
         velocidad = parpadea && !quieto ? disposicion_centro::velocidad_parpadeo : 0;
         if (parpadea && quieto) fotograma = 1;
     }
-    void al_soltar(app& a) override { a.ir_a("rm_alerta"); }
+    void al_soltar(app& a) override { a.ir_a(id_pantalla::alerta); }
 };
 
 // El recordatorio de copia: tocarlo lleva a la pantalla de copias; su "×" lo cierra.
-class recordatorio_copia : public control {
+class recordatorio_copia : public con_app<control> {
   public:
-    recordatorio_copia() : control("recordatorio_copia") {
-        papel = rol::boton;
-        etiqueta_accesible =
-            "Hace más de un mes que no guardas una copia del diario: guardar una copia";
+    recordatorio_copia() : con_app("recordatorio_copia") {
+        declarar(rol::boton,
+                 "Hace más de un mes que no guardas una copia del diario: guardar una copia");
     }
     rectangulo zona() const override {
         using namespace disposicion_centro;
         return {recordatorio_x1, recordatorio_y1, recordatorio_x2 - cerrar_ancho, recordatorio_y2};
     }
-    void al_soltar(app& a) override { a.ir_a("rm_copia"); }
+    void al_soltar(app& a) override { a.ir_a(id_pantalla::copia); }
     void dibujar(app&, lienzo& l) override {
         using namespace disposicion_centro;
         if (!visible) return;
@@ -60,12 +61,11 @@ class recordatorio_copia : public control {
     }
 };
 
-class cerrar_recordatorio : public control {
+class cerrar_recordatorio : public con_app<control> {
   public:
     explicit cerrar_recordatorio(recordatorio_copia& r)
-        : control("cerrar_recordatorio_copia"), recordatorio_(r) {
-        papel = rol::boton;
-        etiqueta_accesible = "Cerrar el recordatorio de copia";
+        : con_app("cerrar_recordatorio_copia"), recordatorio_(r) {
+        declarar(rol::boton, "Cerrar el recordatorio de copia");
     }
     rectangulo zona() const override {
         using namespace disposicion_centro;
@@ -98,28 +98,29 @@ void preparar_anadir_entrada(app& a) {
 }
 
 controlador_anadir_entrada::controlador_anadir_entrada(app& a)
-    : control("controlador_anadir_entrada") {
+    : con_app("controlador_anadir_entrada") {
     platos(a.g());
     using namespace disposicion_centro;
     profundidad = capa::fondo;
     crear_columna_botones(
         a, "spr_boton_portada", botones_x, primer_boton_y, entre_botones,
         {
-            {"bot_ver_entrada", "Calendario", [](app& x) { x.ir_a("rm_calendario"); }},
+            {"bot_ver_entrada", "Calendario", [](motor& x) { x.ir_a(id_pantalla::calendario); }},
             {"bot_anadir_entrada", "Añadir entrada",
-             [](app& x) {
-                 x.g().calorias = x.diario().leer_calorias_dia(x.g().seleccionada());
-                 x.ir_a("rm_menu_diario");
+             [&a](motor&) {
+                 a.g().calorias = a.diario().leer_calorias_dia(a.g().seleccionada());
+                 a.ir_a(id_pantalla::menu_diario);
              }},
-            {"bot_estadisticas", "Estadísticas", [](app& x) { x.ir_a("rm_estadisticas"); }},
+            {"bot_estadisticas", "Estadísticas",
+             [](motor& x) { x.ir_a(id_pantalla::estadisticas); }},
             {"bot_copia_seguridad", "Copia de seguridad",
-             [](app& x) {
-                 x.g().copia_mensaje.clear();
-                 x.ir_a("rm_copia");
+             [&a](motor&) {
+                 a.g().copia_mensaje.clear();
+                 a.ir_a(id_pantalla::copia);
              }},
         });
     crear_barra_diario(a, variante_barra::completa, boton_actual::home);
-    crear_volver_contextual(a);
+    crear_volver(a, "volver", id_pantalla::portada);
     cuenta = contar_semana(a.g(), a.hoy(), lector_menu_de(a.diario()));
     a.crear<icono_alerta>(alerta_parpadea(cuenta), a.ajustes().movimiento_reducido);
     // Los días solo se cuentan (hasta 30) cuando las notas no bastan para callar.
@@ -137,8 +138,8 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
 void controlador_anadir_entrada::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_entradas2", 0, 0, 0);
     l.imagen("spr_titulo_entradas", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Diario de calorías", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Diario de calorías", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
 }
 
 }  // namespace salud

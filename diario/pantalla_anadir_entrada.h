@@ -9,8 +9,8 @@
 
 #include <optional>
 
+#include "app/control_app.h"
 #include "diario/semana.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -35,7 +35,7 @@ inline constexpr int dias_recordatorio = 30;
 bool toca_recordar_copia(int dias_con_platos, std::optional<fecha> ultima_copia,
                          std::optional<fecha> cerrado, fecha hoy);
 
-class controlador_anadir_entrada : public control {
+class controlador_anadir_entrada : public con_app<control> {
   public:
     explicit controlador_anadir_entrada(app& a);
     void dibujar(app& a, lienzo& l) override;

@@ -1,6 +1,7 @@
 #include "diario/pantalla_buscar.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
@@ -15,9 +16,9 @@ namespace salud {
 namespace {
 
 // Tapa las filas que suben entre la máscara y el campo.
-class franja_campo : public control {
+class franja_campo : public con_app<control> {
   public:
-    franja_campo() : control("franja_buscar") { profundidad = capa::cabecera; }
+    franja_campo() : con_app("franja_buscar") { profundidad = capa::cabecera; }
     void dibujar(app&, lienzo& l) override {
         using namespace disposicion_buscar;
         l.rectangulo(22, franja_arriba, 974, franja_abajo, paleta::blanco, opacidad::completa);
@@ -39,22 +40,22 @@ void preparar_buscar(app& a) {
     a.crear<control_buscar>(a);
 }
 
-control_buscar::control_buscar(app& a) : control("control_buscar"), lista(lista_buscar) {
+control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_buscar) {
     using namespace disposicion_buscar;
     profundidad = capa::fondo;
     lista.preparar(a);
     salud::platos(a.g());
     platos = platos_buscables(a.g().des_platos, a.diario().platos_propios());
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_buscar", "rm_menu_diario_categorias");
+    crear_volver(a, "volver_buscar", id_pantalla::menu_diario_categorias);
     crear = &a.crear<boton>(
         "bot_crear_plato", "spr_boton_grande", boton_x, boton_y,
-        [this](app& x) {
+        [this, &a](motor&) {
             if (!crear->visible) return;
-            x.g().nombre_plato_nuevo = campo->texto();
-            x.g().volver_formulario = "rm_buscar";
-            x.g().propio_seleccionado = -1;
-            x.ir_a("rm_nuevo_plato");
+            a.g().nombre_plato_nuevo = campo->texto();
+            a.g().volver_formulario = id_pantalla::buscar;
+            a.g().propio_seleccionado = -1;
+            a.ir_a(id_pantalla::nuevo_plato);
         },
         "Crear el plato");
     a.crear<franja_campo>();
@@ -108,8 +109,8 @@ void control_buscar::dibujar(app& a, lienzo& l) {
         const plato_buscable& p = platos[resultados[std::size_t(elegida)]];
         a.g().propio_seleccionado = p.propio ? p.indice : -1;
         if (!p.propio) a.g().plato_seleccionado = p.indice;
-        a.g().volver_ficha = "rm_buscar";
-        a.ir_a("rm_ficha_producto");
+        a.g().volver_ficha = id_pantalla::buscar;
+        a.ir_a(id_pantalla::ficha_producto);
     }
 }
 

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/control_app.h"
 #include "diario/busqueda.h"
 #include "ui/campo_texto.h"
-#include "ui/control.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -30,7 +30,7 @@ inline constexpr double boton_x = 330;
 inline constexpr double boton_y = 330;
 }  // namespace disposicion_buscar
 
-class control_buscar : public control {
+class control_buscar : public con_app<control> {
   public:
     explicit control_buscar(app& a);
     void paso(app& a) override;

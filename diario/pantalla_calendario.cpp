@@ -25,7 +25,7 @@ void preparar_calendario(app& a) {
 }
 
 calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu, bool copiar)
-    : control("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano), para_copiar(copiar) {
+    : con_app("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano), para_copiar(copiar) {
     sprite = "spr_calen_dia";
     fotograma = con_menu ? 2 : 1;
     profundidad = capa::contenido;
@@ -37,7 +37,7 @@ void calen_dia::al_soltar(app& a) {
     globales& g = a.g();
     if (para_copiar) {
         g.copiar_desde = fecha{ano_soy, mes_soy, dia_soy};
-        a.ir_a("rm_copiar_dia");
+        a.ir_a(id_pantalla::copiar_dia);
         return;
     }
     g.dia = dia_soy;
@@ -45,10 +45,10 @@ void calen_dia::al_soltar(app& a) {
     g.ano = ano_soy;
     g.dia_actual = dia_soy;
     g.calorias = a.diario().leer_calorias_dia({ano_soy, mes_soy, dia_soy});
-    a.ir_a(g.calorias == 0 ? "rm_menu_diario" : "rm_mi_menu");
+    a.ir_a(g.calorias == 0 ? id_pantalla::menu_diario : id_pantalla::mi_menu);
 }
 
-controlador_calendario2::controlador_calendario2(app& a) : control("controlador_calendario2") {
+controlador_calendario2::controlador_calendario2(app& a) : con_app("controlador_calendario2") {
     // Los textos van encima de las casillas, que van encima del fondo.
     profundidad = capa::cabecera;
     elige_copia = std::exchange(a.g().calendario_elige_copia, false);
@@ -58,13 +58,16 @@ controlador_calendario2::controlador_calendario2(app& a) : control("controlador_
     a.g().ano_actual_calen = mes.ano;
     a.crear<fondo>("spr_fondo_calendario");
     crear_barra_diario(a, variante_barra::ninguna);
-    crear_volver(a, "volver_entrada", elige_copia ? "rm_mi_menu" : "rm_anadir_entrada");
-    a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y, [this](app& x) {
-         cambiar_mes(x, -1);
-     }).margen_toque = margen_toque_flecha;
-    a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y, [this](app& x) {
-         cambiar_mes(x, +1);
-     }).margen_toque = margen_toque_flecha;
+    crear_volver(a, "volver_entrada",
+                 elige_copia ? id_pantalla::mi_menu : id_pantalla::anadir_entrada);
+    auto& anterior = a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y,
+                                    [this, &a](motor&) { cambiar_mes(a, -1); });
+    anterior.margen_toque = margen_toque_flecha;
+    anterior.declarar(rol::flecha, "Mes anterior");
+    auto& siguiente = a.crear<boton>("calen_derecha", "spr_flecha_derecha", 936, cabecera_y,
+                                     [this, &a](motor&) { cambiar_mes(a, +1); });
+    siguiente.margen_toque = margen_toque_flecha;
+    siguiente.declarar(rol::flecha, "Mes siguiente");
     armar();
 }
 

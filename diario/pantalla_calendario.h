@@ -15,15 +15,15 @@
 #include <array>
 #include <vector>
 
+#include "app/control_app.h"
 #include "diario/calendario.h"
-#include "ui/control.h"
 
 namespace salud {
 
 // Fotogramas que pasan, después del de entrar o cambiar de mes, antes de crear las casillas.
 inline constexpr int espera_casillas = 5;
 
-class calen_dia : public control {
+class calen_dia : public con_app<control> {
   public:
     calen_dia(int dia, int mes, int ano, bool con_menu, bool para_copiar = false);
     void al_pulsar(app&) override { fotograma = 0; }
@@ -35,7 +35,7 @@ class calen_dia : public control {
     bool para_copiar = false;
 };
 
-class controlador_calendario2 : public control {
+class controlador_calendario2 : public con_app<control> {
   public:
     explicit controlador_calendario2(app& a);
     void paso(app& a) override;

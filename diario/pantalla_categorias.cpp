@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/cabecera_diario.h"
@@ -15,11 +16,11 @@ namespace salud {
 
 namespace {
 
-class fila_categoria : public control {
+class fila_categoria : public con_app<control> {
   public:
     fila_categoria(app& a, std::string texto, int categoria, double px, double py,
                    std::string nombre = "let_2")
-        : control(std::move(nombre)),
+        : con_app(std::move(nombre)),
           mi_texto(std::move(texto)),
           mi_categoria(categoria),
           ancho(a.sistema().pantalla.medir("fnt_categorias", mi_texto)) {
@@ -50,11 +51,11 @@ class fila_categoria : public control {
         // en este fotograma: no elige también una categoría.
         if (p.soltado && dentro(p.x, p.y) && !a.cambio_pedido()) {
             if (mi_categoria == categoria_recientes) {
-                a.ir_a("rm_recientes");
+                a.ir_a(id_pantalla::recientes);
                 return;
             }
             a.g().categoria_selecionada = mi_categoria;
-            a.ir_a("rm_menu_platos");
+            a.ir_a(id_pantalla::menu_platos);
         }
     }
 
@@ -84,11 +85,11 @@ void preparar_menu_diario_categorias(app& a) {
 }
 
 controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
-    : control("controlador_menu_diario_categorias") {
+    : con_app("controlador_menu_diario_categorias") {
     using namespace disposicion_categorias;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_menu1", "rm_menu_diario");
+    crear_volver(a, "volver_menu1", id_pantalla::menu_diario);
     if (a.g().lista_categorias) {
         int i = 0;
         for (const std::string& nombre : *a.g().lista_categorias) {
@@ -105,28 +106,28 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
     a.crear<fila_categoria>(a, "Recientes", categoria_recientes, columna_derecha_x, primera_fila_y,
                             "bot_recientes");
     crear_cabecera_diario(a, "Elige qué comes");
-    crear_accesos_diario(a, "rm_menu_diario_categorias");
+    crear_accesos_diario(a, id_pantalla::menu_diario_categorias);
     auto& buscar = a.crear<campo_texto>(a, "campo_buscar_categorias", campo_buscar,
                                         "Buscar un plato por su nombre");
-    buscar.al_enfocar = [](motor& m) { m.ir_a("rm_buscar"); };
+    buscar.al_enfocar = [](motor& m) { m.ir_a(id_pantalla::buscar); };
     a.crear<boton>(
         "bot_nuevo_plato", "spr_boton_mediano", nuevo_x, nuevo_y,
-        [](app& x) {
-            x.g().nombre_plato_nuevo.clear();
-            x.g().propio_seleccionado = -1;
-            x.g().volver_formulario = "rm_menu_diario_categorias";
-            x.ir_a("rm_nuevo_plato");
+        [&a](motor&) {
+            a.g().nombre_plato_nuevo.clear();
+            a.g().propio_seleccionado = -1;
+            a.g().volver_formulario = id_pantalla::menu_diario_categorias;
+            a.ir_a(id_pantalla::nuevo_plato);
         },
         "Nuevo plato");
 }
 
-void crear_accesos_diario(app& a, std::string volver) {
+void crear_accesos_diario(app& a, id_pantalla volver) {
     using namespace disposicion_categorias;
     auto& b = a.crear<boton>(
         "bot_anadir_calorias", "spr_boton_mediano", calorias_x, calorias_y,
-        [volver](app& x) {
-            x.g().volver_formulario = volver;
-            x.ir_a("rm_anadir_calorias");
+        [volver, &a](motor&) {
+            a.g().volver_formulario = volver;
+            a.ir_a(id_pantalla::anadir_calorias);
         },
         "Añadir calorías");
     b.profundidad = capa::cabecera;

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -39,9 +39,9 @@ inline constexpr double nuevo_y = 514;
 inline constexpr int categoria_recientes = -1;
 
 // «Añadir calorías» abajo a la derecha; el formulario vuelve a `volver`.
-void crear_accesos_diario(app& a, std::string volver);
+void crear_accesos_diario(app& a, id_pantalla volver);
 
-class controlador_menu_diario_categorias : public control {
+class controlador_menu_diario_categorias : public con_app<control> {
   public:
     explicit controlador_menu_diario_categorias(app& a);
     void dibujar(app& a, lienzo& l) override;

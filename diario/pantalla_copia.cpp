@@ -21,8 +21,7 @@ std::string cuenta(int n, std::string_view uno, std::string_view varios) {
 }
 
 void crear_boton_con_gesto(app& a, copias_diario& copias, gesto_copia g, const char* nombre,
-                           const char* etiqueta, double y, bool principal,
-                           std::function<void(app&)> accion,
+                           const char* etiqueta, double y, bool principal, boton::accion_t accion,
                            const std::vector<archivo_copia>& archivos) {
     crear_boton_copia(a, nombre, etiqueta, disposicion_copia::botones_x, y, principal,
                       std::move(accion));
@@ -44,20 +43,20 @@ std::vector<std::string> lineas_resumen(const resumen_diario& r) {
             "hasta el " + texto_fecha(*r.ultima)};
 }
 
-void crear_marco_copia(app& a, std::string_view volver_a) {
+void crear_marco_copia(app& a, id_pantalla volver_a) {
     crear_barra_diario(a);
-    crear_volver(a, "volver_copia", std::string(volver_a));
+    crear_volver(a, "volver_copia", volver_a);
 }
 
 void dibujar_marco_copia(lienzo& l, std::string_view titulo) {
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_entradas", 0, 0, 0);
-    l.texto("fnt_planta_titulo", titulo, 40, 47, alineacion_h::izquierda, alineacion_v::centro,
-            paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", titulo, 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
 }
 
 void crear_boton_copia(app& a, const char* nombre, const char* etiqueta, double x, double y,
-                       bool principal, std::function<void(app&)> accion) {
+                       bool principal, boton::accion_t accion) {
     boton& b = a.crear<boton>(nombre, principal ? "spr_boton_copia" : "spr_boton_copia_claro", x, y,
                               std::move(accion), etiqueta);
     if (!principal) b.fuente_etiqueta = "fnt_planta_subtitulo2";
@@ -88,7 +87,7 @@ void preparar_copia(app& a) {
 }
 
 controlador_copia::controlador_copia(app& a)
-    : control("controlador_copia"),
+    : con_app("controlador_copia"),
       copias_(a.sistema().copias),
       g_(a.g()),
       preparacion_(++a.g().copia_preparaciones) {
@@ -103,47 +102,47 @@ controlador_copia::controlador_copia(app& a)
         con_gestos ? archivos_de_copia(bytes, a.hoy()) : std::vector<archivo_copia>(2);
     crear_boton_con_gesto(
         a, copias_, gesto_copia::guardar, "bot_guardar_copia", "Guardar una copia", guardar_y, true,
-        [](app& x) {
-            const std::string b = x.sistema().datos.leer().value_or(std::string());
-            x.sistema().copias.guardar(archivos_de_copia(b, x.hoy()));
+        [&a](motor&) {
+            const std::string b = a.sistema().datos.leer().value_or(std::string());
+            a.sistema().copias.guardar(archivos_de_copia(b, a.hoy()));
         },
         {archivos[0]});
     crear_boton_con_gesto(a, copias_, gesto_copia::recuperar, "bot_recuperar_copia",
                           "Recuperar una copia", recuperar_y, true,
-                          [](app& x) {
+                          [&a](motor&) {
                               // En el navegador el selector ya se abrió en el propio toque, si
                               // pudo.
-                              if (x.sistema().copias.tiene_carpeta())
-                                  x.ir_a("rm_copia_lista");
+                              if (a.sistema().copias.tiene_carpeta())
+                                  a.ir_a(id_pantalla::copia_lista);
                               else
-                                  x.sistema().copias.elegir();
+                                  a.sistema().copias.elegir();
                           },
                           {});
     if (!copias_.tiene_carpeta()) {
         crear_boton_con_gesto(a, copias_, gesto_copia::guardar_tabla, "bot_guardar_tabla",
                               "Guardar la tabla (CSV)", tabla_y, false,
-                              [](app& x) {
+                              [&a](motor&) {
                                   const std::string b =
-                                      x.sistema().datos.leer().value_or(std::string());
-                                  x.sistema().copias.guardar({archivos_de_copia(b, x.hoy())[1]});
+                                      a.sistema().datos.leer().value_or(std::string());
+                                  a.sistema().copias.guardar({archivos_de_copia(b, a.hoy())[1]});
                               },
                               {archivos[1]});
     }
     if (a.g().copia_recuperada) {
         crear_boton_copia(
-            a, "bot_deshacer_copia", "Deshacer", deshacer_x, deshacer_y, false, [](app& x) {
+            a, "bot_deshacer_copia", "Deshacer", deshacer_x, deshacer_y, false, [&a](motor&) {
                 const recuperacion d = deshacer_recuperacion(
-                    x.sistema().datos, *x.g().copia_recuperada, x.sistema().hora.ahora());
+                    a.sistema().datos, *a.g().copia_recuperada, a.sistema().hora.ahora());
                 if (d.hecha) {
-                    x.g().copia_recuperada.reset();
-                    avisar(x, "Has vuelto al diario de antes de recuperar la copia.", false);
+                    a.g().copia_recuperada.reset();
+                    avisar(a, "Has vuelto al diario de antes de recuperar la copia.", false);
                 } else {
-                    avisar(x, d.motivo, true);
+                    avisar(a, d.motivo, true);
                 }
-                x.ir_a("rm_copia");
+                a.ir_a(id_pantalla::copia);
             });
     }
-    crear_marco_copia(a, "rm_anadir_entrada");
+    crear_marco_copia(a, id_pantalla::anadir_entrada);
 }
 
 // Los controles de una pantalla se destruyen al final del fotograma en que se sale de ella:
@@ -170,7 +169,7 @@ void controlador_copia::atender(app& a, const novedad_copia& n) {
             if (e.es_diario) {
                 a.g().copia_elegida = n.archivo;
                 a.g().copia_mensaje.clear();
-                a.ir_a("rm_copia_confirmar");
+                a.ir_a(id_pantalla::copia_confirmar);
             } else {
                 avisar(a,
                        "No se ha recuperado «" + n.archivo.nombre + "». " + e.motivo +

@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/control_app.h"
 #include "app/globales.h"
 #include "diario/copia_seguridad.h"
-#include "ui/control.h"
+#include "ui/boton.h"
 
 namespace salud {
 
@@ -39,18 +40,18 @@ inline constexpr double deshacer_x = 740;
 // si no tiene días.
 std::vector<std::string> lineas_resumen(const resumen_diario& r);
 // Fondo, banda de cabecera con su título, y la barra del diario con volver a `volver_a`.
-void crear_marco_copia(app& a, std::string_view volver_a);
+void crear_marco_copia(app& a, id_pantalla volver_a);
 void dibujar_marco_copia(lienzo& l, std::string_view titulo);
 // Un botón de las pantallas de copias: verde (principal) o blanco (secundario).
 void crear_boton_copia(app& a, const char* nombre, const char* etiqueta, double x, double y,
-                       bool principal, std::function<void(app&)> accion);
+                       bool principal, boton::accion_t accion);
 // Lo que "Guardar una copia" guarda: base.ini tal cual y su tabla CSV.
 std::vector<archivo_copia> archivos_de_copia(std::string_view bytes, fecha hoy);
 // La fecha de la última copia guardada, de las notas de copias_diario.
 std::optional<fecha> fecha_de_nota(std::optional<std::string> nota);
 std::string nota_de_fecha(fecha f);
 
-class controlador_copia : public control {
+class controlador_copia : public con_app<control> {
   public:
     explicit controlador_copia(app& a);
     ~controlador_copia() override;

@@ -14,7 +14,7 @@ void preparar_copia_confirmar(app& a) {
 }
 
 controlador_copia_confirmar::controlador_copia_confirmar(app& a)
-    : control("controlador_copia_confirmar") {
+    : con_app("controlador_copia_confirmar") {
     using namespace disposicion_copia_confirmar;
     profundidad = capa::fondo;
     copia = examinar_copia(a.g().copia_elegida.bytes);
@@ -22,31 +22,31 @@ controlador_copia_confirmar::controlador_copia_confirmar(app& a)
     if (copia.es_diario) {
         crear_boton_copia(
             a, "bot_confirmar_copia", "Recuperar esta copia", recuperar_x, botones_y, true,
-            [](app& x) {
-                globales& g = x.g();
-                const recuperacion r = recuperar_copia(x.sistema().datos, g.copia_elegida.bytes,
-                                                       x.sistema().hora.ahora());
+            [&a](motor&) {
+                globales& g = a.g();
+                const recuperacion r = recuperar_copia(a.sistema().datos, g.copia_elegida.bytes,
+                                                       a.sistema().hora.ahora());
                 if (r.hecha) {
                     const auto l = lineas_resumen(resumir_diario(r.puesta));
                     g.copia_recuperada = r;
                     g.copia_mensaje = "Diario recuperado de «" + g.copia_elegida.nombre +
                                       "»: " + l[0] + ". Tu diario de antes queda guardado aparte.";
                     g.copia_mensaje_es_fallo = false;
-                    g.calorias = x.diario().leer_calorias_dia(g.seleccionada());
+                    g.calorias = a.diario().leer_calorias_dia(g.seleccionada());
                 } else {
                     g.copia_mensaje = r.motivo;
                     g.copia_mensaje_es_fallo = true;
                 }
                 g.copia_elegida = {};
-                x.ir_a("rm_copia");
+                a.ir_a(id_pantalla::copia);
             });
     }
     crear_boton_copia(a, "bot_cancelar_copia", "Cancelar", cancelar_x, botones_y, false,
-                      [](app& x) {
-                          x.g().copia_elegida = {};
-                          x.ir_a("rm_copia");
+                      [&a](motor&) {
+                          a.g().copia_elegida = {};
+                          a.ir_a(id_pantalla::copia);
                       });
-    crear_marco_copia(a, "rm_copia");
+    crear_marco_copia(a, id_pantalla::copia);
 }
 
 void controlador_copia_confirmar::dibujar(app& a, lienzo& l) {

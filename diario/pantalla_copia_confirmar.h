@@ -4,8 +4,8 @@
 // vuelve a rm_copia, que ofrece deshacerlo. La copia llega ya examinada en globales.
 #pragma once
 
+#include "app/control_app.h"
 #include "diario/copia_seguridad.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -23,7 +23,7 @@ inline constexpr double recuperar_x = 260;
 inline constexpr double cancelar_x = 720;
 }  // namespace disposicion_copia_confirmar
 
-class controlador_copia_confirmar : public control {
+class controlador_copia_confirmar : public con_app<control> {
   public:
     explicit controlador_copia_confirmar(app& a);
     void dibujar(app& a, lienzo& l) override;

@@ -1,6 +1,7 @@
 #include "diario/pantalla_copia_lista.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "app/pantallas.h"
 #include "diario/pantalla_copia.h"
 #include "ui/paleta.h"
@@ -11,10 +12,10 @@ namespace salud {
 namespace {
 
 // Una fila: toda su anchura es zona de toque; actúa al soltar sobre ella.
-class fila_copia : public control {
+class fila_copia : public con_app<control> {
   public:
     fila_copia(controlador_copia_lista& lista, std::size_t i, double y)
-        : control("fila_copia"), lista_(lista), indice_(i) {
+        : con_app("fila_copia"), lista_(lista), indice_(i) {
         this->y = y;
         papel = rol::fila;
         const copia_en_lista& f = lista.filas[i];
@@ -40,7 +41,7 @@ class fila_copia : public control {
             return;
         }
         a.g().copia_elegida = n.archivo;
-        a.ir_a("rm_copia_confirmar");
+        a.ir_a(id_pantalla::copia_confirmar);
     }
 
   private:
@@ -54,7 +55,7 @@ void preparar_copia_lista(app& a) {
     a.crear<controlador_copia_lista>(a);
 }
 
-controlador_copia_lista::controlador_copia_lista(app& a) : control("controlador_copia_lista") {
+controlador_copia_lista::controlador_copia_lista(app& a) : con_app("controlador_copia_lista") {
     using namespace disposicion_copia_lista;
     profundidad = capa::fondo;
     copias_diario& copias = a.sistema().copias;
@@ -76,7 +77,7 @@ controlador_copia_lista::controlador_copia_lista(app& a) : control("controlador_
     }
     for (std::size_t i = 0; i < filas.size(); ++i)
         a.crear<fila_copia>(*this, i, primera_fila_y + entre_filas * double(i));
-    crear_marco_copia(a, "rm_copia");
+    crear_marco_copia(a, id_pantalla::copia);
 }
 
 void controlador_copia_lista::dibujar(app&, lienzo& l) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/control_app.h"
 #include "diario/copia_seguridad.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -26,7 +26,7 @@ struct copia_en_lista {
     std::string detalle;  // lo que guarda, o por qué no se puede leer
 };
 
-class controlador_copia_lista : public control {
+class controlador_copia_lista : public con_app<control> {
   public:
     explicit controlador_copia_lista(app& a);
     void dibujar(app& a, lienzo& l) override;

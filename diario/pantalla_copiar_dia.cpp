@@ -20,19 +20,19 @@ void preparar_copiar_dia(app& a) {
     a.crear<control_copiar_dia>(a);
 }
 
-control_copiar_dia::control_copiar_dia(app& a) : control("control_copiar_dia") {
+control_copiar_dia::control_copiar_dia(app& a) : con_app("control_copiar_dia") {
     using namespace disposicion_copiar_dia;
     profundidad = capa::fondo;
     destino = a.g().seleccionada();
     origen = a.g().copiar_desde.value_or(sumar_dias(destino, -1));
     crear_barra_diario(a, variante_barra::completa, boton_actual::cesta);
-    crear_volver(a, "volver_copiar_dia", "rm_mi_menu");
+    crear_volver(a, "volver_copiar_dia", id_pantalla::mi_menu);
     if (origen != destino) plan = planear_copia(a.diario().leer_entradas_dia(origen));
     for (const entrada_menu& e : plan.entradas) nombres_.push_back(texto_fila_menu(e));
     if (plan.cuantas() > 0)
         a.crear<boton>(
             "bot_copiar_dia", "spr_boton_grande", copiar_x, botones_y,
-            [this](app& x) { copiar(x); }, "Copiar");
+            [this, &a](motor&) { copiar(a); }, "Copiar");
     crear_cabecera_diario(a, "Copiar un día");
 }
 
@@ -45,7 +45,7 @@ void control_copiar_dia::copiar(app& a) {
         return;
     }
     a.g().copiar_desde.reset();
-    a.ir_a("rm_mi_menu");
+    a.ir_a(id_pantalla::mi_menu);
 }
 
 void control_copiar_dia::dibujar(app&, lienzo& l) {
@@ -66,15 +66,15 @@ void control_copiar_dia::dibujar(app&, lienzo& l) {
         y += entre_entradas;
     }
     if (int(nombres_.size()) > entradas_a_la_vista)
-        l.texto("fnt_letras",
-                "y " + std::to_string(nombres_.size() - entradas_a_la_vista) + " más",
+        l.texto("fnt_letras", "y " + std::to_string(nombres_.size() - entradas_a_la_vista) + " más",
                 texto_x + 20, y, alineacion_h::izquierda, alineacion_v::centro,
                 paleta::texto_suave);
     const std::string& m =
-        error.empty() ? std::string(plan.cuantas() > 0
-                                        ? "Se añaden a lo que ya tiene el día; el otro día no cambia."
-                                        : "")
-                      : error;
+        error.empty()
+            ? std::string(plan.cuantas() > 0
+                              ? "Se añaden a lo que ya tiene el día; el otro día no cambia."
+                              : "")
+            : error;
     l.texto("fnt_letras", m, texto_x, mensaje_y, alineacion_h::izquierda, alineacion_v::centro,
             error.empty() ? paleta::texto_suave : paleta::aviso);
 }

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "app/control_app.h"
 #include "diario/resumen_dia.h"
 #include "plataforma/fecha.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -28,7 +28,7 @@ inline constexpr double botones_y = 570;
 // "7 de marzo de 2026", como lo dicen las copias del diario.
 std::string texto_dia(fecha f);
 
-class control_copiar_dia : public control {
+class control_copiar_dia : public con_app<control> {
   public:
     explicit control_copiar_dia(app& a);
     void dibujar(app& a, lienzo& l) override;

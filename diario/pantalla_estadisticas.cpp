@@ -8,6 +8,7 @@
 #include "ui/boton.h"
 #include "ui/fuentes.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -30,7 +31,7 @@ std::string encabezado_mes(int mes, int ano) {
     return std::string(nombre_mes(mes)) + "  -  " + texto_numero(ano);
 }
 
-interruptor_vista::interruptor_vista(double px, double py) : control("interruptor_vista") {
+interruptor_vista::interruptor_vista(double px, double py) : con_app("interruptor_vista") {
     sprite = "spr_interruptor_vista";
     papel = rol::interruptor;
     x = px;
@@ -74,21 +75,25 @@ void interruptor_vista::dibujar(app& a, lienzo& l) {
             alineacion_v::centro, paleta::blanco);
 }
 
-control_estadisticas::control_estadisticas(app& a) : control("control_estadisticas") {
+control_estadisticas::control_estadisticas(app& a) : con_app("control_estadisticas") {
     profundidad = capa::fondo;
     crear_barra_diario(a);
-    crear_volver(a, "volver_estadisticas", "rm_anadir_entrada");
+    crear_volver(a, "volver_estadisticas", id_pantalla::anadir_entrada);
     a.crear<interruptor_vista>(850, 50);
-    const auto flecha = [this](int sentido) {
-        return [this, sentido](app& x) {
-            paso_mes(x.g().mes_actual_calen, x.g().ano_actual_calen, sentido);
-            refrescar(x);
+    const auto flecha = [this, &a](int sentido) {
+        return [this, sentido, &a](motor&) {
+            paso_mes(a.g().mes_actual_calen, a.g().ano_actual_calen, sentido);
+            refrescar(a);
         };
     };
-    a.crear<boton>("bot_izq_filtro", "spr_flecha_izquierda", 100, encabezado_y, flecha(-1))
-        .margen_toque = margen_toque_flecha;
-    a.crear<boton>("bot_der_filtro", "spr_flecha_derecha", 896, encabezado_y, flecha(+1))
-        .margen_toque = margen_toque_flecha;
+    auto& izquierda =
+        a.crear<boton>("bot_izq_filtro", "spr_flecha_izquierda", 100, encabezado_y, flecha(-1));
+    izquierda.margen_toque = margen_toque_flecha;
+    izquierda.declarar(rol::flecha, "Mes anterior");
+    auto& derecha =
+        a.crear<boton>("bot_der_filtro", "spr_flecha_derecha", 896, encabezado_y, flecha(+1));
+    derecha.margen_toque = margen_toque_flecha;
+    derecha.declarar(rol::flecha, "Mes siguiente");
     const fecha hoy = a.hoy();
     a.g().mes_actual_calen = hoy.mes;
     a.g().ano_actual_calen = hoy.ano;
@@ -104,8 +109,8 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
     // El panel va debajo: es de pantalla completa.
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_estadisticas", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Estadísticas", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Estadísticas", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
     l.imagen("spr_fondo_filtro", 0, 60, banda_y);
     l.texto("fnt_categorias", encabezado_mes(a.g().mes_actual_calen, a.g().ano_actual_calen), 498,
             encabezado_y, alineacion_h::centro, alineacion_v::centro,

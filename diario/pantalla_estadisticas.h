@@ -9,14 +9,14 @@
 //   soltado       tocle cambia y el fotograma pasa a ser el de la vista nueva
 #pragma once
 
+#include "app/control_app.h"
 #include "diario/estadisticas.h"
-#include "ui/control.h"
 
 namespace salud {
 
 inline constexpr int periodo_parpadeo = 15;
 
-class interruptor_vista : public control {
+class interruptor_vista : public con_app<control> {
   public:
     interruptor_vista(double x, double y);
     void al_pulsar(app& a) override { igualar(a); }
@@ -32,7 +32,7 @@ class interruptor_vista : public control {
     int temporizador_ = periodo_parpadeo;
 };
 
-class control_estadisticas : public control {
+class control_estadisticas : public con_app<control> {
   public:
     explicit control_estadisticas(app& a);
     void refrescar(app& a);

@@ -75,7 +75,7 @@ void preparar_ficha_producto(app& a) {
     a.crear<control_producto>(a);
 }
 
-control_producto::control_producto(app& a) : control("control_producto") {
+control_producto::control_producto(app& a) : con_app("control_producto") {
     using namespace disposicion_ficha;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
@@ -86,13 +86,13 @@ control_producto::control_producto(app& a) : control("control_producto") {
             if (p.numero == numero && !p.borrado) propio = p;
     anadir_ = &a.crear<boton>(
         "bot_anadir_menu", "spr_boton_grande", propio ? propio_boton_x : boton_x, boton_y,
-        [this](app& x) {
+        [this, &a](motor&) {
             const auto e = entrada_elegida();
             if (!e) return;
-            const fecha dia = x.g().seleccionada();
-            x.g().calorias = x.diario().anadir_entrada(dia, *e);
+            const fecha dia = a.g().seleccionada();
+            a.g().calorias = a.diario().anadir_entrada(dia, *e);
             // La cuenta sube solo si el plato llegó a guardarse.
-            if (!x.diario().guardado()) return;
+            if (!a.diario().guardado()) return;
             ++ya_lo_tengo;
             en_menu = sumar_cantidades(en_menu, cantidad_de_entrada(*e), campos.nombre);
         },
@@ -105,19 +105,19 @@ control_producto::control_producto(app& a) : control("control_producto") {
             if (clave_de_racion(e) == clave) ++ya_lo_tengo;
         a.crear<boton>(
             "bot_cambiar_plato", "spr_boton_mediano", cambiar_x, cambiar_y,
-            [](app& x) { x.ir_a("rm_nuevo_plato"); }, "Cambiar");
+            [](motor& x) { x.ir_a(id_pantalla::nuevo_plato); }, "Cambiar");
         // Borrar pide un segundo toque: la etiqueta lo dice.
         auto& borrar = a.crear<boton>("bot_borrar_plato", "spr_boton_mediano", cambiar_x, borrar_y,
                                       nullptr, "Borrar");
-        borrar.accion = [this, &borrar](app& x) {
+        borrar.accion = [this, &borrar, &a](motor&) {
             if (!confirmar_borrado) {
                 confirmar_borrado = true;
                 borrar.etiqueta = "¿Seguro? Toca";
                 return;
             }
-            if (x.diario().borrar_plato_propio(propio->numero)) {
-                x.g().propio_seleccionado = -1;
-                x.ir_a(x.g().volver_ficha);
+            if (a.diario().borrar_plato_propio(propio->numero)) {
+                a.g().propio_seleccionado = -1;
+                a.ir_a(a.g().volver_ficha);
             }
         };
     } else {

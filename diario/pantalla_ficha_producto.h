@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "app/control_app.h"
 #include "diario/entrada_menu.h"
 #include "diario/ficha_plato.h"
 #include "diario/porciones.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -43,7 +43,7 @@ inline constexpr double borrar_y = 550;
 // sin la nota (0 a escala 1).
 double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, double escala = 1);
 
-class control_producto : public control {
+class control_producto : public con_app<control> {
   public:
     explicit control_producto(app& a);
     void dibujar(app& a, lienzo& l) override;

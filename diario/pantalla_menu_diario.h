@@ -3,7 +3,7 @@
 // llevan a la misma lista de categorías: la comida elegida no se guarda en ningún sitio.
 #pragma once
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -14,7 +14,7 @@ inline constexpr double entre_filas = 78;
 inline constexpr double texto_sobre_fila = 40;
 }  // namespace disposicion_comidas
 
-class controlador_menu_diario : public control {
+class controlador_menu_diario : public con_app<control> {
   public:
     explicit controlador_menu_diario(app& a);
     void dibujar(app& a, lienzo& l) override;

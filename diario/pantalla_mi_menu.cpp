@@ -22,12 +22,12 @@ void preparar_mi_menu(app& a) {
     a.crear<control_mi_menu>(a);
 }
 
-control_mi_menu::control_mi_menu(app& a) : control("control_mi_menu"), lista(lista_mi_menu) {
+control_mi_menu::control_mi_menu(app& a) : con_app("control_mi_menu"), lista(lista_mi_menu) {
     profundidad = capa::fondo;
     lista.preparar(a);
     platos(a.g());
     crear_barra_diario(a, variante_barra::completa, boton_actual::cesta);
-    crear_volver(a, "volver_menu_categorias", "rm_menu_diario_categorias");
+    crear_volver(a, "volver_menu_categorias", id_pantalla::menu_diario_categorias);
     crear_mascara(a, "Tu menú del día");
     const auto& des = a.g().des_platos;
     for (entrada_menu& e : a.diario().leer_entradas_dia(a.g().seleccionada())) {
@@ -41,26 +41,26 @@ control_mi_menu::control_mi_menu(app& a) : control("control_mi_menu"), lista(lis
     using namespace disposicion_mi_menu;
     auto& copiar = a.crear<boton>(
         "bot_copiar_dia", "spr_boton_mediano", anadir_x, copiar_y,
-        [](app& x) {
-            x.g().calendario_elige_copia = true;
-            x.ir_a("rm_calendario");
+        [&a](motor&) {
+            a.g().calendario_elige_copia = true;
+            a.ir_a(id_pantalla::calendario);
         },
         "Copiar de otro día");
     copiar.profundidad = capa::cabecera;
     auto& repetir = a.crear<boton>(
         "bot_repetir_ayer", "spr_boton_mediano", anadir_x, repetir_y,
-        [](app& x) {
-            x.g().copiar_desde = sumar_dias(x.g().seleccionada(), -1);
-            x.ir_a("rm_copiar_dia");
+        [&a](motor&) {
+            a.g().copiar_desde = sumar_dias(a.g().seleccionada(), -1);
+            a.ir_a(id_pantalla::copiar_dia);
         },
         "Repetir ayer");
     repetir.profundidad = capa::cabecera;
     auto& anadir = a.crear<boton>(
         "bot_anadir_calorias", "spr_boton_mediano", disposicion_mi_menu::anadir_x,
         disposicion_mi_menu::anadir_y,
-        [](app& x) {
-            x.g().volver_formulario = "rm_mi_menu";
-            x.ir_a("rm_anadir_calorias");
+        [&a](motor&) {
+            a.g().volver_formulario = id_pantalla::mi_menu;
+            a.ir_a(id_pantalla::anadir_calorias);
         },
         "Añadir calorías");
     anadir.profundidad = capa::cabecera;
@@ -93,7 +93,7 @@ void control_mi_menu::dibujar(app& a, lienzo& l) {
         } else {
             a.g().entrada_seleccionada = clave_de_entrada(e);
         }
-        a.ir_a("rm_quitar_menu");
+        a.ir_a(id_pantalla::quitar_menu);
     }
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/control_app.h"
 #include "diario/entrada_menu.h"
 #include "diario/resumen_dia.h"
-#include "ui/control.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -43,7 +43,7 @@ inline constexpr miembro_lista lista_mi_menu{.inicio = 100,
                                              .visible_izquierda = 40,
                                              .visible_derecha = 640};
 
-class control_mi_menu : public control {
+class control_mi_menu : public con_app<control> {
   public:
     explicit control_mi_menu(app& a);
     void paso(app& a) override;

@@ -44,7 +44,7 @@ void preparar_nuevo_plato(app& a) {
     a.crear<control_nuevo_plato>(a);
 }
 
-control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato") {
+control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato") {
     using namespace disposicion_nuevo;
     profundidad = capa::fondo;
     std::optional<plato_propio> editado;
@@ -53,7 +53,8 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
             if (p.numero == a.g().propio_seleccionado && !p.borrado) editado = p;
     numero = editado ? editado->numero : 0;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_nuevo_plato", editado ? "rm_ficha_producto" : a.g().volver_formulario);
+    crear_volver(a, "volver_nuevo_plato",
+                 editado ? id_pantalla::ficha_producto : a.g().volver_formulario);
     crear_cabecera_diario(a, editado ? "Cambiar el plato" : "Nuevo plato");
     const auto crear_campo = [&](const char* n, rectangulo r, const char* rotulo, variante_campo v,
                                  std::size_t maximo) {
@@ -89,12 +90,14 @@ control_nuevo_plato::control_nuevo_plato(app& a) : control("control_nuevo_plato"
     }
     a.crear<boton>("bot_categoria_anterior", "spr_flecha_izquierda", flecha_izquierda_x,
                    categoria_y,
-                   [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, -1); });
+                   [this, &a](motor&) { categoria = siguiente_categoria(a.g(), categoria, -1); })
+        .declarar(rol::flecha, "Categoría anterior");
     a.crear<boton>("bot_categoria_siguiente", "spr_flecha_derecha", flecha_derecha_x, categoria_y,
-                   [this](app& x) { categoria = siguiente_categoria(x.g(), categoria, 1); });
+                   [this, &a](motor&) { categoria = siguiente_categoria(a.g(), categoria, 1); })
+        .declarar(rol::flecha, "Categoría siguiente");
     a.crear<boton>(
-        "bot_guardar_plato", "spr_boton_grande", boton_x, boton_y, [this](app& x) { guardar(x); },
-        "Guardar");
+        "bot_guardar_plato", "spr_boton_grande", boton_x, boton_y,
+        [this, &a](motor&) { guardar(a); }, "Guardar");
 }
 
 std::optional<plato_propio> control_nuevo_plato::leido() {
@@ -155,8 +158,8 @@ void control_nuevo_plato::guardar(app& a) {
     }
     a.g().propio_seleccionado = n;
     a.g().categoria_selecionada = p->categoria;
-    if (p->numero == 0) a.g().volver_ficha = "rm_menu_platos";
-    a.ir_a("rm_ficha_producto");
+    if (p->numero == 0) a.g().volver_ficha = id_pantalla::menu_platos;
+    a.ir_a(id_pantalla::ficha_producto);
 }
 
 void control_nuevo_plato::dibujar(app& a, lienzo& l) {

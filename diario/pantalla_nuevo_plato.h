@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "app/control_app.h"
 #include "diario/entrada_menu.h"
 #include "ui/campo_texto.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -30,7 +30,7 @@ inline constexpr double boton_x = 498;
 inline constexpr double boton_y = 548;
 }  // namespace disposicion_nuevo
 
-class control_nuevo_plato : public control {
+class control_nuevo_plato : public con_app<control> {
   public:
     explicit control_nuevo_plato(app& a);
     void dibujar(app& a, lienzo& l) override;

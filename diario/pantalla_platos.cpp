@@ -37,12 +37,12 @@ void preparar_menu_platos(app& a) {
 }
 
 controlador_menu_platos::controlador_menu_platos(app& a)
-    : control("controlador_menu_platos"), lista(lista_platos) {
+    : con_app("controlador_menu_platos"), lista(lista_platos) {
     profundidad = capa::fondo;
     lista.preparar(a);
     platos(a.g());
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_menu_categorias", "rm_menu_diario_categorias");
+    crear_volver(a, "volver_menu_categorias", id_pantalla::menu_diario_categorias);
     const int categoria = a.g().categoria_selecionada;
     lista.cambiar_altura_base(altura_base_platos(categoria));
     filas = platos_de_categoria(a.g().des_platos, categoria);
@@ -84,8 +84,8 @@ void controlador_menu_platos::dibujar(app& a, lienzo& l) {
         } else {
             a.g().propio_seleccionado = propios[i - filas.size()];
         }
-        a.g().volver_ficha = "rm_menu_platos";
-        a.ir_a("rm_ficha_producto");
+        a.g().volver_ficha = id_pantalla::menu_platos;
+        a.ir_a(id_pantalla::ficha_producto);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "app/control_app.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -30,7 +30,7 @@ inline constexpr double subrayado_y = 104;
 inline constexpr double nombre_y = 86;
 }  // namespace disposicion_filas
 
-class controlador_menu_platos : public control {
+class controlador_menu_platos : public con_app<control> {
   public:
     explicit controlador_menu_platos(app& a);
     void paso(app& a) override;

@@ -29,27 +29,27 @@ void preparar_quitar_menu(app& a) {
     a.crear<control_quitar>(a);
 }
 
-control_quitar::control_quitar(app& a) : control("control_quitar") {
+control_quitar::control_quitar(app& a) : con_app("control_quitar") {
     using namespace disposicion_ficha;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::cesta);
-    crear_volver(a, "volver_quitar", "rm_mi_menu");
+    crear_volver(a, "volver_quitar", id_pantalla::mi_menu);
     a.crear<boton>(
         "bot_quitar_menu", "spr_boton_grande", boton_x, boton_y,
-        [this](app& x) {
+        [this, &a](motor&) {
             // Si el plato ya no está (el archivo cambió por fuera), no se quita
             // nada: el total no debe bajar por un plato que no se comió.
             if (ya_lo_tengo > 0) {
-                const fecha dia = x.g().seleccionada();
-                const std::string& clave = x.g().entrada_seleccionada;
-                x.g().calorias = clave.empty()
-                                     ? x.diario().quitar_plato(dia, x.g().plato_seleccionado)
-                                     : x.diario().quitar_entrada(dia, clave);
+                const fecha dia = a.g().seleccionada();
+                const std::string& clave = a.g().entrada_seleccionada;
+                a.g().calorias = clave.empty()
+                                     ? a.diario().quitar_plato(dia, a.g().plato_seleccionado)
+                                     : a.diario().quitar_entrada(dia, clave);
                 // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
-                if (!x.diario().guardado()) return;
+                if (!a.diario().guardado()) return;
             }
             --ya_lo_tengo;
-            x.ir_a(ya_lo_tengo <= 0 ? "rm_mi_menu" : "rm_quitar_menu");
+            a.ir_a(ya_lo_tengo <= 0 ? id_pantalla::mi_menu : id_pantalla::quitar_menu);
         },
         "Quitar del menú");
     const std::string& clave = a.g().entrada_seleccionada;
@@ -76,7 +76,7 @@ control_quitar::control_quitar(app& a) : control("control_quitar") {
         selector_ = &a.crear<selector_cantidad>(a, para_el_selector(*entrada), boton_y);
         a.crear<boton>(
             "bot_cambiar_cantidad", "spr_boton_mediano", disposicion_quitar::cambiar_x, boton_y,
-            [this](app& x) { cambiar_cantidad(x); }, "Cambiar cantidad");
+            [this, &a](motor&) { cambiar_cantidad(a); }, "Cambiar cantidad");
     }
     crear_cabecera_diario(a, "Quitar del menú");
 }
@@ -93,7 +93,7 @@ void control_quitar::cambiar_cantidad(app& a) {
     const auto nueva = entrada_elegida();
     if (!nueva || !entrada || ya_lo_tengo <= 0) return;
     if (campo_de_entrada(*nueva) == campo_de_entrada(*entrada)) {
-        a.ir_a("rm_mi_menu");
+        a.ir_a(id_pantalla::mi_menu);
         return;
     }
     a.g().calorias =
@@ -102,7 +102,7 @@ void control_quitar::cambiar_cantidad(app& a) {
         aviso_ = "No se ha podido guardar: la cantidad sigue como estaba.";
         return;
     }
-    a.ir_a("rm_mi_menu");
+    a.ir_a(id_pantalla::mi_menu);
 }
 
 void control_quitar::dibujar(app&, lienzo& l) {

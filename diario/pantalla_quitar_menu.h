@@ -7,10 +7,10 @@
 
 #include <optional>
 
+#include "app/control_app.h"
 #include "diario/entrada_menu.h"
 #include "diario/ficha_plato.h"
 #include "diario/porciones.h"
-#include "ui/control.h"
 
 namespace salud {
 
@@ -20,7 +20,7 @@ namespace disposicion_quitar {
 inline constexpr double cambiar_x = 830;
 }  // namespace disposicion_quitar
 
-class control_quitar : public control {
+class control_quitar : public con_app<control> {
   public:
     explicit control_quitar(app& a);
     void dibujar(app& a, lienzo& l) override;

@@ -17,7 +17,20 @@ namespace salud {
 std::vector<entrada_menu> recientes_del_diario(base_entradas& diario) {
     const std::vector<plato_propio> propios = diario.platos_propios();
     const oferta_reciente ofrecer = [&](const entrada_menu& e) -> std::optional<entrada_menu> {
-        if (e.tipo != tipo_entrada::propio) return e;
+        if (e.tipo == tipo_entrada::rapida) return e;
+        if (e.tipo == tipo_entrada::catalogo) {
+            // Un plato corregido se ofrece como el que lo sustituye ahora: es el que se ve
+            // en las listas; el día que tiene el viejo lo sigue teniendo.
+            const auto& registros = registros_platos();
+            int actual = e.indice;
+            while (std::size_t(actual) < registros.size())
+                if (const auto n = sustituido_por(registros[std::size_t(actual)]); n && *n > actual)
+                    actual = *n;
+                else
+                    break;
+            if (actual == e.indice) return e;
+            return entrada_con_cantidad(actual, {});
+        }
         // Un plato propio borrado ya no tiene ficha: no se ofrece.
         for (const plato_propio& p : propios)
             if (p.numero == e.indice) return p.borrado ? std::nullopt : std::optional(e);
@@ -39,12 +52,12 @@ void preparar_recientes(app& a) {
     a.crear<control_recientes>(a);
 }
 
-control_recientes::control_recientes(app& a) : control("control_recientes"), lista(lista_platos) {
+control_recientes::control_recientes(app& a) : con_app("control_recientes"), lista(lista_platos) {
     profundidad = capa::fondo;
     lista.preparar(a);
     platos(a.g());
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_recientes", "rm_menu_diario_categorias");
+    crear_volver(a, "volver_recientes", id_pantalla::menu_diario_categorias);
     filas = recientes_del_diario(a.diario());
     for (const entrada_menu& e : filas) nombres_.push_back(texto_fila_menu(e));
     lista.cambiar_altura_base(altura_base_platos(-1));
@@ -81,12 +94,12 @@ void control_recientes::dibujar(app& a, lienzo& l) {
             break;
         case tipo_entrada::rapida:
             g.rapida_sugerida = std::pair(e.calorias, e.nombre);
-            g.volver_formulario = "rm_recientes";
-            a.ir_a("rm_anadir_calorias");
+            g.volver_formulario = id_pantalla::recientes;
+            a.ir_a(id_pantalla::anadir_calorias);
             return;
     }
-    g.volver_ficha = "rm_recientes";
-    a.ir_a("rm_ficha_producto");
+    g.volver_ficha = id_pantalla::recientes;
+    a.ir_a(id_pantalla::ficha_producto);
 }
 
 }  // namespace salud

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/control_app.h"
 #include "diario/entrada_menu.h"
 #include "diario/resumen_dia.h"
-#include "ui/control.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -23,7 +23,7 @@ inline constexpr std::size_t cuantos_recientes = 10;
 // Los recientes del diario, con lo que se ofrece de cada uno.
 std::vector<entrada_menu> recientes_del_diario(base_entradas& diario);
 
-class control_recientes : public control {
+class control_recientes : public con_app<control> {
   public:
     explicit control_recientes(app& a);
     void paso(app& a) override;

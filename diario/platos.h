@@ -1,5 +1,9 @@
-// El catálogo de platos incorporado al programa (datos/platos.txt): 256 registros de ocho
-// campos, cada uno seguido de ",", conocidos en todas partes por su índice 0 a 255.
+// El catálogo de platos incorporado al programa (datos/platos.txt): registros de ocho
+// campos, cada uno seguido de ",", conocidos en todas partes por su índice (su línea
+// menos uno). Un índice no cambia nunca de significado: un plato corregido es un registro
+// nuevo al final, y el viejo lleva un noveno campo con el índice que lo sustituye; se
+// sigue leyendo (los días que lo tienen conservan su nombre y sus kcal) pero no sale en
+// las listas ni en la búsqueda. Se ven siempre 256 platos.
 // Carga, consulta por categoría y nombre de categoría. Nunca cambia al ejecutarse y no
 // escribe nada: los menús guardados son del diario (diario/base_entradas.h).
 #pragma once
@@ -14,6 +18,7 @@ namespace salud {
 
 struct globales;
 
+// Los platos que se ven en las listas; el catálogo tiene además los sustituidos.
 inline constexpr int numero_platos = 256;
 
 // Una categoría de platos: su nombre y su número (plato::categoria).
@@ -45,11 +50,12 @@ struct plato {
     std::string proteinas;
     std::string grasas;
     std::string carbohidratos;
+    std::optional<int> sustituido_por;  // índice del registro que lo corrige
 };
 // El único sitio que sabe en qué orden van los campos de un registro.
 plato leer_plato(std::string_view registro);
 
-// Llena g.des_platos con los 256 registros, sustituyendo lo que tuviera.
+// Llena g.des_platos con todos los registros, sustituyendo lo que tuviera.
 void platos(globales& g);
 // Los registros incorporados, leídos una sola vez; no dependen de des_platos.
 const std::vector<std::string>& registros_platos();
@@ -57,7 +63,12 @@ const std::vector<std::string>& registros_platos();
 const std::vector<plato>& platos_incorporados();
 // Las calorías de un plato; nada si el índice no es de un plato.
 std::optional<double> calorias_plato(int indice);
-// Índices de los registros de la categoría, en orden ascendente.
+// Si el registro está sustituido por otro (noveno campo), el índice del que lo sustituye.
+std::optional<int> sustituido_por(std::string_view registro);
+// Los índices que se ven, en el orden del archivo: un sustituido no sale, y el que lo
+// sustituye ocupa su sitio (no el suyo al final del archivo).
+std::vector<int> platos_visibles(const std::vector<std::string>& des_platos);
+// Los de platos_visibles que son de la categoría.
 std::vector<int> platos_de_categoria(const std::vector<std::string>& des_platos, int categoria);
 // Índice de una categoría por su nombre; -1 si no es ninguna de las nueve.
 int indice_categoria(std::string_view nombre);

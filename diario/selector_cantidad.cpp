@@ -1,6 +1,5 @@
 #include "diario/selector_cantidad.h"
 
-#include "app/app.h"
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/campo_texto.h"
@@ -14,7 +13,7 @@ rectangulo caja_gramos(double y) {
 }
 }  // namespace
 
-selector_cantidad::selector_cantidad(app& a, cantidad inicial, double y)
+selector_cantidad::selector_cantidad(motor& a, cantidad inicial, double y)
     : control("selector_cantidad"), actual_(inicial), y_(y) {
     using namespace disposicion_selector;
     profundidad = capa::contenido;
@@ -28,11 +27,11 @@ selector_cantidad::selector_cantidad(app& a, cantidad inicial, double y)
         return;
     }
     menos_ = &a.crear<boton>("bot_porcion_menos", "spr_imc_menos", menos_x, y_,
-                             [this](app&) { cambiar(-1); });
-    menos_->etiqueta_accesible = "Menos cantidad";
+                             [this](motor&) { cambiar(-1); });
+    menos_->declarar(rol::boton, "Menos cantidad");
     mas_ = &a.crear<boton>("bot_porcion_mas", "spr_imc_mas", mas_x, y_,
-                           [this](app&) { cambiar(+1); });
-    mas_->etiqueta_accesible = "Más cantidad";
+                           [this](motor&) { cambiar(+1); });
+    mas_->declarar(rol::boton, "Más cantidad");
 }
 
 void selector_cantidad::cambiar(int sentido) {

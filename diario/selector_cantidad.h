@@ -11,6 +11,7 @@
 
 #include "diario/porciones.h"
 #include "ui/control.h"
+#include "ui/motor.h"
 
 namespace salud {
 
@@ -28,8 +29,8 @@ inline constexpr double campo_alto = 56;
 
 class selector_cantidad : public control {
   public:
-    selector_cantidad(app& a, cantidad inicial, double y);
-    void dibujar(app&, lienzo&) override {}
+    selector_cantidad(motor& a, cantidad inicial, double y);
+    void dibujar(motor&, lienzo&) override {}
 
     // La cantidad elegida; nada si los gramos escritos no valen.
     std::optional<cantidad> elegida() const;

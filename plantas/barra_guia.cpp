@@ -1,6 +1,7 @@
 #include "plantas/barra_guia.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "ui/boton.h"
 #include "ui/fondo.h"
 #include "ui/paleta.h"
@@ -10,7 +11,7 @@ namespace salud {
 namespace {
 void a_categoria_cero(app& a) {
     a.g().categoria_mostrar = 0;
-    a.ir_a("rm_menu_categorias");
+    a.ir_a(id_pantalla::menu_categorias);
 }
 }  // namespace
 
@@ -18,19 +19,25 @@ void crear_barra_guia(app& a) {
     a.crear<fondo>("spr_barra_lateral", capa::cabecera).x = ancho_pantalla - barra_ancho;
     struct hueco {
         const char* nombre;
+        const char* etiqueta;
         const char* sprite;
         boton::accion_t accion;
     };
     const hueco huecos[] = {
-        {"home_plantas", "spr_home_plantas", [](app& x) { x.ir_a("rm_portada_plantas"); }},
-        {"bot_perder_peso", "spr_bot_perder_peso", a_categoria_cero},
-        {"bot_abc", "spr_bot_abc", [](app& x) { x.ir_a("rm_menu_abc"); }},
-        {"bot_categorias", "spr_bot_categorias", [](app& x) { x.ir_a("rm_menu"); }},
+        {"home_plantas", "Inicio de la guía", "spr_home_plantas",
+         [](motor& x) { x.ir_a(id_pantalla::portada_plantas); }},
+        {"bot_perder_peso", "Plantas para perder peso", "spr_bot_perder_peso",
+         [&a](motor&) { a_categoria_cero(a); }},
+        {"bot_abc", "Plantas de la A a la Z", "spr_bot_abc",
+         [](motor& x) { x.ir_a(id_pantalla::menu_abc); }},
+        {"bot_categorias", "Plantas por dolencia", "spr_bot_categorias",
+         [](motor& x) { x.ir_a(id_pantalla::menu); }},
     };
     int k = 0;
     for (const auto& h : huecos) {
         auto& b = a.crear<boton>(h.nombre, h.sprite, barra_x, barra_y(k++), h.accion);
         b.profundidad = capa::barra;
+        b.declarar(rol::boton, h.etiqueta);
     }
 }
 
@@ -39,11 +46,11 @@ std::string porcentaje(double escala) {
     return std::to_string(int(escala * 100 + 0.5)) + " %";
 }
 
-class boton_texto_grande : public boton {
+class boton_texto_grande : public con_app<boton> {
   public:
-    boton_texto_grande(std::string sprite, double x, double y)
-        : boton("bot_texto_grande", std::move(sprite), x, y, siguiente_escala) {
-        profundidad = capa::barra;
+    boton_texto_grande(app& a, std::string sprite, double x, double y)
+        : con_app("bot_texto_grande", std::move(sprite), x, y,
+                  [&a](motor&) { siguiente_escala(a); }) {
         fuente_etiqueta = "fnt_menu_cat";
     }
     void paso(app& a) override { etiqueta = "Aa " + porcentaje(a.escala_texto()); }
@@ -60,18 +67,19 @@ class boton_texto_grande : public boton {
 };
 }  // namespace
 
+// En la cabecera: se crea tras ella, así que se dibuja encima y se lee con ella.
 void crear_boton_texto_grande(app& a) {
-    crear_boton_texto_grande(a, "spr_boton_cabecera_guia", 916, 55);
+    crear_boton_texto_grande(a, "spr_boton_cabecera_guia", 916, 55).profundidad = capa::cabecera;
 }
 
 control& crear_boton_texto_grande(app& a, std::string sprite, double x, double y) {
-    auto& b = a.crear<boton_texto_grande>(std::move(sprite), x, y);
+    auto& b = a.crear<boton_texto_grande>(a, std::move(sprite), x, y);
     b.paso(a);
     return b;
 }
 
 cabecera_guia::cabecera_guia(std::string n, std::string p, std::string s, bool baja)
-    : control(std::move(n)), primera(std::move(p)), segunda(std::move(s)), primera_baja(baja) {
+    : con_app(std::move(n)), primera(std::move(p)), segunda(std::move(s)), primera_baja(baja) {
     profundidad = capa::cabecera;
 }
 

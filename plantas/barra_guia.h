@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -20,7 +20,7 @@ control& crear_boton_texto_grande(app& a, std::string sprite, double x, double y
 
 // Cabecera de una pantalla de la guía: máscara y banda verde, y sus textos en blanco.
 // Se dibuja sobre el contenido desplazado.
-class cabecera_guia : public control {
+class cabecera_guia : public con_app<control> {
   public:
     cabecera_guia(std::string nombre, std::string primera, std::string segunda,
                   bool primera_baja = false);

@@ -8,7 +8,7 @@ namespace salud {
 
 lista_plantas::lista_plantas(app& a, std::string n, const miembro_lista& m, std::vector<int> filas,
                              int listado)
-    : control(std::move(n)), lista(m), filas_(std::move(filas)), listado_(listado) {
+    : con_app(std::move(n)), lista(m), filas_(std::move(filas)), listado_(listado) {
     profundidad = capa::contenido;
     lista.preparar(a);
 }
@@ -31,7 +31,7 @@ void lista_plantas::dibujar(app& a, lienzo& l) {
     if (elegida < 0) return;
     a.g().planta_mostrar = filas_[std::size_t(elegida)];
     a.g().listado_plan = listado_;
-    a.ir_a("rm_planta");
+    a.ir_a(id_pantalla::planta);
 }
 
 }  // namespace salud

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "app/control_app.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -19,7 +19,7 @@ inline constexpr double barra_x = 640;
 inline constexpr double barra_y = 150;
 }  // namespace disposicion_lista_plantas
 
-class lista_plantas : public control {
+class lista_plantas : public con_app<control> {
   public:
     lista_plantas(app& a, std::string nombre, const miembro_lista& m, std::vector<int> filas,
                   int listado);

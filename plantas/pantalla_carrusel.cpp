@@ -1,6 +1,7 @@
 #include "plantas/pantalla_carrusel.h"
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "app/pantallas.h"
 #include "plantas/barra_guia.h"
 #include "plantas/catalogo_plantas.h"
@@ -27,7 +28,7 @@ double carrusel_y(int n) {
 }
 
 boton_carrusel::boton_carrusel(int numero, double px, double py)
-    : boton("menu_" + std::to_string(numero), "spr_boton_carrusel", px, py, nullptr), n(numero) {}
+    : con_app("menu_" + std::to_string(numero), "spr_boton_carrusel", px, py, nullptr), n(numero) {}
 
 void boton_carrusel::paso(app& a) {
     planta_id = a.g().des_plantas_acual + n - 1;
@@ -45,10 +46,10 @@ void boton_carrusel::al_soltar(app& a) {
     // Más allá del catálogo no hay planta que abrir.
     if (!en_catalogo(a, planta_id)) return;
     a.g().planta_mostrar = planta_id;
-    a.ir_a("rm_planta");
+    a.ir_a(id_pantalla::planta);
 }
 
-menu_draw::menu_draw() : control("menu_draw") {
+menu_draw::menu_draw() : con_app("menu_draw") {
     profundidad = capa::cabecera;
 }
 
@@ -67,7 +68,7 @@ void menu_draw::dibujar(app& a, lienzo& l) {
     l.marcar(marca::cierre);
 }
 
-bot_slider::bot_slider() : control("bot_slider") {
+bot_slider::bot_slider() : con_app("bot_slider") {
     sprite = "spr_bot_slider";
     papel = rol::boton;
     etiqueta_accesible = "Siguiente planta";
@@ -80,9 +81,9 @@ void bot_slider::al_pulsar(app& a) {
 }
 
 namespace {
-class controlador_carrusel : public control {
+class controlador_carrusel : public con_app<control> {
   public:
-    explicit controlador_carrusel(app& a) : control("controlador_carrusel") {
+    explicit controlador_carrusel(app& a) : con_app("controlador_carrusel") {
         profundidad = capa::fondo;
         for (int n = 1; n <= botones; ++n) a.crear<boton_carrusel>(n, carrusel_x(n), carrusel_y(n));
         a.crear<menu_draw>();
@@ -93,7 +94,7 @@ class controlador_carrusel : public control {
         a.crear<bot_slider>();
         a.crear<cabecera_guia>("mascara_carrusel", titulo_guia,
                                "Explore las plantas de doce en doce");
-        crear_volver(a, "volver_carrusel", "rm_portada_plantas");
+        crear_volver(a, "volver_carrusel", id_pantalla::portada_plantas);
         crear_barra_guia(a);
     }
     void dibujar(app&, lienzo& l) override {

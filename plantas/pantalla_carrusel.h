@@ -3,6 +3,7 @@
 // vuelve al principio tras el último registro: más allá del catálogo no hay planta.
 #pragma once
 
+#include "app/control_app.h"
 #include "ui/boton.h"
 
 namespace salud {
@@ -24,7 +25,7 @@ inline constexpr double flecha_x = 880;
 inline constexpr double flecha_y = 560;  // también la de la tira
 }  // namespace disposicion_carrusel
 
-class boton_carrusel : public boton {
+class boton_carrusel : public con_app<boton> {
   public:
     boton_carrusel(int n, double px, double py);
     void paso(app& a) override;
@@ -35,14 +36,14 @@ class boton_carrusel : public boton {
     int planta_id = 0;
 };
 
-class menu_draw : public control {
+class menu_draw : public con_app<control> {
   public:
     menu_draw();
     void dibujar(app& a, lienzo& l) override;
 };
 
 // Avanza la ventana al pulsar (no al soltar), una vez por pulsación.
-class bot_slider : public control {
+class bot_slider : public con_app<control> {
   public:
     bot_slider();
     void al_pulsar(app& a) override;

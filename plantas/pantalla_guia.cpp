@@ -18,14 +18,14 @@ void preparar_guia(app& a) {
     a.crear<controlador_guia>(a);
 }
 
-controlador_guia::controlador_guia(app& a) : control("controlador_guia") {
+controlador_guia::controlador_guia(app& a) : con_app("controlador_guia") {
     profundidad = capa::fondo;
     a.g().offset = 0;
     // Los párrafos se leen una vez; las líneas con '#' son notas del archivo.
     for (auto& linea : string_explode(dato_incorporado("guia.txt"), '\n'))
         if (!linea.empty() && linea[0] != '#') parrafos_.push_back(std::move(linea));
     a.crear<cabecera_guia>("mascara_guia", titulo_guia, "Cómo usar esta guía");
-    crear_volver(a, "volver_guia", "rm_portada_plantas");
+    crear_volver(a, "volver_guia", id_pantalla::portada_plantas);
     crear_boton_texto_grande(a);
     crear_barra_guia(a);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "app/control_app.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -21,7 +21,7 @@ inline constexpr double entre_parrafos = 14;  // a escala de texto 1
 inline constexpr double margen_pie = 20;      // bajo la última línea, al fondo
 }  // namespace disposicion_guia
 
-class controlador_guia : public control {
+class controlador_guia : public con_app<control> {
   public:
     explicit controlador_guia(app& a);
     void paso(app& a) override;

@@ -14,7 +14,7 @@ void preparar_menu_abc(app& a) {
 
 controller_obj::controller_obj(app& a)
     : lista_plantas(a, "controller_obj", lista_abc, plantas_abc(a.g().des_plantas), 0) {
-    crear_volver(a, "volver_abc", "rm_portada_plantas");
+    crear_volver(a, "volver_abc", id_pantalla::portada_plantas);
     a.crear<cabecera_guia>("mascara3", titulo_guia, "por orden alfabético");
     crear_barra_guia(a);
 }

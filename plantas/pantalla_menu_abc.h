@@ -7,6 +7,8 @@
 
 namespace salud {
 
+class app;
+
 inline constexpr miembro_lista lista_abc{.inicio = 130,
                                          .paso = 54,
                                          .caja = {0, 0, 0, 96},

@@ -37,7 +37,7 @@ draw_objetos_menu_cat2::draw_objetos_menu_cat2(app& a)
     const std::string titulo =
         cat >= 0 && cat < categorias_dolencias ? std::string(titulo_cat[std::size_t(cat)]) : "";
     a.crear<cabecera_guia>("mascara4", titulo_guia, titulo);
-    crear_volver(a, "volver_dolencias", "rm_menu");
+    crear_volver(a, "volver_dolencias", id_pantalla::menu);
     crear_barra_guia(a);
 }
 

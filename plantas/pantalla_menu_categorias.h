@@ -8,6 +8,8 @@
 
 namespace salud {
 
+class app;
+
 // Límite inferior fijo del desplazamiento de la lista de una categoría.
 double limite_lista_categoria(int categoria);
 

@@ -12,7 +12,7 @@
 namespace salud {
 
 boton_dolencia::boton_dolencia(int cat, double base)
-    : control("categoria_" + std::to_string(cat)), categoria(cat), altura_base(base) {
+    : con_app("categoria_" + std::to_string(cat)), categoria(cat), altura_base(base) {
     sprite = "spr_menus";
     papel = rol::boton;
     fotograma = cat;
@@ -37,7 +37,7 @@ rectangulo boton_dolencia::zona() const {
 
 void boton_dolencia::al_soltar(app& a) {
     a.g().categoria_mostrar = categoria;
-    a.ir_a("rm_menu_categorias");
+    a.ir_a(id_pantalla::menu_categorias);
 }
 
 void boton_dolencia::dibujar(app& a, lienzo& l) {
@@ -47,7 +47,7 @@ void boton_dolencia::dibujar(app& a, lienzo& l) {
 }
 
 control_dolencias::control_dolencias(app& a)
-    : control("control_dolencias"), lista_(lista_dolencias) {
+    : con_app("control_dolencias"), lista_(lista_dolencias) {
     profundidad = capa::fondo;
     a.g().offset = 0;
     a.g().banner_height = lista_.miembro().banner_height;
@@ -57,7 +57,7 @@ control_dolencias::control_dolencias(app& a)
         a.crear<boton_dolencia>(cat, base);
         base += entre_dolencias;
     }
-    crear_volver(a, "volver_abc", "rm_portada_plantas");
+    crear_volver(a, "volver_abc", id_pantalla::portada_plantas);
     a.crear<cabecera_guia>("mascara3", titulo_guia, "por dolencia");
     crear_barra_guia(a);
 }

@@ -6,7 +6,7 @@
 // botón para la categoría 7, que no tiene registros.
 #pragma once
 
-#include "ui/control.h"
+#include "app/control_app.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -24,7 +24,7 @@ inline constexpr double barra_x = 640;
 inline constexpr double barra_y = 150;
 }  // namespace disposicion_dolencias
 
-class boton_dolencia : public control {
+class boton_dolencia : public con_app<control> {
   public:
     boton_dolencia(int categoria, double altura_base);
     void paso(app& a) override;
@@ -36,7 +36,7 @@ class boton_dolencia : public control {
     double altura_base;
 };
 
-class control_dolencias : public control {
+class control_dolencias : public con_app<control> {
   public:
     explicit control_dolencias(app& a);
     void paso(app& a) override;

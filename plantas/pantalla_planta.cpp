@@ -51,7 +51,7 @@ double limite_planta(const maquetacion_planta& m, double abajo_vista) {
 }
 
 draw_objetos_planta::draw_objetos_planta(app& a)
-    : control("draw_objetos_planta"), lista_(lista_ficha_planta) {
+    : con_app("draw_objetos_planta"), lista_(lista_ficha_planta) {
     profundidad = capa::contenido;
     a.g().offset = 0;
     color_texto = color_texto_ficha(categoria_de(registro_mostrado(a.g())));
@@ -89,7 +89,7 @@ void draw_objetos_planta::dibujar(app& a, lienzo& l) {
                     alineacion_h::izquierda, paleta::negro);
 }
 
-mascara2::mascara2() : control("mascara2") {
+mascara2::mascara2() : con_app("mascara2") {
     profundidad = capa::cabecera;
 }
 
@@ -98,23 +98,22 @@ void mascara2::dibujar(app& a, lienzo& l) {
     l.imagen("spr_mascara", 0, 0, 0);
     l.imagen("spr_cabecera_simple", 0, 0, 0);
     l.imagen("spr_plantas", g.planta_mostrar, imagen_x, imagen_y);
-    l.texto("fnt_planta_titulo", registro_mostrado(g).nombre, nombres_x, nombre_y,
-            alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", registro_mostrado(g).nombre, nombres_x, nombre_y,
+                   alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
     l.texto("fnt_planta_subtitulo", registro_mostrado(g).nombre_latino, nombres_x, latin_y,
             alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
 }
 
-pie_categorias::pie_categorias() : control("pie_categorias") {
+pie_categorias::pie_categorias() : con_app("pie_categorias") {
     sprite = "spr_volver";
-    papel = rol::boton;
-    etiqueta_accesible = "Volver";
+    declarar(rol::volver, "Volver");
     x = barra_x;
     y = barra_y(4);
     profundidad = capa::barra;
 }
 
 void pie_categorias::al_soltar(app& a) {
-    a.ir_a(a.g().listado_plan == 0 ? "rm_menu_abc" : "rm_menu_categorias");
+    a.ir_a(a.g().listado_plan == 0 ? id_pantalla::menu_abc : id_pantalla::menu_categorias);
 }
 
 void preparar_planta(app& a) {

@@ -4,8 +4,8 @@
 // el registro mostrado: lo elige la lista o el carrusel en planta_mostrar.
 #pragma once
 
+#include "app/control_app.h"
 #include "app/globales.h"
-#include "ui/control.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -57,7 +57,7 @@ maquetacion_planta maquetar_planta(lienzo& l, const registro_planta& r, double e
 // El límite de abajo del offset para una columna medida.
 double limite_planta(const maquetacion_planta& m, double abajo_vista);
 
-class draw_objetos_planta : public control {
+class draw_objetos_planta : public con_app<control> {
   public:
     explicit draw_objetos_planta(app& a);
     void paso(app& a) override;
@@ -69,13 +69,13 @@ class draw_objetos_planta : public control {
     lista_desplazable lista_;
 };
 
-class mascara2 : public control {
+class mascara2 : public con_app<control> {
   public:
     mascara2();
     void dibujar(app& a, lienzo& l) override;
 };
 
-class pie_categorias : public control {
+class pie_categorias : public con_app<control> {
   public:
     pie_categorias();
     void al_soltar(app& a) override;

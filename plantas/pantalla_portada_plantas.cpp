@@ -16,39 +16,40 @@ void preparar_portada_plantas(app& a) {
 }
 
 controlador_portada_plantas::controlador_portada_plantas(app& a)
-    : control("controlador_portada_plantas") {
+    : con_app("controlador_portada_plantas") {
     profundidad = capa::fondo;
-    crear_columna_botones(
-        a, "spr_boton_guia", entradas_x, primera_entrada_y, entre_entradas,
-        {
-            {"bot_peso", "Control de peso",
-             [](app& x) {
-                 x.g().categoria_mostrar = 0;
-                 x.ir_a("rm_menu_categorias");
-             }},
-            {"bot_plantas_abc", "Plantas de la A a la Z", [](app& x) { x.ir_a("rm_menu_abc"); }},
-            {"bot_plantas_categoria", "Plantas por dolencia", [](app& x) { x.ir_a("rm_menu"); }},
-        });
+    crear_columna_botones(a, "spr_boton_guia", entradas_x, primera_entrada_y, entre_entradas,
+                          {
+                              {"bot_peso", "Control de peso",
+                               [&a](motor&) {
+                                   a.g().categoria_mostrar = 0;
+                                   a.ir_a(id_pantalla::menu_categorias);
+                               }},
+                              {"bot_plantas_abc", "Plantas de la A a la Z",
+                               [](motor& x) { x.ir_a(id_pantalla::menu_abc); }},
+                              {"bot_plantas_categoria", "Plantas por dolencia",
+                               [](motor& x) { x.ir_a(id_pantalla::menu); }},
+                          });
     a.crear<cabecera_guia>("mascara6", titulo_guia, "", true);
     struct cabecera {
         const char* nombre;
         const char* etiqueta;
-        const char* destino;
+        id_pantalla destino;
         double x;
     };
     const cabecera botones[] = {
-        {"boton_abc", "Carrusel", "rm_menu2", carrusel_x},
-        {"boton_problemas", "Dolencias", "rm_menu", dolencias_x},
-        {"cabecera_portada", "Ayuda", "rm_guia", ayuda_x},
+        {"boton_abc", "Carrusel", id_pantalla::menu2, carrusel_x},
+        {"boton_problemas", "Dolencias", id_pantalla::menu, dolencias_x},
+        {"cabecera_portada", "Ayuda", id_pantalla::guia, ayuda_x},
     };
     for (const auto& c : botones) {
         auto& b = a.crear<boton>(
             c.nombre, "spr_boton_cabecera_guia", c.x, cabecera_y,
-            [d = std::string(c.destino)](app& x) { x.ir_a(d); }, c.etiqueta);
-        b.profundidad = capa::barra;
+            [d = c.destino](motor& x) { x.ir_a(d); }, c.etiqueta);
+        b.profundidad = capa::cabecera;  // creado tras la cabecera, encima de ella
         b.fuente_etiqueta = "fnt_menu_cat";
     }
-    crear_volver(a, "vovler_portada_plantas", "rm_portada");
+    crear_volver(a, "vovler_portada_plantas", id_pantalla::portada);
     crear_barra_guia(a);
 }
 

@@ -3,7 +3,7 @@
 // No lee el catálogo: solo lleva a las pantallas que lo muestran.
 #pragma once
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -24,7 +24,7 @@ inline constexpr double ancho_aviso = 360;
 inline constexpr double interlineado_aviso = 28;
 }  // namespace disposicion_portada_plantas
 
-class controlador_portada_plantas : public control {
+class controlador_portada_plantas : public con_app<control> {
   public:
     explicit controlador_portada_plantas(app& a);
     void dibujar(app& a, lienzo& l) override;

@@ -69,7 +69,7 @@ almacen_archivo::almacen_archivo(std::filesystem::path carpeta)
     : carpeta_(std::move(carpeta)), archivo_(carpeta_ / "base.ini") {
     // Un temporal solo se escribe con la carpeta bloqueada: si nadie la tiene, los que
     // haya son de una escritura interrumpida y nunca son la verdad.
-    const int fd = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(destino().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         limpiar_temporales();
@@ -106,18 +106,30 @@ bool almacen_archivo::bloquear() {
     if (cerrojo_ >= 0) return true;
     std::error_code ec;
     std::filesystem::create_directories(carpeta_, ec);
-    const int fd = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return fallo(motivo_de_error(errno));
-    int r;
-    do r = ::flock(fd, LOCK_EX);
-    while (r != 0 && errno == EINTR);
-    if (r != 0) {
-        const int e = errno;
+    // El cerrojo va donde vive el archivo de verdad, que es también donde se hace el
+    // rename: dos carpetas de datos cuyo base.ini enlaza al mismo archivo se excluyen.
+    // Si el enlace cambia mientras se espera, se bloquea la carpeta nueva.
+    for (int intento = 0; intento < 8; ++intento) {
+        const std::filesystem::path donde = destino().parent_path();
+        std::filesystem::create_directories(donde, ec);
+        const int fd = ::open(donde.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return fallo(motivo_de_error(errno));
+        int r;
+        do r = ::flock(fd, LOCK_EX);
+        while (r != 0 && errno == EINTR);
+        if (r != 0) {
+            const int e = errno;
+            ::close(fd);
+            return fallo("no se ha podido bloquear la carpeta del diario (" + motivo_de_error(e) +
+                         ")");
+        }
+        if (destino().parent_path() == donde) {
+            cerrojo_ = fd;
+            return true;
+        }
         ::close(fd);
-        return fallo("no se ha podido bloquear la carpeta del diario (" + motivo_de_error(e) + ")");
     }
-    cerrojo_ = fd;
-    return true;
+    return fallo("el enlace de base.ini cambia sin parar; vuelve a intentarlo");
 }
 
 void almacen_archivo::desbloquear() {

@@ -4,7 +4,8 @@
 // Si base.ini es un enlace simbólico, se sustituye el archivo al que apunta y el enlace
 // sigue siendo enlace. Solo lee archivos normales de hasta 64 MiB, sin quedarse nunca
 // esperando (una tubería, un dispositivo o una carpeta no se leen ni se pisan).
-// El cerrojo entre procesos es un flock sobre la carpeta: no deja archivos de más.
+// El cerrojo entre procesos es un flock sobre la carpeta donde vive el archivo de verdad
+// (la del destino del enlace, si base.ini lo es): no deja archivos de más.
 // No interpreta los bytes: eso es del códec INI y del diario.
 #pragma once
 
@@ -60,7 +61,7 @@ class almacen_archivo : public almacen {
 
     std::filesystem::path carpeta_;
     std::filesystem::path archivo_;
-    int cerrojo_ = -1;  // la carpeta abierta, mientras está bloqueada
+    int cerrojo_ = -1;  // la carpeta del destino abierta, mientras está bloqueada
     std::string motivo_;
 };
 

@@ -6,6 +6,7 @@
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -13,19 +14,20 @@ void preparar_test_imc(app& a) {
     a.crear<controlador_imc>(a);
 }
 
-controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
+controlador_imc::controlador_imc(app& a) : con_app("controlador_imc") {
     using namespace disposicion_imc;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::solo_home);
     a.crear<boton>(
         "bot_ver_resultado", "spr_boton_grande", centro_x, boton_resultado_y,
-        [](app& x) { x.ir_a("rm_imc_resultado"); }, "Ver resultado");
-    crear_volver_contextual(a);
+        [](motor& x) { x.ir_a(id_pantalla::imc_resultado); }, "Ver resultado");
+    crear_volver(a, "volver", id_pantalla::portada);
     // Los valores de antes no se guardan: cada entrada empieza de nuevo.
     a.g().imc_altura = imc_altura_inicial;
     a.g().imc_peso = imc_peso_inicial;
     struct paso_imc {
         const char* nombre;
+        const char* etiqueta;
         const char* sprite;
         double x;
         double y;
@@ -33,23 +35,27 @@ controlador_imc::controlador_imc(app& a) : control("controlador_imc") {
         int cambio;
     };
     const paso_imc pasos[] = {
-        {"altura_mas", "spr_imc_mas", centro_x - paso_dx, fila_altura_y, &globales::imc_altura, 1},
-        {"altura_menos", "spr_imc_menos", centro_x + paso_dx, fila_altura_y, &globales::imc_altura,
-         -1},
-        {"peso_mas", "spr_imc_mas", centro_x - paso_dx, fila_peso_y, &globales::imc_peso, 1},
-        {"peso_menos", "spr_imc_menos", centro_x + paso_dx, fila_peso_y, &globales::imc_peso, -1},
+        {"altura_mas", "Más altura", "spr_imc_mas", centro_x - paso_dx, fila_altura_y,
+         &globales::imc_altura, 1},
+        {"altura_menos", "Menos altura", "spr_imc_menos", centro_x + paso_dx, fila_altura_y,
+         &globales::imc_altura, -1},
+        {"peso_mas", "Más peso", "spr_imc_mas", centro_x - paso_dx, fila_peso_y,
+         &globales::imc_peso, 1},
+        {"peso_menos", "Menos peso", "spr_imc_menos", centro_x + paso_dx, fila_peso_y,
+         &globales::imc_peso, -1},
     };
     for (const auto& p : pasos)
         a.crear<boton>(p.nombre, p.sprite, p.x, p.y,
-                       [campo = p.campo, cambio = p.cambio](app& x) { x.g().*campo += cambio; });
+                       [campo = p.campo, cambio = p.cambio, &a](motor&) { a.g().*campo += cambio; })
+            .declarar(rol::boton, p.etiqueta);
 }
 
 void controlador_imc::dibujar(app& a, lienzo& l) {
     using namespace disposicion_imc;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_titulo_imc", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Calcula tu IMC", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Calcula tu IMC", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
     const struct {
         const char* rotulo;
         double y;

@@ -3,7 +3,7 @@
 // vuelve a poner 160 cm y 60 kg. No calcula nada: eso es de la pantalla de resultado.
 #pragma once
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -16,7 +16,7 @@ inline constexpr double paso_dx = 190;             // del valor a cada paso
 inline constexpr double boton_resultado_y = 540;
 }  // namespace disposicion_imc
 
-class controlador_imc : public control {
+class controlador_imc : public con_app<control> {
   public:
     explicit controlador_imc(app& a);
     void dibujar(app& a, lienzo& l) override;

@@ -9,6 +9,7 @@
 #include "salud/imc.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -39,19 +40,19 @@ void preparar_imc_resultado(app& a) {
 }
 
 controlador_imc_resultado::controlador_imc_resultado(app& a)
-    : control("controlador_imc_resultado"),
+    : con_app("controlador_imc_resultado"),
       resultado_imc(indice_masa_corporal(a.g().imc_altura, a.g().imc_peso)) {
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::solo_home);
-    crear_volver(a, "volver_imc", "rm_test_imc");
+    crear_volver(a, "volver_imc", id_pantalla::test_imc);
 }
 
 void controlador_imc_resultado::dibujar(app&, lienzo& l) {
     using namespace disposicion_imc_resultado;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     l.imagen("spr_resultado", 0, 0, 0);
-    l.texto("fnt_planta_titulo", "Tu resultado", 40, 47, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, "fnt_planta_titulo", "Tu resultado", 40, 47, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
 
     // "Tu IMC:" y el número, como una sola fila centrada.
     const std::string rotulo = "Tu IMC:";

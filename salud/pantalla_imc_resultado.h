@@ -3,7 +3,7 @@
 // la leyenda de las clases. El cálculo y los textos están en salud/imc.h.
 #pragma once
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -16,7 +16,7 @@ inline constexpr double leyenda_paso = 50;
 inline constexpr double leyenda_x = 330;  // borde izquierdo de las líneas de la leyenda
 }  // namespace disposicion_imc_resultado
 
-class controlador_imc_resultado : public control {
+class controlador_imc_resultado : public con_app<control> {
   public:
     explicit controlador_imc_resultado(app& a);
     void dibujar(app& a, lienzo& l) override;

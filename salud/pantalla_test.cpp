@@ -32,19 +32,19 @@ void preparar_test(app& a) {
     a.crear<controlador_test>(a);
 }
 
-controlador_test::controlador_test(app& a) : control("controlador_test") {
+controlador_test::controlador_test(app& a) : con_app("controlador_test") {
     using namespace disposicion_test;
     profundidad = capa::fondo;
     // Con el test ya terminado no se crean: ni un toque del primer fotograma responde.
     if (!test_terminado(posicion(a.g()))) {
         a.crear<boton>(
             "test_si", "spr_test_si", centro_x - botones_dx, botones_y,
-            [](app& x) { contestar(x, true); }, "Sí");
+            [&a](motor&) { contestar(a, true); }, "Sí");
         a.crear<boton>(
             "test_no", "spr_test_no", centro_x + botones_dx, botones_y,
-            [](app& x) { contestar(x, false); }, "No");
+            [&a](motor&) { contestar(a, false); }, "No");
     }
-    crear_volver(a, "volver_test", "rm_portada");
+    crear_volver(a, "volver_test", id_pantalla::portada);
 }
 
 void controlador_test::paso(app& a) {
@@ -59,22 +59,27 @@ void controlador_test::dibujar(app& a, lienzo& l) {
     const int n = std::clamp(g.pregunta_actual, 0, preguntas_test);
     l.imagen("spr_test_fondo", 0, 0, 0);
     l.imagen("spr_cabecera_preguntas", n, 0, 0);
-    l.texto(fuente_pregunta, "Test de hábitos de salud", 40, 48, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::blanco);
+    dibujar_titulo(l, fuente_pregunta, "Test de hábitos de salud", 40, 48, alineacion_h::izquierda,
+                   alineacion_v::centro, paleta::blanco);
     const std::string progreso = n < preguntas_test ? "Pregunta " + std::to_string(n + 1) + " de 7"
                                                     : std::string("Test completado");
     l.texto("fnt_planta_subtitulo", progreso, 776, 86, alineacion_h::centro, alineacion_v::centro,
             paleta::blanco);
     l.imagen("spr_fondo_pregunta", 0, centro_x, centro_panel_y);
 
+    // La pregunta, o el resultado, se lee como un párrafo, no línea a línea.
     if (n < preguntas_test) {
-        dibujar_lineas(
-            l, partir_equilibrado(l, fuente_pregunta, g.preguntas[std::size_t(n)], ancho_texto));
+        const std::string& pregunta = g.preguntas[std::size_t(n)];
+        l.marcar(marca::grupo, pregunta);
+        dibujar_lineas(l, partir_equilibrado(l, fuente_pregunta, pregunta, ancho_texto));
+        l.marcar(marca::cierre);
     } else {
-        auto lineas =
-            partir_equilibrado(l, fuente_pregunta, texto_cumple(g.respuesta_si), ancho_texto);
+        const std::string cumple = texto_cumple(g.respuesta_si);
+        auto lineas = partir_equilibrado(l, fuente_pregunta, cumple, ancho_texto);
         lineas.emplace_back(linea_resultado(g.respuesta_si));
+        l.marcar(marca::grupo, cumple + " " + lineas.back());
         dibujar_lineas(l, lineas);
+        l.marcar(marca::cierre);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "app/control_app.h"
 
 namespace salud {
 
@@ -22,7 +22,7 @@ inline constexpr double botones_y = 530;
 inline constexpr double botones_dx = 150;  // de centro_x al centro de cada botón
 }  // namespace disposicion_test
 
-class controlador_test : public control {
+class controlador_test : public con_app<control> {
   public:
     explicit controlador_test(app& a);
     void paso(app& a) override;

@@ -9,7 +9,7 @@ boton::boton(std::string nombre, std::string spr, double px, double py, accion_t
              std::string texto)
     : control(std::move(nombre)), accion(std::move(a)), etiqueta(std::move(texto)) {
     sprite = std::move(spr);
-    papel = sprite.starts_with("spr_flecha") ? rol::flecha : rol::boton;
+    papel = rol::boton;
     x = px;
     y = py;
 }
@@ -23,20 +23,20 @@ rectangulo boton::zona() const {
     return z;
 }
 
-void boton::al_pulsar(app&) {
+void boton::al_pulsar(motor&) {
     fotograma = 1;
 }
 
-void boton::al_salir(app&) {
+void boton::al_salir(motor&) {
     if (tiene_salida) fotograma = 0;
 }
 
-void boton::al_soltar(app& a) {
+void boton::al_soltar(motor& a) {
     fotograma = 0;
     if (accion) accion(a);
 }
 
-void boton::dibujar(app& a, lienzo& l) {
+void boton::dibujar(motor& a, lienzo& l) {
     control::dibujar(a, l);
     if (!visible || etiqueta.empty()) return;
     const rectangulo z = zona();
@@ -47,11 +47,9 @@ void boton::dibujar(app& a, lienzo& l) {
             fuente(fuente_etiqueta).tinta);
 }
 
-void boton::describir(const app&, nodo_semantico& n) const {
+void boton::describir(const motor&, nodo_semantico& n) const {
     n.papel = papel;
-    n.etiqueta = !etiqueta.empty()             ? etiqueta
-                 : !etiqueta_accesible.empty() ? etiqueta_accesible
-                                               : std::string(etiqueta_de_icono(nombre));
+    n.etiqueta = etiqueta.empty() ? etiqueta_accesible : etiqueta;
     // En la barra el fotograma 1 marca la sección; los demás botones solo lo tienen pulsados.
     if (!tiene_salida && fotograma_entero() == 1) n.estado = "actual";
 }
@@ -71,25 +69,12 @@ double barra_y(int hueco) {
 boton_volver::boton_volver(std::string nombre, accion_t a)
     : boton(std::move(nombre), "spr_volver", barra_x, barra_y(4), std::move(a)) {
     profundidad = capa::barra;
+    declarar(rol::volver, "Volver");
 }
 
-// Las acciones reciben la app; el motor que las crea es la misma, y vive más que ellas.
-boton_volver& crear_volver(motor& a, std::string nombre, std::string destino) {
-    return a.crear<boton_volver>(std::move(nombre),
-                                 [&a, destino = std::move(destino)](app&) { a.ir_a(destino); });
-}
-
-std::string_view destino_volver(std::string_view pantalla) {
-    if (pantalla == "rm_anadir_entrada" || pantalla == "rm_test_imc") return "rm_portada";
-    if (pantalla == "rm_alerta") return "rm_anadir_entrada";
-    return {};
-}
-
-boton_volver& crear_volver_contextual(motor& a) {
-    return a.crear<boton_volver>("volver", [&a](app&) {
-        const auto destino = destino_volver(a.pantalla_actual());
-        if (!destino.empty()) a.ir_a(destino);
-    });
+// El motor que crea el botón es el que luego llama a su acción, y vive más que ella.
+boton_volver& crear_volver(motor& a, std::string nombre, id_pantalla destino) {
+    return a.crear<boton_volver>(std::move(nombre), [&a, destino](motor&) { a.ir_a(destino); });
 }
 
 }  // namespace salud

@@ -22,17 +22,17 @@ namespace salud {
 
 class boton : public control {
   public:
-    using accion_t = std::function<void(app&)>;
+    using accion_t = std::function<void(motor&)>;
 
     boton(std::string nombre, std::string sprite, double x, double y, accion_t accion,
           std::string etiqueta = {});
 
-    void al_pulsar(app&) override;
-    void al_salir(app&) override;
-    void al_soltar(app& a) override;
-    void dibujar(app& a, lienzo& l) override;
+    void al_pulsar(motor&) override;
+    void al_salir(motor&) override;
+    void al_soltar(motor& a) override;
+    void dibujar(motor& a, lienzo& l) override;
     // Su etiqueta, o la de su icono; "actual" cuando marca la sección en que se está.
-    void describir(const app& a, nodo_semantico& n) const override;
+    void describir(const motor& a, nodo_semantico& n) const override;
 
     accion_t accion;
     std::string etiqueta;  // texto centrado sobre la imagen, si lo tiene
@@ -67,10 +67,7 @@ class boton_volver : public boton {
     boton_volver(std::string nombre, accion_t accion);
 };
 
-// Volver a una pantalla fija.
-boton_volver& crear_volver(motor& a, std::string nombre, std::string destino);
-// `volver`: su destino depende de la pantalla en que está; en otras no hace nada.
-boton_volver& crear_volver_contextual(motor& a);
-std::string_view destino_volver(std::string_view pantalla);
+// Volver a una pantalla fija, que da quien lo crea.
+boton_volver& crear_volver(motor& a, std::string nombre, id_pantalla destino);
 
 }  // namespace salud

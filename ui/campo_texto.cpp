@@ -73,7 +73,7 @@ void campo_texto::enfocar() {
     recien_enfocado_ = true;
 }
 
-void campo_texto::al_soltar(app&) {
+void campo_texto::al_soltar(motor&) {
     enfocar();
     if (al_enfocar) al_enfocar(m_);
 }
@@ -114,7 +114,7 @@ void campo_texto::borrar_ultimo() {
     if (!texto_.empty()) texto_.pop_back();
 }
 
-void campo_texto::paso(app&) {
+void campo_texto::paso(motor&) {
     motor& a = m_;
     if (!enfocado()) return;
     ++parpadeo_;
@@ -142,7 +142,7 @@ void campo_texto::paso(app&) {
     }
 }
 
-void campo_texto::dibujar(app&, lienzo& l) {
+void campo_texto::dibujar(motor&, lienzo& l) {
     if (!visible) return;
     const bool foco = enfocado();
     m_.publicar_campo({caja.izquierda, caja.arriba, caja.derecha, caja.abajo,

@@ -40,9 +40,9 @@ class campo_texto : public control {
     campo_texto(motor& m, std::string nombre, rectangulo caja, std::string rotulo,
                 variante_campo variante = variante_campo::texto, std::size_t maximo = 51);
 
-    void al_soltar(app&) override;
-    void paso(app&) override;
-    void dibujar(app&, lienzo& l) override;
+    void al_soltar(motor&) override;
+    void paso(motor&) override;
+    void dibujar(motor&, lienzo& l) override;
     rectangulo zona() const override { return caja; }
 
     bool enfocado() const;

@@ -7,7 +7,7 @@
 
 namespace salud {
 
-void control::paso(app&) {
+void control::paso(motor&) {
     if (velocidad == 0 || sprite.empty()) return;
     const auto* info = manifiesto::incorporado().buscar(sprite);
     const int n = info ? info->fotogramas : 1;
@@ -15,7 +15,7 @@ void control::paso(app&) {
     if (fotograma >= n) fotograma = std::fmod(fotograma, double(n));
 }
 
-void control::dibujar(app&, lienzo& l) {
+void control::dibujar(motor&, lienzo& l) {
     if (visible && !sprite.empty()) l.imagen(sprite, fotograma_entero(), x, y);
 }
 
@@ -27,10 +27,15 @@ rectangulo control::zona() const {
     return {izq, arr, izq + info->ancho, arr + info->alto};
 }
 
-void control::describir(const app&, nodo_semantico& n) const {
+void control::describir(const motor&, nodo_semantico& n) const {
     n.papel = papel;
-    n.etiqueta =
-        etiqueta_accesible.empty() ? std::string(etiqueta_de_icono(nombre)) : etiqueta_accesible;
+    n.etiqueta = etiqueta_accesible;
+}
+
+control& control::declarar(rol r, std::string etiqueta) {
+    papel = r;
+    etiqueta_accesible = std::move(etiqueta);
+    return *this;
 }
 
 int control::fotograma_entero() const {

@@ -15,13 +15,14 @@
 
 namespace salud {
 
-class app;
+class motor;
 
 // Capas de dibujo, de la que queda debajo a la que queda encima.
 enum class capa { fondo = 0, contenido = 1, controles = 2, cabecera = 3, barra = 4 };
 
 // Papel de un control en la descripción accesible; ninguno: no actúa ni se anuncia.
-enum class rol { ninguno, titulo, texto, boton, fila, interruptor, flecha, campo };
+// volver: el botón que lleva a la pantalla anterior (Escape lo pulsa).
+enum class rol { ninguno, titulo, texto, boton, fila, interruptor, flecha, campo, volver };
 
 struct rectangulo {
     double izquierda = 0;
@@ -43,19 +44,22 @@ class control {
     control(const control&) = delete;
     control& operator=(const control&) = delete;
 
-    virtual void al_pulsar(app&) {}
-    virtual void al_salir(app&) {}
-    virtual void al_soltar(app&) {}
+    virtual void al_pulsar(motor&) {}
+    virtual void al_salir(motor&) {}
+    virtual void al_soltar(motor&) {}
     // Lógica por fotograma; la de base anima la imagen a `velocidad` fotogramas por fotograma.
-    virtual void paso(app&);
+    virtual void paso(motor&);
     // Dibujo; el de base pinta la imagen en su fotograma.
-    virtual void dibujar(app&, lienzo&);
+    virtual void dibujar(motor&, lienzo&);
     // Zona de toque: el rectángulo del fotograma en la posición, según el origen.
     virtual rectangulo zona() const;
 
     // Cómo se presenta en la descripción accesible: rellena papel, etiqueta y estado.
     // La de base copia `papel` y `etiqueta_accesible`; vacía, valen los textos que dibuja.
-    virtual void describir(const app&, nodo_semantico& n) const;
+    virtual void describir(const motor&, nodo_semantico& n) const;
+    // Lo que el control es para quien no ve la pantalla, dicho donde se crea: su papel y
+    // su etiqueta en español (vacía: la forman los textos que dibuja).
+    control& declarar(rol r, std::string etiqueta = {});
 
     int fotograma_entero() const;
 

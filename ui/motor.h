@@ -4,8 +4,8 @@
 // incluye nada de app/. No guarda estado ni dibuja.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "plataforma/plataforma.h"
@@ -15,6 +15,10 @@ namespace salud {
 
 class lienzo_descriptor;
 class lista_desplazable;
+
+// El identificador de una pantalla. Sus valores los declara app/pantallas.h: aquí solo se
+// pasa de mano en mano (el destino de un botón de volver, la pantalla actual).
+enum class id_pantalla : std::uint8_t;
 
 // La zona visible tras el ajuste de vista, en unidades lógicas.
 struct vista {
@@ -29,8 +33,8 @@ class motor {
   public:
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
-    virtual void ir_a(std::string_view pantalla) = 0;
-    virtual std::string_view pantalla_actual() const = 0;
+    virtual void ir_a(id_pantalla p) = 0;
+    virtual id_pantalla pantalla_actual() const = 0;
     // Si ya se pidió un cambio de pantalla en este fotograma: otra petición perdería, así
     // que quien la haría tampoco debe tocar el estado que la acompaña.
     virtual bool cambio_pedido() const = 0;

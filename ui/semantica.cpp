@@ -1,76 +1,12 @@
 #include "ui/semantica.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <utility>
 
 namespace salud {
 
 namespace {
-
-constexpr double fin_contenido = 996;  // la barra lateral empieza aquí
-constexpr double fin_cabecera = 130;   // lo que acaba más arriba es de la cabecera
-
-struct par {
-    std::string_view clave;
-    std::string_view valor;
-};
-
-constexpr std::array iconos{
-    par{"bot_home", "Inicio"},
-    par{"bot_cesta", "Menú del día"},
-    par{"bot_menu", "Añadir comida"},
-    par{"bot_calendario", "Calendario"},
-    par{"home_plantas", "Inicio de la guía"},
-    par{"bot_perder_peso", "Plantas para perder peso"},
-    par{"bot_abc", "Plantas de la A a la Z"},
-    par{"bot_categorias", "Plantas por dolencia"},
-    par{"alerta", "Aviso de la semana"},
-    par{"calen_izquierda", "Mes anterior"},
-    par{"calen_derecha", "Mes siguiente"},
-    par{"bot_izq_filtro", "Mes anterior"},
-    par{"bot_der_filtro", "Mes siguiente"},
-    par{"altura_mas", "Más altura"},
-    par{"altura_menos", "Menos altura"},
-    par{"peso_mas", "Más peso"},
-    par{"peso_menos", "Menos peso"},
-    par{"test_si", "Sí"},
-    par{"test_no", "No"},
-    par{"bot_slider", "Siguiente planta"},
-};
-
-constexpr std::array titulos{
-    par{"rm_preportada", "Tu salud, día a día"},
-    par{"rm_portada", "Controla tu peso"},
-    par{"rm_anadir_entrada", "Diario de calorías"},
-    par{"rm_alerta", "Aviso de la semana"},
-    par{"rm_menu_diario", "Comidas del día"},
-    par{"rm_menu_diario_categorias", "Tipos de alimento"},
-    par{"rm_menu_platos", "Platos"},
-    par{"rm_ficha_producto", "Ficha del plato"},
-    par{"rm_mi_menu", "Tu menú del día"},
-    par{"rm_quitar_menu", "Quitar del menú"},
-    par{"rm_calendario", "Calendario"},
-    par{"rm_estadisticas", "Estadísticas del mes"},
-    par{"rm_test_imc", "Calcula tu IMC"},
-    par{"rm_imc_resultado", "Tu IMC"},
-    par{"rm_test", "Test de hábitos de salud"},
-    par{"rm_portada_plantas", "Guía de plantas"},
-    par{"rm_menu_abc", "Plantas de la A a la Z"},
-    par{"rm_menu", "Plantas por dolencia"},
-    par{"rm_menu_categorias", "Plantas de una dolencia"},
-    par{"rm_planta", "Planta"},
-    par{"rm_guia", "Cómo usar esta guía"},
-    par{"rm_menu2", "Carrusel de plantas"},
-};
-
-template <std::size_t N>
-std::string_view buscar_en(const std::array<par, N>& t, std::string_view clave) {
-    for (const auto& p : t)
-        if (p.clave == clave) return p.valor;
-    return {};
-}
 
 rectangulo unir(const rectangulo& a, const rectangulo& b) {
     if (a.derecha <= a.izquierda && a.abajo <= a.arriba) return b;
@@ -93,17 +29,6 @@ void juntar(std::string& etiqueta, std::string_view texto) {
 
 }  // namespace
 
-std::string_view etiqueta_de_icono(std::string_view control) {
-    if (control.starts_with("volver") || control == "vovler_portada_plantas" ||
-        control == "pie_categorias")
-        return "Volver";
-    return buscar_en(iconos, control);
-}
-
-std::string_view titulo_de_pantalla(std::string_view pantalla) {
-    return buscar_en(titulos, pantalla);
-}
-
 const nodo_semantico* vista_semantica::titulo() const {
     for (const auto& n : nodos)
         if (n.papel == rol::titulo) return &n;
@@ -125,22 +50,22 @@ const nodo_semantico* vista_semantica::buscar(std::string_view etiqueta, rol pap
 void lienzo_descriptor::empezar(std::string_view pantalla) {
     vista_.pantalla = pantalla;
     vista_.nodos.clear();
-    de_contenido_.clear();
+    capas_.clear();
     abiertos_.clear();
     marcas_.clear();
     nombres_.clear();
     omitir_ = 0;
-    control_de_contenido_ = false;
+    capa_actual_ = capa::contenido;
 }
 
 std::size_t lienzo_descriptor::anadir(nodo_semantico n) {
     vista_.nodos.push_back(std::move(n));
-    de_contenido_.push_back(control_de_contenido_);
+    capas_.push_back(capa_actual_);
     return vista_.nodos.size() - 1;
 }
 
-void lienzo_descriptor::abrir_control(const app& a, const control& c) {
-    control_de_contenido_ = c.profundidad == capa::contenido;
+void lienzo_descriptor::abrir_control(const motor& a, const control& c) {
+    capa_actual_ = c.profundidad;
     control_actual_ = c.nombre;
     nodo_semantico n;
     n.papel = rol::ninguno;
@@ -162,7 +87,7 @@ void lienzo_descriptor::cerrar_control() {
     }
     omitir_ = 0;
     marcas_.clear();
-    control_de_contenido_ = false;
+    capa_actual_ = capa::contenido;
     control_actual_ = {};
 }
 
@@ -173,7 +98,7 @@ void lienzo_descriptor::abrir_fila(int fila, struct rectangulo caja) {
     n.indice = fila;
     n.caja = caja;
     const std::size_t i = anadir(std::move(n));
-    de_contenido_[i] = true;
+    capas_[i] = capa::contenido;
     abiertos_.push_back({i, true, false});
 }
 
@@ -218,8 +143,6 @@ void lienzo_descriptor::texto(std::string_view fuente, std::string_view t, doubl
     nodo_semantico n;
     n.etiqueta = sin_espacios(t);
     n.caja = caja_texto(fuente, t, x, y, ah, av);
-    // El texto grande de la banda de cabecera es el título de la pantalla.
-    if (fuente == "fnt_planta_titulo" && n.caja.abajo <= fin_cabecera) n.papel = rol::titulo;
     anadir(std::move(n));
 }
 
@@ -273,33 +196,26 @@ const vista_semantica& lienzo_descriptor::terminar() {
         }
         orden.push_back(i);
     }
+    // El orden lo da la capa del control que dibujó cada nodo, no su sitio: el título, la
+    // cabecera, el contenido y la barra lateral, con su botón de volver al final.
     const auto franja = [&](std::size_t i) {
-        const auto& n = nodos[i];
-        if (n.papel == rol::titulo) return 0;
-        if (n.caja.izquierda >= fin_contenido) return 3;
-        if (!de_contenido_[i] && n.caja.abajo <= fin_cabecera) return 1;
-        return 2;
+        if (nodos[i].papel == rol::titulo) return 0;
+        switch (capas_[i]) {
+            case capa::cabecera:
+                return 1;
+            case capa::barra:
+                return nodos[i].papel == rol::volver ? 4 : 3;
+            default:
+                return 2;
+        }
     };
-    std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
-        const int fa = franja(a);
-        const int fb = franja(b);
-        if (fa != fb) return fa < fb;
-        // La barra lateral, de arriba abajo; lo demás, en orden de dibujo.
-        if (fa == 3) return nodos[a].caja.arriba < nodos[b].caja.arriba;
-        return false;
-    });
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](std::size_t a, std::size_t b) { return franja(a) < franja(b); });
     std::vector<nodo_semantico> ordenados;
-    ordenados.reserve(orden.size() + 1);
-    if (!hay_titulo) {
-        nodo_semantico t;
-        t.papel = rol::titulo;
-        t.etiqueta = titulo_de_pantalla(vista_.pantalla);
-        t.caja = {0, 0, fin_contenido, 100};
-        if (!t.etiqueta.empty()) ordenados.push_back(std::move(t));
-    }
+    ordenados.reserve(orden.size());
     for (const std::size_t i : orden) ordenados.push_back(std::move(nodos[i]));
     nodos = std::move(ordenados);
-    de_contenido_.clear();
+    capas_.clear();
     abiertos_.clear();
     nombres_.clear();
     return vista_;

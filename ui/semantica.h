@@ -8,8 +8,10 @@
 // (título, grupo, omitir) agrupan lo demás. Solo existe cuando alguien la pide: sin
 // petición el motor dibuja directamente en el lienzo real y no cuesta nada.
 //
-// Orden de lectura: el título; lo de la cabecera (arriba del todo, no desplazable); el
-// contenido en orden de dibujo; la barra lateral, de arriba abajo.
+// Cada control declara al crearse su papel y su etiqueta (control::declarar); el título lo
+// marca quien lo dibuja (dibujar_titulo). Orden de lectura, por la capa de cada control:
+// el título; la cabecera; el contenido; la barra lateral y, al final, su botón de volver;
+// dentro de cada capa, en orden de dibujo.
 #pragma once
 
 #include <string>
@@ -48,17 +50,12 @@ struct vista_semantica {
     const nodo_semantico* buscar(std::string_view etiqueta, rol papel) const;
 };
 
-// Etiqueta de los botones que solo llevan icono, por nombre de control; "" si no se sabe.
-std::string_view etiqueta_de_icono(std::string_view control);
-// Título de una pantalla que no dibuja el suyo con la marca de título.
-std::string_view titulo_de_pantalla(std::string_view pantalla);
-
 class lienzo_descriptor : public lienzo {
   public:
     explicit lienzo_descriptor(lienzo& real) : real_(&real) {}
 
     void empezar(std::string_view pantalla);
-    void abrir_control(const app& a, const control& c);
+    void abrir_control(const motor& a, const control& c);
     void cerrar_control();
     // Una fila del control que se está dibujando (el controlador de la lista).
     void abrir_fila(int fila, struct rectangulo caja);
@@ -102,10 +99,10 @@ class lienzo_descriptor : public lienzo {
 
     lienzo* real_;
     vista_semantica vista_;
-    std::vector<bool> de_contenido_;  // por nodo: fila, o dibujado por un control de contenido
+    std::vector<capa> capas_;  // por nodo: la capa del control que lo dibujó (filas: contenido)
     std::vector<abierto> abiertos_;
     int omitir_ = 0;
-    bool control_de_contenido_ = false;
+    capa capa_actual_ = capa::contenido;
     std::string_view control_actual_;
     std::vector<marca> marcas_;
     std::unordered_map<std::string, double> anchos_;

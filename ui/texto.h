@@ -26,4 +26,9 @@ double alto_partido(lienzo& l, std::string_view fuente, std::string_view texto, 
 double dibujar_partido(lienzo& l, std::string_view fuente, std::string_view texto, double x,
                        double y, double ancho, double separacion, alineacion_h ah, color c);
 
+// Dibuja el título de la pantalla y lo marca como tal: la descripción accesible lo lee
+// primero y el navegador lo anuncia al llegar. Una pantalla dibuja uno.
+void dibujar_titulo(lienzo& l, std::string_view fuente, std::string_view texto, double x, double y,
+                    alineacion_h ah, alineacion_v av, color c);
+
 }  // namespace salud

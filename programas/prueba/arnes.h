@@ -89,7 +89,7 @@ class arnes {
     void retroceso();
     void intro();
 
-    std::string_view pantalla() const { return app_->pantalla_actual(); }
+    std::string_view pantalla() const { return app_->nombre_pantalla_actual(); }
     control* control_llamado(std::string_view nombre) const { return app_->buscar(nombre); }
     const std::vector<trazo>& dibujado() const { return lienzo_.trazos; }
     // Textos dibujados en el último fotograma, en orden.

@@ -188,7 +188,7 @@ entrada_fotograma bucle_web::recoger_entrada() {
 
 void bucle_web::un_fotograma() {
     const entrada_fotograma e = recoger_entrada();
-    const bool en_arranque = app_.pantalla_actual() == "rm_preportada";
+    const bool en_arranque = app_.en_arranque();
     const int vista = js_estado_vista();
     if (vista & 1) app_.forzar_dibujo();
     app_.tapar((vista & 2) != 0);
@@ -221,14 +221,14 @@ void bucle_web::un_fotograma() {
         js_destapar();
     }
     // En el menú principal el gesto atrás sale de la página; en las demás, es la tecla atrás.
-    const bool atrapar = app_.pantalla_actual() != "rm_portada";
+    const bool atrapar = !app_.sale_con_atras();
     if (atrapar != atrapando_atras_) {
         atrapando_atras_ = atrapar;
         js_atrapar_atras(atrapar ? 1 : 0);
     }
     // Solo el botón de entrar saca de la pantalla de arranque: es el gesto del usuario que
     // deja pedir pantalla completa.
-    if (en_arranque && app_.pantalla_actual() != "rm_preportada") {
+    if (en_arranque && !app_.en_arranque()) {
         js_pedir_horizontal();
     }
     if (reflejo) reflejo->publicar();

@@ -24,6 +24,7 @@ const char* nombre_rol(rol r) {
         case rol::titulo:
             return "titulo";
         case rol::boton:
+        case rol::volver:
             return "boton";
         case rol::fila:
             return "fila";

@@ -58,7 +58,7 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
     std::string& s = json_;
     s.clear();
     s += "{\"pantalla\":";
-    escapar_json(s, a.pantalla_actual());
+    escapar_json(s, a.nombre_pantalla_actual());
     s += ",\"primer_fotograma_ms\":";
     numero(s, b.primer_fotograma_ms());
     s += b.precargando() ? ",\"precargando\":true" : ",\"precargando\":false";

@@ -179,7 +179,7 @@ TEST_P(Diario, GuionesDeOperacionesYArchivoQueDejan) {
          sec7 + "menu=5,\ncalorias=" + k(5) + "\n"},
         {"índices fuera del catálogo no se añaden",
          std::nullopt,
-         {{op::anadir, siete_marzo, -1, "0"}, {op::anadir, siete_marzo, 256, "0"}},
+         {{op::anadir, siete_marzo, -1, "0"}, {op::anadir, siete_marzo, 999, "0"}},
          std::nullopt},
         {"sin ceros a la izquierda: 2026-03-07 es otro día",
          "[2026-03-07]\nmenu=5,\ncalorias=" + k(5) + "\n",

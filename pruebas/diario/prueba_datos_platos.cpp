@@ -1,5 +1,5 @@
 // Comprueba el catálogo de platos de datos/platos.txt: forma de cada registro,
-// grupos por categoría, banderas, nombres, energía y nutrientes.
+// sustituidos y sustitutos, grupos por categoría, banderas, nombres, energía y nutrientes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,10 @@
 
 namespace {
 
+// Los que se ven; el archivo tiene además los sustituidos, con un noveno campo.
 constexpr std::size_t kNumPlatos = 256;
 constexpr std::size_t kNumCampos = 8;
+constexpr std::size_t kCampoSustituto = 8;
 constexpr std::size_t kMaxLetrasNombre = 51;
 constexpr int kMaxKcal = 908;
 
@@ -196,12 +198,35 @@ std::string donde(std::size_t i) {
     return "plato " + std::to_string(i) + " (línea " + std::to_string(i + 1) + ")";
 }
 
-// Exige 256 registros de ocho campos antes de mirar sus valores.
+bool sustituido(const std::vector<std::string>& campos) {
+    return campos.size() == kNumCampos + 1;
+}
+
+std::size_t sustituto(const std::vector<std::string>& campos) {
+    return std::stoul(campos[kCampoSustituto]);
+}
+
+// Exige los registros bien formados antes de mirar sus valores: ocho campos, o nueve si
+// está sustituido; el sustituto va después, al final del archivo, y cada línea añadida
+// sustituye a exactamente una, de su misma categoría y bandera.
 void exigir_registros(const std::vector<std::vector<std::string>>& regs) {
-    ASSERT_EQ(regs.size(), kNumPlatos);
+    ASSERT_GE(regs.size(), kNumPlatos);
+    std::vector<int> sustituye_a(regs.size(), 0);
     for (std::size_t i = 0; i < regs.size(); ++i) {
-        ASSERT_EQ(regs[i].size(), kNumCampos) << donde(i) << " mal formado";
+        ASSERT_TRUE(regs[i].size() == kNumCampos || sustituido(regs[i]))
+            << donde(i) << " mal formado";
+        if (!sustituido(regs[i])) continue;
+        ASSERT_TRUE(es_entero(regs[i][kCampoSustituto])) << donde(i);
+        const std::size_t s = sustituto(regs[i]);
+        ASSERT_TRUE(s > i && s >= kNumPlatos && s < regs.size()) << donde(i) << " sustituto " << s;
+        ++sustituye_a[s];
+        EXPECT_EQ(regs[s][0], regs[i][0]) << donde(s) << " cambia la categoría de " << donde(i);
+        EXPECT_EQ(regs[s][4], regs[i][4]) << donde(s) << " cambia la categoría de " << donde(i);
+        EXPECT_EQ(regs[s][3], regs[i][3]) << donde(s) << " cambia la bandera de " << donde(i);
     }
+    for (std::size_t i = 0; i < regs.size(); ++i)
+        ASSERT_EQ(sustituye_a[i], i < kNumPlatos ? 0 : 1)
+            << donde(i) << " sustituye a otros tantos";
 }
 
 TEST(DatosPlatos, FormaDelFichero) {
@@ -211,18 +236,19 @@ TEST(DatosPlatos, FormaDelFichero) {
     EXPECT_EQ(texto.back(), '\n') << "falta el salto de línea final";
     EXPECT_EQ(texto.find('\r'), std::string::npos) << "hay finales de línea \\r";
     EXPECT_EQ(texto.find("\n\n"), std::string::npos) << "hay líneas vacías";
-    EXPECT_EQ(lineas_platos().size(), kNumPlatos);
+    EXPECT_GE(lineas_platos().size(), kNumPlatos);
 }
 
 TEST(DatosPlatos, OchoCamposPorRegistro) {
     const auto& lineas = lineas_platos();
-    ASSERT_EQ(lineas.size(), kNumPlatos);
+    ASSERT_GE(lineas.size(), kNumPlatos);
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         const std::string& linea = lineas[i];
         EXPECT_FALSE(linea.empty() || linea.back() != ',')
             << donde(i) << " no termina en \",\": " << linea;
-        EXPECT_EQ(std::count(linea.begin(), linea.end(), ','),
-                  static_cast<std::ptrdiff_t>(kNumCampos))
+        const auto comas = std::count(linea.begin(), linea.end(), ',');
+        EXPECT_TRUE(comas == static_cast<std::ptrdiff_t>(kNumCampos) ||
+                    comas == static_cast<std::ptrdiff_t>(kNumCampos + 1))
             << donde(i) << ": " << linea;
         const auto campos = campos_de(linea);
         for (std::size_t c = 0; c < campos.size(); ++c) {
@@ -273,13 +299,15 @@ TEST(DatosPlatos, BanderasDeGrupo) {
         const std::string& categoria = regs[i][4];
         ASSERT_TRUE(bandera == "0" || bandera == "1" || bandera == "2")
             << donde(i) << ": bandera " << bandera;
-        ++por_bandera[static_cast<std::size_t>(bandera[0] - '0')];
         EXPECT_EQ(bandera == "2", categoria == "4")
             << donde(i) << ": la bandera 2 marca justo el pescado y marisco";
         if (bandera == "1") {
             EXPECT_EQ(categoria, "5") << donde(i) << ": bandera 1 fuera de cereales";
-            if (categoria == "5") ++bandera_1_en_cereales;
         }
+        // Las cuentas son de los que se ven.
+        if (sustituido(regs[i])) continue;
+        ++por_bandera[static_cast<std::size_t>(bandera[0] - '0')];
+        if (bandera == "1" && categoria == "5") ++bandera_1_en_cereales;
     }
     EXPECT_EQ(por_bandera[0], 175u);
     EXPECT_EQ(por_bandera[1], 27u);
@@ -304,6 +332,8 @@ TEST(DatosPlatos, NombresValidosYUnicos) {
         }
         EXPECT_FALSE(!nombre.empty() && (nombre.front() == ' ' || nombre.back() == ' '))
             << donde(i) << ": espacios sobrantes en \"" << nombre << "\"";
+        // Un sustituido puede llamarse como su sustituto: no se ven nunca juntos.
+        if (sustituido(regs[i])) continue;
         const auto [sitio, nuevo] = vistos.emplace(nombre, i);
         EXPECT_TRUE(nuevo) << donde(i) << " repite el nombre del plato " << sitio->second << ": "
                            << nombre;

@@ -38,7 +38,8 @@ std::optional<int> indice_de_campo(std::string_view campo) {
         if (c < '0' || c > '9') return std::nullopt;
         valor = valor * 10 + (c - '0');
     }
-    if (!salud::calorias_plato(valor)) return std::nullopt;
+    // Su catálogo tenía 256 platos: de los índices nuevos no sabía nada.
+    if (valor >= salud::numero_platos || !salud::calorias_plato(valor)) return std::nullopt;
     return valor;
 }
 
@@ -270,6 +271,24 @@ TEST(FormatoCompatible, LasReglasDeSiempreLeenBienLasCantidades) {
     EXPECT_EQ(salud::campo_de_entrada(entera), "183");
 }
 
+// Un plato corregido tiene un índice nuevo (256 en adelante): la versión anterior lo salta,
+// lo conserva al reescribir el menú y el total que lee, que ya lo incluye, cuadra.
+TEST(FormatoCompatible, LasReglasDeSiempreSaltanLosIndicesNuevos) {
+    diario_en_memoria d;
+    d.diario.anadir_plato(dia, 5);
+    d.diario.anadir_plato(dia, 256);
+    d.diario.anadir_plato(dia, 150);
+    documento_ini doc = documento_ini::leer(d.bytes());
+    EXPECT_EQ(antiguo::leer_menu_dia(doc, dia), (std::vector<int>{5, 150}));
+    EXPECT_EQ(antiguo::leer_calorias_dia(doc, dia), kcal(5) + kcal(256) + kcal(150));
+    antiguo::quitar_plato(doc, dia, 5);
+    antiguo::anadir_plato(doc, dia, 20);
+    d.poner(doc.texto());
+    EXPECT_EQ(d.diario.leer_menu_dia(dia), (std::vector<int>{256, 150, 20}));
+    EXPECT_EQ(d.diario.leer_calorias_dia(dia), kcal(256) + kcal(150) + kcal(20));
+    EXPECT_EQ(d.diario.quitar_plato(dia, 256), kcal(150) + kcal(20));
+}
+
 // Archivos de siempre, también editados a mano: lo que daban las reglas de siempre es
 // lo que da ahora el diario, fecha a fecha y plato a plato.
 TEST(FormatoCompatible, LosArchivosDeSiempreSeLeenIgual) {
@@ -360,7 +379,8 @@ TEST(FormatoCompatible, CamposDeEntradaIdaYVuelta) {
     const caso casos[] = {
         {"5", tipo_entrada::catalogo},
         {" 12 ", tipo_entrada::catalogo},
-        {"256", std::nullopt},
+        {"256", tipo_entrada::catalogo},  // un plato corregido, añadido al final
+        {"999", std::nullopt},
         {"p1:350:::: Tortilla", tipo_entrada::propio},
         {"p1:350::::", std::nullopt},   // sin nombre
         {"p0:350::::x", std::nullopt},  // los números empiezan en 1

@@ -144,6 +144,19 @@ TEST(PantallaCopia, UnArchivoQueNoEsDiarioSeRechazaYNoCambiaNada) {
     EXPECT_EQ(h.base_ini(), antes);
 }
 
+TEST(PantallaCopia, UnaCabeceraRiffCortadaSaleEnLaListaComoQueNoEsUnaCopia) {
+    arnes h;
+    std::filesystem::create_directories(h.carpeta_copias());
+    prueba_diario::escribir_archivo(h.carpeta_copias() / "diario-salud-2026-12-20.ini", "RIFF");
+    ir_a_copias(h);
+    h.tocar("bot_recuperar_copia");
+    ASSERT_EQ(h.pantalla(), "rm_copia_lista");
+    h.fotograma();
+    EXPECT_TRUE(dibuja_algo_con(h, "No es una copia del diario"));
+    h.tocar("fila_copia");
+    EXPECT_EQ(h.pantalla(), "rm_copia_lista");
+}
+
 TEST(PantallaCopia, DeshacerDevuelveElDiarioDeAntesATodasLasPantallas) {
     arnes h;
     anadir(h, {2026, 12, 23}, 66);

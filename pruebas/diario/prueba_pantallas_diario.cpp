@@ -66,16 +66,24 @@ int fotograma_de(const arnes& h, const std::string& sprite) {
     return -1;
 }
 
-// Campo 1 (el nombre) de cada línea de datos/platos.txt, leído sin el código que se prueba.
+// Campo 1 (el nombre) de cada línea de datos/platos.txt, leído sin el código que se prueba;
+// si la línea lleva noveno campo (sustituida), el nombre de la línea que la sustituye.
 std::vector<std::string> nombres_de_datos() {
-    std::vector<std::string> r;
+    std::vector<std::vector<std::string>> registros;
     std::istringstream lineas(
         prueba_diario::leer_archivo(SALUD_DIR_DATOS "/platos.txt").value_or(""));
     std::string linea;
     while (std::getline(lineas, linea)) {
-        const auto a = linea.find(',');
-        const auto b = linea.find(',', a + 1);
-        r.push_back(linea.substr(a + 1, b - a - 1));
+        std::vector<std::string> campos;
+        std::istringstream partes(linea);
+        std::string campo;
+        while (std::getline(partes, campo, ',')) campos.push_back(campo);
+        registros.push_back(campos);
+    }
+    std::vector<std::string> r;
+    for (auto campos : registros) {
+        while (campos.size() > 8) campos = registros.at(std::stoul(campos[8]));
+        r.push_back(campos.at(1));
     }
     return r;
 }

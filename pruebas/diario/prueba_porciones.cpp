@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diario/base_entradas.h"
+#include "diario/pantalla_recientes.h"
 #include "diario/porciones.h"
 #include "diario/resumen_dia.h"
 #include "plataforma/numero.h"
@@ -262,6 +263,23 @@ TEST(Recientes, SiguenAlDiarioTrasAnadirQuitarYRecuperar) {
     m.contenido = antes;
     ++m.generacion;
     EXPECT_EQ(claves(recientes_de(d)), (std::vector<std::string>{"183", "25"}));
+}
+
+TEST(Recientes, UnPlatoCorregidoSeOfreceComoElQueLoSustituyeYUnPropioBorradoNo) {
+    salud::prueba::almacen_memoria m;
+    salud::base_entradas d(m);
+    salud::plato_propio p;
+    p.nombre = "Tortilla";
+    p.calorias = 300;
+    p.numero = d.crear_plato_propio(p);
+    d.anadir_entrada(ayer, salud::entrada_de_plato_propio(p));
+    d.anadir_plato(ayer, 256);  // la ensalada mixta corregida
+    d.anadir_plato(dia, 150);   // la de antes, que la 256 sustituye
+    d.anadir_entrada(dia, del_catalogo(merluza, {2}));
+    EXPECT_EQ(claves(salud::recientes_del_diario(d)),
+              (std::vector<std::string>{"183", "256", "p1:300::::Tortilla"}));
+    ASSERT_TRUE(d.borrar_plato_propio(p.numero));
+    EXPECT_EQ(claves(salud::recientes_del_diario(d)), (std::vector<std::string>{"183", "256"}));
 }
 
 // --- Guardar cantidades, cambiarlas y quitarlas ----------------------------------------

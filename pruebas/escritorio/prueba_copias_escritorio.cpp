@@ -122,6 +122,10 @@ TEST(Importar, EstadosDeSalidaYMensajes) {
              "fecha,platos,calorias\r\n2026-11-02,Leche,90\r\n");
     escribir(c.ruta / "foto.png", std::string("\x89PNG\r\n\x1a\n", 8));
     escribir(c.ruta / "vacio.ini", "");
+    // Cabeceras RIFF cortadas antes de decir qué llevan (4 a 7 bytes) y una imagen WebP.
+    escribir(c.ruta / "riff4.ini", "RIFF");
+    escribir(c.ruta / "riff7.ini", "RIFF\x10\0\0");
+    escribir(c.ruta / "webp.ini", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16));
     escribir(c.ruta / "con_rota.ini", copia + "calorias 1200\n");
     fs::create_directories(c.ruta / "carpeta.ini");
     ASSERT_EQ(::mkfifo((c.ruta / "tuberia.ini").c_str(), 0600), 0);
@@ -133,6 +137,9 @@ TEST(Importar, EstadosDeSalidaYMensajes) {
         {"tabla.csv", 4, "tabla del diario (CSV)"},
         {"foto.png", 4, "imagen"},
         {"vacio.ini", 4, "vacío"},
+        {"riff4.ini", 4, "No es una copia del diario"},
+        {"riff7.ini", 4, "No es una copia del diario"},
+        {"webp.ini", 4, "imagen"},
         {"no_existe.ini", 3, "no existe"},
         {"carpeta.ini", 3, "no es un archivo normal"},
         {"tuberia.ini", 3, "no es un archivo normal"},

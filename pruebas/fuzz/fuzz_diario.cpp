@@ -81,7 +81,7 @@ void igual_que_recien_abierto(base_entradas& vivo, salud::almacen& datos, fecha 
     const auto menu = vivo.leer_menu_dia(f);
     const auto entradas = vivo.leer_entradas_dia(f);
     exigir(vivo.dia_con_menu(f) == !entradas.empty(), "dia_con_menu = hay entradas");
-    for (int p : menu) exigir(p >= 0 && p < 256, "solo índices de plato");
+    for (int p : menu) exigir(salud::calorias_plato(p).has_value(), "solo índices de plato");
     std::vector<int> del_catalogo;
     for (const auto& e : entradas) {
         if (e.tipo == salud::tipo_entrada::catalogo) del_catalogo.push_back(e.indice);

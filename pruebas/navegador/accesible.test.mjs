@@ -7,13 +7,13 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, platos, LIMITE,
+  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, LIMITE,
   RAIZ, SITIO,
 } from './comun.mjs';
 
 const numero = (v) => (Number.isInteger(v) ? String(v) : v.toFixed(2));
 // El primer plato de «Bebidas» con calorías, y su fila en la lista de la categoría.
-const bebidas = platos().filter((p) => p.categoria === 1);
+const bebidas = lista_de_categoria(1);
 const plato = bebidas.find((p) => p.calorias > 0);
 const fila_plato = bebidas.indexOf(plato);
 

@@ -188,13 +188,26 @@ export async function captura(pagina, nombre) {
   await pagina.screenshot({ path: path.join(CAPTURAS, nombre + '.png') });
 }
 
-// El catálogo de platos: índice, nombre, calorías y categoría de cada registro.
+// El catálogo de platos: índice, nombre, calorías y categoría de cada registro, y el
+// índice que lo sustituye si se corrigió (noveno campo; null si no).
 export function platos() {
   const lineas = readFileSync(path.join(RAIZ, 'datos/platos.txt'), 'utf8').split('\n');
   return lineas.filter((l) => l.trim() && !l.startsWith('#')).map((l, indice) => {
     const campos = l.split(',');
-    return { indice, nombre: campos[1], calorias: Number(campos[2]), categoria: Number(campos[4]) };
+    return {
+      indice, nombre: campos[1], calorias: Number(campos[2]), categoria: Number(campos[4]),
+      sustituido_por: campos[8] ? Number(campos[8]) : null,
+    };
   });
+}
+
+// Las filas de la lista de una categoría, en orden: cada sustituido deja su sitio al que
+// lo sustituye, y los añadidos al final solo salen en ese sitio.
+export function lista_de_categoria(categoria) {
+  const todos = platos();
+  const sustitutos = new Set(todos.map((p) => p.sustituido_por).filter((s) => s !== null));
+  const ultimo = (p) => (p.sustituido_por === null ? p : ultimo(todos[p.sustituido_por]));
+  return todos.filter((p) => !sustitutos.has(p.indice)).map(ultimo).filter((p) => p.categoria === categoria);
 }
 
 export function mediana_y_p99(valores) {

@@ -120,8 +120,13 @@ TEST(rutas, cada_pantalla_registrada_tiene_ruta_y_la_ruta_llega_tocando_sus_cont
         EXPECT_EQ(h.pantalla(), r.pantalla);
         EXPECT_TRUE(con_ruta.insert(r.pantalla).second) << "ruta repetida";
     }
-    for (const auto& [nombre, preparar] : app::registro())
-        EXPECT_TRUE(con_ruta.contains(nombre)) << nombre << " sin ruta";
+    std::set<salud::id_pantalla> registradas;
+    for (const auto& [id, preparar] : app::registro()) {
+        EXPECT_TRUE(registradas.insert(id).second) << salud::nombre_pantalla(id) << " repetida";
+        EXPECT_TRUE(con_ruta.contains(salud::nombre_pantalla(id)))
+            << salud::nombre_pantalla(id) << " sin ruta";
+    }
+    EXPECT_EQ(registradas.size(), salud::nombres_pantalla.size()) << "pantallas sin preparar";
 }
 
 TEST(rutas, se_siguen_desde_una_pantalla_del_camino_y_fallan_fuera_de_el) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/control_app.h"
 #include "diario/pantalla_platos.h"
 #include "plantas/pantalla_menu_abc.h"
 #include "plantas/pantalla_planta.h"
@@ -14,7 +15,7 @@ using salud::prueba::arnes;
 namespace {
 
 // Control de prueba: una lista con `filas` filas sobre la pantalla actual.
-class lista_de_prueba : public salud::control {
+class lista_de_prueba : public salud::con_app<salud::control> {
   public:
     lista_de_prueba(salud::app& a, const salud::miembro_lista& m, std::size_t n)
         : lista(m), filas(n) {
