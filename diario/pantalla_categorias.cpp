@@ -62,8 +62,10 @@ class fila_categoria : public con_app<control> {
     void dibujar(app&, lienzo& l) override {
         using namespace disposicion_categorias;
         if (mi_categoria == categoria_recientes)
-            l.rectangulo(x - margen_recuadro, y - caja_arriba, x + ancho + margen_recuadro,
-                         y + caja_abajo, paleta::columna, opacidad::completa);
+            // Dentro del contorno redondeado: las esquinas no asoman.
+            l.rectangulo(x - margen_recuadro + 4, y - caja_arriba + 4,
+                         x + ancho + margen_recuadro - 4, y + caja_abajo - 4, paleta::columna,
+                         opacidad::completa);
         l.contorno(x - margen_recuadro, y - caja_arriba, x + ancho + margen_recuadro,
                    y + caja_abajo, 12, paleta::acento);
         l.texto("fnt_categorias", mi_texto, x, y - texto_sobre_fila, alineacion_h::izquierda,

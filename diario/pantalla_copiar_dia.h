@@ -20,7 +20,7 @@ inline constexpr double plan_y = 236;
 inline constexpr double primera_entrada_y = 290;
 inline constexpr double entre_entradas = 36;
 inline constexpr int entradas_a_la_vista = 5;
-inline constexpr double mensaje_y = 500;
+inline constexpr double mensaje_y = 480;
 inline constexpr double copiar_x = 498;
 inline constexpr double botones_y = 570;
 }  // namespace disposicion_copiar_dia
