@@ -91,10 +91,10 @@ plan_copia planear_copia(const std::vector<entrada_menu>& origen) {
 
 std::string texto_plan_copia(const plan_copia& p, std::string_view dia_origen) {
     if (p.cuantas() == 0) return "El " + std::string(dia_origen) + " no tiene nada que copiar.";
-    const std::string entradas =
-        p.cuantas() == 1 ? "1 entrada" : texto_numero(p.cuantas()) + " entradas";
-    return "Se añadirán " + entradas + " (" + texto_numero(p.kcal) + " kcal) del " +
-           std::string(dia_origen) + ".";
+    const std::string entradas = p.cuantas() == 1
+                                     ? "Se añadirá 1 entrada"
+                                     : "Se añadirán " + texto_numero(p.cuantas()) + " entradas";
+    return entradas + " (" + texto_numero(p.kcal) + " kcal) del " + std::string(dia_origen) + ".";
 }
 
 }  // namespace salud

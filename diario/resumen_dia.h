@@ -63,7 +63,7 @@ struct plan_copia {
     int cuantas() const { return int(entradas.size()); }
 };
 plan_copia planear_copia(const std::vector<entrada_menu>& origen);
-// "Se añadirán 4 entradas (1.250 kcal) del 7 de marzo."
+// "Se añadirán 4 entradas (1250 kcal) del 7 de marzo."; con una, "Se añadirá 1 entrada …".
 std::string texto_plan_copia(const plan_copia& p, std::string_view dia_origen);
 
 }  // namespace salud
