@@ -1,5 +1,7 @@
 #include "diario/pantalla_estadisticas.h"
 
+#include <cmath>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
@@ -20,6 +22,7 @@ constexpr double columna_izquierda = 110;
 constexpr double columna_derecha = 500;
 constexpr double primera_fila_y = 222;
 constexpr double paso_fila_resumen = 52;
+constexpr double columna_media = 720;  // la media diaria de nutrientes, a la derecha
 
 }  // namespace
 
@@ -103,6 +106,8 @@ control_estadisticas::control_estadisticas(app& a) : con_app("control_estadistic
 void control_estadisticas::refrescar(app& a) {
     mes = refrescar_estadisticas(lector_de(a.diario()), a.g().ano_actual_calen,
                                  a.g().mes_actual_calen);
+    media = media_del_mes([&a](fecha f) { return a.diario().leer_entradas_dia(f); },
+                          a.g().ano_actual_calen, a.g().mes_actual_calen);
 }
 
 void control_estadisticas::dibujar(app& a, lienzo& l) {
@@ -140,9 +145,27 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
                 alineacion_v::arriba, paleta::texto);
         y += paso_fila_resumen;
     }
+    dibujar_media(l);
     l.imagen("spr_underline", 0, 258, 450);
     l.texto("fnt_categorias", "Total del mes: " + texto_numero(mes.total_calorias) + " kcal", 498,
             500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+}
+
+void control_estadisticas::dibujar_media(lienzo& l) const {
+    if (media.dias == 0) return;
+    const std::string filas[] = {
+        "Media al día",
+        "Proteínas: " + texto_numero(std::round(media.proteinas)) + " g",
+        "Grasas: " + texto_numero(std::round(media.grasas)) + " g",
+        "Carbohidratos: " + texto_numero(std::round(media.carbohidratos)) + " g",
+        texto_sin_nutrientes(media.sin_nutrientes),
+    };
+    double y = primera_fila_y;
+    for (const std::string& f : filas) {
+        l.texto("fnt_letras", f, columna_media, y, alineacion_h::izquierda, alineacion_v::arriba,
+                &f == &filas[0] ? paleta::texto_suave : paleta::texto);
+        y += paso_fila_resumen;
+    }
 }
 
 }  // namespace salud

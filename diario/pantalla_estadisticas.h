@@ -11,6 +11,7 @@
 
 #include "app/control_app.h"
 #include "diario/estadisticas.h"
+#include "diario/resumen_dia.h"
 
 namespace salud {
 
@@ -41,9 +42,12 @@ class control_estadisticas : public con_app<control> {
     // El mes que se enseña, con total_calorias, calorias_max, calorias_min, sus fechas
     // y la rejilla data.
     estadisticas_mes mes;
+    // La media diaria de los nutrientes del mes, a la derecha del resumen.
+    nutrientes_mes media;
 
   private:
     void dibujar_resumen(lienzo& l) const;
+    void dibujar_media(lienzo& l) const;
 };
 
 // Encabezado del mes: " Marzo   -  2026".

@@ -49,6 +49,27 @@ std::string texto_sin_nutrientes(int n) {
     return texto_numero(n) + (n == 1 ? " entrada sin nutrientes" : " entradas sin nutrientes");
 }
 
+nutrientes_mes media_del_mes(const entradas_de_dia& leer, int ano, int mes) {
+    nutrientes_mes m;
+    for (int d = 1; d <= dias_del_mes(ano, mes); ++d) {
+        const nutrientes_dia n = sumar_nutrientes(leer({ano, mes, d}));
+        m.sin_nutrientes += n.sin_nutrientes;
+        // Un día de solo calorías añadidas no dice cuánta proteína hubo: contarlo como
+        // 0 g bajaría la media de los días que sí se saben.
+        if (n.entradas == n.sin_nutrientes) continue;
+        ++m.dias;
+        m.proteinas += n.proteinas;
+        m.grasas += n.grasas;
+        m.carbohidratos += n.carbohidratos;
+    }
+    if (m.dias > 0) {
+        m.proteinas /= m.dias;
+        m.grasas /= m.dias;
+        m.carbohidratos /= m.dias;
+    }
+    return m;
+}
+
 namespace {
 
 // Qué hace "la misma" entrada reciente: el plato, no su cantidad.

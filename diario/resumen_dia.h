@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diario/entrada_menu.h"
+#include "plataforma/fecha.h"
 
 namespace salud {
 
@@ -44,6 +45,19 @@ std::string texto_nutriente(std::string_view nombre, double gramos,
                             std::optional<double> porcentaje);
 // "3 entradas sin nutrientes", "1 entrada sin nutrientes"; vacío con 0.
 std::string texto_sin_nutrientes(int n);
+
+// La media diaria de un mes: los gramos de cada nutriente divididos entre los días del mes
+// con alguna entrada que los sabe (dias); sin_nutrientes, las entradas del mes que no los
+// tienen, también las de los días que no cuentan.
+struct nutrientes_mes {
+    int dias = 0;
+    double proteinas = 0;
+    double grasas = 0;
+    double carbohidratos = 0;
+    int sin_nutrientes = 0;
+};
+using entradas_de_dia = std::function<std::vector<entrada_menu>(fecha)>;
+nutrientes_mes media_del_mes(const entradas_de_dia& leer, int ano, int mes);
 
 // Las últimas `cuantas` entradas distintas añadidas, la más reciente primero: los días
 // van del más nuevo al más viejo y, dentro de cada día, del final del menú al principio.

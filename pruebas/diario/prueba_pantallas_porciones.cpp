@@ -200,8 +200,7 @@ TEST(copiar_dia, el_calendario_elige_el_origen_sin_cambiar_el_dia_y_la_copia_sum
     ASSERT_EQ(h.pantalla(), "rm_copiar_dia");
     EXPECT_EQ(h.g().seleccionada(), hoy) << "elegir el origen no cambia el día";
     h.fotograma();
-    EXPECT_TRUE(
-        h.dibujo_texto("Se añadirán 2 entradas (375 kcal) del 21 de diciembre de 2026."));
+    EXPECT_TRUE(h.dibujo_texto("Se añadirán 2 entradas (375 kcal) del 21 de diciembre de 2026."));
     const double antes = h.a().diario().leer_calorias_dia(hoy);
     h.tocar("bot_copiar_dia");
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");

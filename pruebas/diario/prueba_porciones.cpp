@@ -2,6 +2,7 @@
 // solas, en tablas, y las operaciones del diario que las guardan.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -197,6 +198,33 @@ TEST(NutrientesDia, ElRepartoDeLaEnergiaSumaCienYFaltaSinNutrientes) {
     EXPECT_EQ(salud::texto_sin_nutrientes(1), "1 entrada sin nutrientes");
     EXPECT_EQ(salud::texto_sin_nutrientes(3), "3 entradas sin nutrientes");
     EXPECT_EQ(salud::texto_sin_nutrientes(0), "");
+}
+
+TEST(NutrientesDia, LaMediaDelMesCuentaSoloLosDiasQueSabenSusNutrientes) {
+    // Marzo: el 2, merluza y 1½ de merluza (65 g de proteínas); el 9, cerveza y una caloría
+    // añadida; el 20, solo calorías añadidas, que no bajan la media; el 31, el último día,
+    // sí cuenta. El 1 de abril es del mes siguiente.
+    const std::map<fecha, std::vector<entrada_menu>> diario{
+        {{2026, 3, 2}, {del_catalogo(merluza), del_catalogo(merluza, {1.5})}},
+        {{2026, 3, 9}, {del_catalogo(cerveza), rapida(300)}},
+        {{2026, 3, 20}, {rapida(500), rapida(200, "Bar")}},
+        {{2026, 3, 31}, {del_catalogo(patatas)}},
+        {{2026, 4, 1}, {del_catalogo(merluza, {3})}},
+    };
+    const auto leer = [&diario](fecha f) {
+        const auto i = diario.find(f);
+        return i == diario.end() ? std::vector<entrada_menu>{} : i->second;
+    };
+    const salud::nutrientes_mes m = salud::media_del_mes(leer, 2026, 3);
+    EXPECT_EQ(m.dias, 3);
+    EXPECT_NEAR(m.proteinas, (65 + 0.6 + 2.5) / 3, 1e-9);
+    EXPECT_NEAR(m.grasas, (12.5 + 0 + 14) / 3, 1e-9);
+    EXPECT_NEAR(m.carbohidratos, (0 + 6.4 + 20) / 3, 1e-9);
+    EXPECT_EQ(m.sin_nutrientes, 3);
+    const salud::nutrientes_mes abril = salud::media_del_mes(leer, 2026, 4);
+    EXPECT_EQ(abril.dias, 1);
+    EXPECT_NEAR(abril.proteinas, 78, 1e-9);
+    EXPECT_EQ(salud::media_del_mes(leer, 2026, 2).dias, 0);
 }
 
 // --- Recientes -----------------------------------------------------------------------
