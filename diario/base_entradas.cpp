@@ -17,8 +17,8 @@ namespace salud {
 
 namespace {
 
-constexpr std::string_view clave_menu = "menu";
-constexpr std::string_view clave_calorias = "calorias";
+constexpr std::string_view clave_menu = clave_menu_diario;
+constexpr std::string_view clave_calorias = clave_calorias_diario;
 
 // Un campo del menú es un plato del catálogo solo si es un índice del catálogo escrito en
 // cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
@@ -79,6 +79,44 @@ double numero_de(std::string_view texto) {
 std::string_view valor_o(const seccion_ini& s, std::string_view clave, std::string_view defecto) {
     const std::string* v = s.valor(clave);
     return v ? std::string_view(*v) : defecto;
+}
+
+// El total del día: el escrito, que se respeta aunque no cuadre; si falta (un archivo
+// cortado o editado a mano), la suma de sus entradas con las kcal que la aplicación añade,
+// para que el total nunca diga 0 con platos en el menú.
+double total_de(const seccion_ini& s) {
+    if (const std::string* v = s.valor(clave_calorias)) return numero_de(*v);
+    double suma = 0;
+    for (const std::string& campo : string_explode(valor_o(s, clave_menu, ""), ','))
+        if (const auto e = entrada_de_campo(campo)) suma += e->calorias;
+    return leer_numero(texto_numero(suma));
+}
+
+// El menú sin la entrada cortada del final, si la tiene.
+std::string menu_sin_cortada(std::string_view menu) {
+    return std::string(menu.substr(0, menu.size() - entrada_cortada(menu).size()));
+}
+
+// Si algún día tiene una entrada cortada al final: entonces el archivo se aparta, como el
+// que tiene líneas ilegibles, antes de escribir encima sin ella.
+bool hay_cortadas(const documento_ini& doc) {
+    for (const seccion_ini& s : doc.secciones())
+        if (fecha_de_seccion(s.nombre) && doc.seccion(s.nombre) == &s &&
+            !entrada_cortada(valor_o(s, clave_menu, "")).empty())
+            return true;
+    return false;
+}
+
+// Quita las entradas cortadas de todos los días: tras la copia aparte, de una vez, para
+// que el mismo archivo no se aparte dos veces.
+void quitar_cortadas(documento_ini& doc) {
+    std::vector<std::string> dias;
+    for (const seccion_ini& s : doc.secciones())
+        if (fecha_de_seccion(s.nombre) && doc.seccion(s.nombre) == &s &&
+            !entrada_cortada(valor_o(s, clave_menu, "")).empty())
+            dias.push_back(s.nombre);
+    for (const std::string& d : dias)
+        doc.escribir(d, clave_menu, menu_sin_cortada(valor_o(*doc.seccion(d), clave_menu, "")));
 }
 
 std::string sufijo_corrupto(const std::function<fecha()>& hoy) {
@@ -186,7 +224,7 @@ const base_entradas::estado& base_entradas::al_dia() {
         e.motivo_lectura = "no hay memoria suficiente para leer el diario";
         return e;
     }
-    if (e.doc.lineas_ilegibles() > 0) e.original_ilegible = std::move(bytes);
+    if (e.doc.lineas_ilegibles() > 0 || hay_cortadas(e.doc)) e.original_ilegible = std::move(bytes);
     return e;
 }
 
@@ -212,6 +250,7 @@ bool base_entradas::guardar() {
         }
         e.ultima_copia = e.original_ilegible;
     }
+    if (e.original_ilegible) quitar_cortadas(e.doc);
     if (!datos_.escribir(e.doc.texto())) {
         const std::string m = datos_.motivo();
         return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
@@ -249,7 +288,7 @@ std::uint64_t base_entradas::cambios_de_fuera() {
 
 double base_entradas::leer_calorias_dia(fecha f) {
     const seccion_ini* s = al_dia().doc.seccion(ini_fecha(f));
-    return s ? numero_de(valor_o(*s, clave_calorias, "0")) : 0;
+    return s ? total_de(*s) : 0;
 }
 
 std::vector<int> base_entradas::leer_menu_dia(fecha f) {
@@ -331,8 +370,9 @@ double base_entradas::anadir_campo(fecha f, const std::string& campo, double kca
     const std::string nombre = ini_fecha(f);
     documento_ini& doc = estado_->doc;
     const seccion_ini* s = al_dia().doc.seccion(nombre);
-    std::string menu = s ? std::string(valor_o(*s, clave_menu, "")) : std::string();
-    const double anterior = s ? leer_numero(valor_o(*s, clave_calorias, "0")) : 0;
+    // La entrada cortada no se queda pegada a la nueva: se quita (tras la copia aparte).
+    std::string menu = s ? menu_sin_cortada(valor_o(*s, clave_menu, "")) : std::string();
+    const double anterior = s ? total_de(*s) : 0;
     // Un menú editado a mano puede acabar sin ",": el campo nuevo no debe pegarse al último.
     if (!menu.empty() && menu.back() != ',') menu += ',';
     menu += campo + ",";
@@ -359,8 +399,8 @@ double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     documento_ini& doc = estado_->doc;
     const seccion_ini* s = al_dia().doc.seccion(nombre);
     if (!s) return 0;
-    auto campos = string_explode(valor_o(*s, clave_menu, ""), ',');
-    const double anterior = leer_numero(valor_o(*s, clave_calorias, "0"));
+    auto campos = string_explode(menu_sin_cortada(valor_o(*s, clave_menu, "")), ',');
+    const double anterior = total_de(*s);
     std::optional<entrada_menu> quitada;
     const auto it = std::find_if(campos.begin(), campos.end(), [&](const std::string& c) {
         quitada = entrada_de_campo(c);

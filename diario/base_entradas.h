@@ -23,6 +23,10 @@
 
 namespace salud {
 
+// Las dos claves de un día.
+inline constexpr std::string_view clave_menu_diario = "menu";
+inline constexpr std::string_view clave_calorias_diario = "calorias";
+
 // Nombre de la sección de una fecha: año-mes-día sin ceros a la izquierda ("2026-3-7").
 std::string ini_fecha(fecha f);
 // La fecha de un nombre de sección, solo si es exactamente lo que ini_fecha escribe.

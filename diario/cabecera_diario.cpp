@@ -38,6 +38,10 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
     l.marcar(marca::cierre);
 }
 
+std::string anuncio_con_total(std::string_view hecho, double calorias) {
+    return std::string(hecho) + ". Total del día: " + texto_numero(calorias) + " calorías.";
+}
+
 namespace {
 // La máscara es la cabecera con el fondo del panel debajo.
 class cabecera : public con_app<control> {

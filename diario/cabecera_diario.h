@@ -28,6 +28,10 @@ inline constexpr double rotulo_x = 40;
 // Dibuja la cabecera; `rotulo`, si no está vacío, va a la izquierda en fnt_calen_blanco.
 void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo = {});
 
+// Lo que se anuncia tras cambiar el menú del día: lo hecho y el total que enseña la
+// cabecera ("Añadido al menú: Gazpacho. Total del día: 300 calorías.").
+std::string anuncio_con_total(std::string_view hecho, double calorias);
+
 // La cabecera como control de la capa de cabecera, para las pantallas que no desplazan.
 control& crear_cabecera_diario(app& a, std::string rotulo = {});
 // `mascara`: spr_mascara sobre las filas y luego la cabecera. No hace nada más.

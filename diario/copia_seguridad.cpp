@@ -9,6 +9,7 @@
 #include "plataforma/cadenas.h"
 #include "plataforma/cerrojo_almacen.h"
 #include "plataforma/ini.h"
+#include "plataforma/numero.h"
 
 namespace salud {
 
@@ -32,21 +33,40 @@ std::string_view tipo_por_firma(std::string_view b) {
     return {};
 }
 
-bool es_utf8(std::string_view b) {
-    for (std::size_t i = 0; i < b.size();) {
-        const auto c = static_cast<unsigned char>(b[i]);
-        if (c == 0) return false;
-        const std::size_t largo = c < 0x80           ? 1
-                                  : (c >> 5) == 0x6  ? 2
-                                  : (c >> 4) == 0xE  ? 3
-                                  : (c >> 3) == 0x1E ? 4
-                                                     : 0;
-        if (largo == 0 || i + largo > b.size()) return false;
-        for (std::size_t k = 1; k < largo; ++k)
-            if ((static_cast<unsigned char>(b[i + k]) >> 6) != 0x2) return false;
-        i += largo;
+// El largo de la secuencia UTF-8 bien formada que empieza en b[i]; 0 si no lo es.
+std::size_t largo_utf8_en(std::string_view b, std::size_t i) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    const std::size_t largo = c < 0x80           ? 1
+                              : (c >> 5) == 0x6  ? 2
+                              : (c >> 4) == 0xE  ? 3
+                              : (c >> 3) == 0x1E ? 4
+                                                 : 0;
+    if (largo == 0 || i + largo > b.size()) return 0;
+    for (std::size_t k = 1; k < largo; ++k)
+        if ((static_cast<unsigned char>(b[i + k]) >> 6) != 0x2) return 0;
+    return largo;
+}
+
+// Binario: un byte nulo, o más de un carácter de control (salvo tabulador y saltos) de
+// cada cien. Un texto con alguna letra en otra codificación no lo es.
+bool es_binario(std::string_view b) {
+    std::size_t control = 0;
+    for (const char ch : b) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0) return true;
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7f) ++control;
     }
-    return true;
+    return control * 100 > b.size();
+}
+
+std::size_t bytes_no_utf8(std::string_view b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < b.size();) {
+        const std::size_t largo = largo_utf8_en(b, i);
+        if (largo == 0) ++n;
+        i += largo == 0 ? 1 : largo;
+    }
+    return n;
 }
 
 std::string_view linea_numero(std::string_view b, std::size_t numero) {
@@ -61,7 +81,9 @@ std::string_view linea_numero(std::string_view b, std::size_t numero) {
 }
 
 // Como mucho `n` caracteres, sin partir uno de varios bytes.
-std::string recortado(std::string_view t, std::size_t n) {
+std::string recortado(std::string_view bruto, std::size_t n) {
+    const std::string visible = texto_visible(bruto);
+    const std::string_view t = visible;
     std::size_t i = 0, cuenta = 0;
     while (i < t.size() && cuenta < n) {
         ++i;
@@ -131,56 +153,99 @@ examen_copia rechazo(std::string motivo) {
     return e;
 }
 
+// "2026-01-05", "2026-2-30": cifras y guiones como una fecha, aunque el diario no la lea.
+bool parece_fecha(std::string_view nombre) {
+    const auto partes = string_explode(nombre, '-');
+    if (partes.size() != 3) return false;
+    for (const std::string& p : partes) {
+        if (p.empty() || p.size() > 4) return false;
+        for (const char c : p)
+            if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// Lo que sumarían las entradas que se entienden, con las kcal que la aplicación añade.
+double suma_de_menu(std::string_view menu) {
+    double suma = 0;
+    for (const std::string& campo : string_explode(menu, ','))
+        if (const auto e = entrada_de_campo(campo)) suma += e->calorias;
+    return leer_numero(texto_numero(suma));
+}
+
+// El último campo de un menú que no acaba en ",": "" si acaba bien.
+std::string_view campo_sin_coma(std::string_view menu) {
+    if (menu.empty() || menu.back() == ',') return {};
+    const std::size_t coma = menu.rfind(',');
+    return coma == std::string_view::npos ? menu : menu.substr(coma + 1);
+}
+
+// Qué le pasa a un día de una copia cortada o que no cuadra; "" si nada.
+std::string problema_del_dia(const seccion_ini& s, bool es_la_ultima, bool acaba_a_medias) {
+    const std::string* menu = s.valor(clave_menu_diario);
+    const std::string* total = s.valor(clave_calorias_diario);
+    if (es_la_ultima && acaba_a_medias)
+        return "el archivo acaba en medio de ese día: puede que la copia esté cortada";
+    if (menu && !campo_sin_coma(*menu).empty())
+        return "una entrada no tiene la coma final: puede que la copia esté cortada";
+    const double suma = menu ? suma_de_menu(*menu) : 0;
+    if (!total) {
+        if (suma == 0) return {};
+        return "no tiene total: el diario lo calcula de sus platos (" + texto_numero(suma) +
+               " kcal)";
+    }
+    if (texto_numero(leer_numero(*total)) != texto_numero(suma))
+        return "su total (" + texto_numero(leer_numero(*total)) +
+               " kcal) no cuadra con sus platos (" + texto_numero(suma) + " kcal)";
+    return {};
+}
+
 examen_copia examinar(std::string_view bytes) {
     examen_copia e;
-    if (bytes.empty()) {
-        e.motivo = "El archivo está vacío: no es una copia del diario.";
-        return e;
-    }
-    if (bytes.size() > tamano_maximo_copia) {
-        e.motivo = "El archivo es demasiado grande para ser una copia del diario.";
-        return e;
-    }
-    if (const auto t = tipo_por_firma(bytes); !t.empty()) {
-        e.motivo = t;
-        return e;
-    }
-    if (!es_utf8(bytes)) {
-        e.motivo = "No es un archivo de texto, así que no puede ser una copia del diario.";
-        return e;
-    }
+    if (bytes.empty()) return rechazo("El archivo está vacío: no es una copia del diario.");
+    if (bytes.size() > tamano_maximo_copia)
+        return rechazo("El archivo es demasiado grande para ser una copia del diario.");
+    if (const auto t = tipo_por_firma(bytes); !t.empty()) return rechazo(std::string(t));
+    if (es_binario(bytes))
+        return rechazo("No es un archivo de texto, así que no puede ser una copia del diario.");
     const documento_ini doc = documento_ini::leer(bytes);
-    if (doc.secciones().empty()) {
-        e.motivo = motivo_sin_dias(bytes);
-        return e;
-    }
-    for (const linea_ini& l : doc.preambulo().lineas) {
-        if (l.es_clave) {
-            e.motivo = "No es una copia del diario: «" + recortado(l.clave, 30) +
-                       "» no es nada del diario.";
-            return e;
-        }
-    }
+    // Lo que esta versión no usa se cuenta y se conserva: una clave o una sección que no
+    // conoce, una fecha escrita de otro modo, una sección repetida (vale la primera).
+    bool con_dias = false;
+    for (const linea_ini& l : doc.preambulo().lineas)
+        if (l.es_clave) ++e.lineas_no_usadas;
     for (const seccion_ini& s : doc.secciones()) {
-        if (!pertenece_al_diario(s.nombre, "")) {
-            e.motivo = "No es una copia del diario: [" + recortado(s.nombre, 30) +
-                       "] no es nada del diario.";
-            return e;
+        const bool del_diario = pertenece_al_diario(s.nombre, "");
+        con_dias = con_dias || del_diario || parece_fecha(s.nombre);
+        if (!del_diario || doc.seccion(s.nombre) != &s) {
+            e.lineas_no_usadas += 1;
+            for (const linea_ini& l : s.lineas)
+                if (l.es_clave) ++e.lineas_no_usadas;
+            continue;
         }
-        for (const linea_ini& l : s.lineas) {
-            if (l.es_clave && !pertenece_al_diario(s.nombre, l.clave)) {
-                e.motivo = "No es una copia del diario: [" + s.nombre + "] tiene «" +
-                           recortado(l.clave, 30) + "», que no es del diario.";
-                return e;
-            }
-        }
+        for (const linea_ini& l : s.lineas)
+            if (l.es_clave && !pertenece_al_diario(s.nombre, l.clave)) ++e.lineas_no_usadas;
     }
+    if (!con_dias) return rechazo(motivo_sin_dias(bytes));
     e.es_diario = true;
     e.resumen = resumir_diario(bytes);
     e.lineas_ilegibles = doc.lineas_ilegibles();
     if (!doc.numeros_ilegibles().empty()) {
         e.primera_ilegible = doc.numeros_ilegibles().front();
         e.texto_ilegible = recortado(linea_numero(bytes, e.primera_ilegible), 40);
+    }
+    e.bytes_no_utf8 = bytes_no_utf8(bytes);
+    // El primer día cortado o que no cuadra, en el orden del archivo.
+    const bool acaba_a_medias = !bytes.ends_with('\n') && !doc.secciones().empty() &&
+                                !doc.secciones().back().lineas.empty() &&
+                                doc.secciones().back().lineas.back().es_clave;
+    const auto& secciones = doc.secciones();
+    for (std::size_t i = 0; i < secciones.size() && e.aviso_corte.empty(); ++i) {
+        const auto f = fecha_de_seccion(secciones[i].nombre);
+        if (!f || doc.seccion(secciones[i].nombre) != &secciones[i]) continue;
+        const std::string p =
+            problema_del_dia(secciones[i], i + 1 == secciones.size(), acaba_a_medias);
+        if (!p.empty()) e.aviso_corte = "El " + texto_fecha(*f) + ", " + p + ".";
     }
     return e;
 }
@@ -210,6 +275,34 @@ std::string nota_ilegibles(const examen_copia& e) {
            "»). No cuenta" + (una ? "" : "n") + " en ningún día, pero se conserva" +
            (una ? "" : "n") +
            " tal cual en el diario y, cuando el diario cambie, en una copia aparte.";
+}
+
+std::string nota_no_usadas(const examen_copia& e) {
+    if (e.lineas_no_usadas == 0) return {};
+    if (e.lineas_no_usadas == 1) return "1 línea que esta versión no usa: se conserva.";
+    return std::to_string(e.lineas_no_usadas) + " líneas que esta versión no usa: se conservan.";
+}
+
+std::string nota_no_utf8(const examen_copia& e) {
+    if (e.bytes_no_utf8 == 0) return {};
+    return "Algunas letras están escritas en otra codificación: se conservan tal cual y aquí "
+           "se ven como «\xEF\xBF\xBD».";
+}
+
+std::string texto_visible(std::string_view bytes) {
+    std::string r;
+    r.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t largo = largo_utf8_en(bytes, i);
+        if (largo == 0) {
+            r += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            r.append(bytes.substr(i, largo));
+            i += largo;
+        }
+    }
+    return r;
 }
 
 std::string nombre_copia(fecha f, std::string_view extension) {

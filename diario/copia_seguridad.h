@@ -36,14 +36,26 @@ struct examen_copia {
     std::size_t lineas_ilegibles = 0;
     std::size_t primera_ilegible = 0;  // su número de línea
     std::string texto_ilegible;        // la primera, recortada para enseñarla
+    std::size_t lineas_no_usadas = 0;  // claves y secciones que esta versión no usa
+    std::size_t bytes_no_utf8 = 0;     // bytes que no son texto UTF-8
+    // El primer día cortado o que no cuadra con sus entradas, en una frase; "" si no hay.
+    std::string aviso_corte;
 };
 
-// Lee los bytes con el códec del diario y los acepta solo si son un diario: secciones que
-// son fechas con las claves del diario (pertenece_al_diario) y al menos un día. Las líneas
-// que no se entienden no impiden recuperar: se cuentan y se conservan.
+// Lee los bytes con el códec del diario. Rechaza solo lo que a las claras no es un diario:
+// vacío, de más de 64 MiB, una imagen, un PDF, un ZIP, datos binarios, la tabla CSV o un
+// texto sin ninguna sección de día ni de plato propio. Lo demás se acepta: lo que esta
+// versión no usa (claves, secciones, fechas escritas de otro modo), las líneas que no se
+// entienden y los bytes que no son UTF-8 se cuentan y se conservan. Nunca lanza.
 examen_copia examinar_copia(std::string_view bytes);
 // Qué pasa con las líneas que no se entienden, en una frase; "" si no hay ninguna.
 std::string nota_ilegibles(const examen_copia& e);
+// "3 líneas que esta versión no usa: se conservan."; "" si no hay ninguna.
+std::string nota_no_usadas(const examen_copia& e);
+// Qué pasa con los bytes que no son UTF-8; "" si no hay ninguno.
+std::string nota_no_utf8(const examen_copia& e);
+// El texto con cada byte que no es UTF-8 cambiado por «�», para enseñarlo.
+std::string texto_visible(std::string_view bytes);
 
 // "diario-salud-2026-12-23.ini" (o ".csv").
 std::string nombre_copia(fecha f, std::string_view extension);
@@ -65,7 +77,7 @@ struct recuperacion {
 std::string sufijo_antes_de_recuperar(fecha_hora ahora);
 
 // Aparta el diario de ahora (si existe y no es ya igual a la copia) y luego sustituye
-// base.ini por `bytes`. Si no se puede apartar, no cambia nada.
+// base.ini por `bytes`, tal cual. Si no se puede apartar, no cambia nada.
 recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora);
 // Vuelve a poner el diario de antes de `r`. Si el diario cambió después de recuperar,
 // lo de ahora se aparta antes.

@@ -246,6 +246,16 @@ std::optional<entrada_menu> entrada_de_campo(std::string_view campo) {
     }
 }
 
+std::string_view entrada_cortada(std::string_view menu) {
+    if (menu.empty() || menu.back() == ',') return {};
+    const std::size_t coma = menu.rfind(',');
+    const std::string_view ultimo = coma == std::string_view::npos ? menu : menu.substr(coma + 1);
+    const auto c = static_cast<unsigned char>(ultimo.front());
+    const bool letra = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letra || entrada_de_campo(ultimo)) return {};
+    return ultimo;
+}
+
 std::string clave_de_entrada(const entrada_menu& e) {
     switch (e.tipo) {
         case tipo_entrada::catalogo:

@@ -61,6 +61,12 @@ std::optional<entrada_menu> entrada_de_campo(std::string_view campo);
 // true si la entrada lleva cantidad (no es una ración entera): va en un campo "c" o "q".
 bool tiene_cantidad(const entrada_menu& e);
 
+// La entrada cortada al final de un menú (un archivo que acabó a medias): el último campo,
+// sin la coma que lo cierra, que empieza por letra como las entradas propias y rápidas
+// pero no se entiende. "" si no la hay. Un campo sin coma que se entiende, o uno que no es
+// de esa forma (hecho a mano: "1000"), no es una cortada y se conserva como siempre.
+std::string_view entrada_cortada(std::string_view menu);
+
 // Qué entradas son "la misma" al contar y al quitar: un plato del catálogo por su índice,
 // uno propio por su número (aunque se cambiara entre una vez y otra), una rápida o una
 // con cantidad por todo su campo. La clave de un plato del catálogo es su índice ("5"), la de uno

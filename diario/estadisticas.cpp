@@ -20,6 +20,7 @@ estadisticas_mes refrescar_estadisticas(const lector_dias& lector, int ano, int 
         const double v = dia.calorias;
         e.total_calorias += v;
         e.data.poner(d, 1, e.total_calorias);
+        e.dias.push_back({d, v, e.total_calorias});
         if (v > e.calorias_max) {
             e.calorias_max = v;
             e.calorias_max_fecha = texto_fecha_dia(d, mes);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "diario/calendario.h"
 #include "diario/grafica.h"
@@ -24,6 +25,13 @@ struct estadisticas_mes {
     // n + 1 columnas y 5 filas: fila 0 los días, fila 1 el total acumulado de los días
     // con platos (0 en los demás), filas 2 a 4 a 0.
     rejilla_grafica data;
+    // Los días con platos, en orden, con sus calorías: la gráfica en palabras.
+    struct dia_con_platos {
+        int dia = 0;
+        double calorias = 0;
+        double acumuladas = 0;
+    };
+    std::vector<dia_con_platos> dias;
 };
 
 // "5  Marzo ": el número, un espacio y el nombre del mes con sus espacios.

@@ -7,8 +7,10 @@
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
 #include "diario/cabecera_diario.h"
+#include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -26,6 +28,8 @@ control_anadir_calorias::control_anadir_calorias(app& a) : con_app("control_anad
                                  variante_campo::numerico, 8);
     nombre = &a.crear<campo_texto>(a, "campo_nombre", campo_nombre, "p. ej. Menú del bar",
                                    variante_campo::texto, largo_maximo_nombre);
+    kcal->declarar(rol::campo, "Calorías (kcal)");
+    nombre->declarar(rol::campo, "Nombre (si quieres)");
     // Unas calorías añadidas recientes empiezan con lo que tenían.
     if (const auto sugerida = std::exchange(a.g().rapida_sugerida, std::nullopt)) {
         kcal->poner(texto_con_coma(sugerida->first));
@@ -55,6 +59,9 @@ void control_anadir_calorias::anadir(app& a) {
         error = "No se ha podido guardar: el menú del día sigue como estaba.";
         return;
     }
+    a.anunciar(anuncio_con_total("Añadido al menú: " + texto_numero(*v) + " kcal" +
+                                     (e.nombre.empty() ? "" : ", " + e.nombre),
+                                 a.g().calorias));
     a.ir_a(id_pantalla::mi_menu);
 }
 
@@ -65,11 +72,13 @@ void control_anadir_calorias::dibujar(app&, lienzo& l) {
             alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
     l.texto("fnt_letras", "Nombre (si quieres)", campo_nombre.izquierda, rotulo_y,
             alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
-    const std::string& m =
-        error.empty() ? std::string("Para una comida sin ficha: cuentan en el total del día.")
-                      : error;
-    l.texto("fnt_letras", m, campo_kcal.izquierda, mensaje_y, alineacion_h::izquierda,
-            alineacion_v::centro, error.empty() ? paleta::texto_suave : paleta::aviso);
+    if (error.empty())
+        l.texto("fnt_letras", "Para una comida sin ficha: cuentan en el total del día.",
+                campo_kcal.izquierda, mensaje_y, alineacion_h::izquierda, alineacion_v::centro,
+                paleta::texto_suave);
+    else
+        dibujar_aviso(l, "fnt_letras", error, campo_kcal.izquierda, mensaje_y,
+                      alineacion_h::izquierda, alineacion_v::centro, paleta::aviso);
 }
 
 }  // namespace salud

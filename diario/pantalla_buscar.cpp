@@ -63,6 +63,8 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
     campo = &a.crear<campo_texto>(a, "campo_buscar", disposicion_buscar::campo,
                                   "Nombre del plato, p. ej. limón");
     campo->profundidad = capa::cabecera;  // sobre las filas que suben
+    campo->declarar(rol::campo, "Buscar un plato");
+    campo->modo_teclado = "search";
     campo->poner(a.g().texto_busqueda);
     campo->al_cambiar = [this, &a](motor&) { actualizar(a); };
     campo->enfocar();

@@ -112,6 +112,8 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
     auto& buscar = a.crear<campo_texto>(a, "campo_buscar_categorias", campo_buscar,
                                         "Buscar un plato por su nombre");
     buscar.al_enfocar = [](motor& m) { m.ir_a(id_pantalla::buscar); };
+    buscar.declarar(rol::campo, "Buscar un plato");
+    buscar.modo_teclado = "search";
     a.crear<boton>(
         "bot_nuevo_plato", "spr_boton_mediano", nuevo_x, nuevo_y,
         [&a](motor&) {

@@ -224,8 +224,12 @@ void controlador_copia::dibujar(app& a, lienzo& l) {
         g.copia_mensaje_es_fallo && !g.copia_mensaje.empty() ? paleta::naranja : paleta::acento);
     // Tras recuperar, el botón de deshacer ocupa la parte de abajo a la derecha.
     const double ancho = mensaje_x2 - mensaje_x1 - 40;
+    // El resultado de guardar o recuperar se anuncia al aparecer; la explicación de
+    // siempre, no.
+    if (!g.copia_mensaje.empty()) l.marcar(marca::aviso, texto);
     dibujar_partido(l, "fnt_descripcion", texto, mensaje_x1 + 20, mensaje_y1 + 18, ancho, 28,
                     alineacion_h::izquierda, paleta::texto);
+    if (!g.copia_mensaje.empty()) l.marcar(marca::cierre);
 }
 
 }  // namespace salud

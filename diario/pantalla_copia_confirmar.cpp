@@ -65,15 +65,18 @@ void controlador_copia_confirmar::dibujar(app& a, lienzo& l) {
             y += entre_lineas;
         }
     };
-    columna(copia_x, "Esta copia", a.g().copia_elegida.nombre, copia.resumen);
+    columna(copia_x, "Esta copia", texto_visible(a.g().copia_elegida.nombre), copia.resumen);
     columna(ahora_x, "Tu diario ahora", "lo que se guarda aparte", ahora);
     std::string notas;
     if (!copia.es_diario) notas = copia.motivo + " ";
+    // Lo que puede ser un corte va primero: es lo que más importa antes de recuperar.
+    if (!copia.aviso_corte.empty()) notas += copia.aviso_corte + " ";
     if (copia.resumen.dias < ahora.dias)
         notas += "Esta copia tiene menos días que tu diario de ahora. ";
-    if (const std::string n = nota_ilegibles(copia); !n.empty()) notas += n + " ";
+    for (const std::string& n : {nota_ilegibles(copia), nota_no_usadas(copia), nota_no_utf8(copia)})
+        if (!n.empty()) notas += n + " ";
     notas += "Antes de cambiar nada, tu diario de ahora se guarda aparte, y podrás deshacerlo.";
-    dibujar_partido(l, "fnt_descripcion", notas, copia_x, notas_y, ancho_notas, 28,
+    dibujar_partido(l, "fnt_descripcion", notas, copia_x, notas_y, ancho_notas, 27,
                     alineacion_h::izquierda, paleta::texto);
 }
 

@@ -1,5 +1,6 @@
 #include "diario/pantalla_estadisticas.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "app/app.h"
@@ -42,6 +43,10 @@ interruptor_vista::interruptor_vista(double px, double py) : con_app("interrupto
     profundidad = capa::cabecera;
 }
 
+std::string interruptor_vista::rotulo(const app& a) {
+    return a.g().tocle == 0 ? "Ver gráfica" : "Ver resumen";
+}
+
 void interruptor_vista::igualar(app& a) {
     fotograma = a.g().tocle == 0 ? 0 : 1;
 }
@@ -52,9 +57,9 @@ void interruptor_vista::al_soltar(app& a) {
 }
 
 void interruptor_vista::describir(const app& a, nodo_semantico& n) const {
-    // Un interruptor no cambia de nombre: dice la gráfica, y su estado si se ve.
+    // Se llama como lo que dice su rótulo (el nombre contiene lo que se ve), con su estado.
     n.papel = papel;
-    n.etiqueta = "Gráfica";
+    n.etiqueta = rotulo(a);
     n.estado = a.g().tocle == 0 ? "desactivado" : "activado";
 }
 
@@ -73,9 +78,8 @@ void interruptor_vista::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
     // El rótulo dice a qué vista lleva el toque.
     const rectangulo z = zona();
-    l.texto("fnt_menu_cat", a.g().tocle == 0 ? "Ver gráfica" : "Ver resumen",
-            (z.izquierda + z.derecha) / 2 + 18, (z.arriba + z.abajo) / 2, alineacion_h::centro,
-            alineacion_v::centro, paleta::blanco);
+    l.texto("fnt_menu_cat", rotulo(a), (z.izquierda + z.derecha) / 2 + 18, (z.arriba + z.abajo) / 2,
+            alineacion_h::centro, alineacion_v::centro, paleta::blanco);
 }
 
 control_estadisticas::control_estadisticas(app& a) : con_app("control_estadisticas") {
@@ -121,13 +125,34 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
             encabezado_y, alineacion_h::centro, alineacion_v::centro,
             fuente("fnt_categorias").tinta);
     if (a.g().tocle == 1) {
+        // Para quien no ve las barras, la gráfica es la lista de los días con platos; los
+        // números de los ejes no se leen.
+        l.marcar(marca::omitir);
         draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120,
                        mes.data);
+        l.marcar(marca::cierre);
+        if (lienzo_descriptor* d = a.descriptor()) describir_grafica(*d, a.g().mes_actual_calen);
         l.texto("fnt_letras", "Calorías acumuladas día a día", 498, 590, alineacion_h::centro,
                 alineacion_v::centro, paleta::texto_suave);
     } else {
         dibujar_resumen(l);
     }
+}
+
+void control_estadisticas::describir_grafica(lienzo_descriptor& d, int numero_mes) const {
+    constexpr const char* lista = "Calorías de cada día";
+    if (mes.dias.empty()) {
+        d.anadir_texto("Ningún día con platos este mes", lista);
+        return;
+    }
+    // El nombre del mes lleva espacios para el encabezado; aquí va dentro de la frase.
+    std::string nombre;
+    for (const char c : nombre_mes(numero_mes))
+        if (c != ' ') nombre += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& dia : mes.dias)
+        d.anadir_texto(texto_numero(dia.dia) + " de " + nombre + ": " + texto_numero(dia.calorias) +
+                           " kcal; " + texto_numero(dia.acumuladas) + " acumuladas",
+                       lista);
 }
 
 void control_estadisticas::dibujar_resumen(lienzo& l) const {

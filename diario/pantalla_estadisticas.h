@@ -12,6 +12,7 @@
 #include "app/control_app.h"
 #include "diario/estadisticas.h"
 #include "diario/resumen_dia.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -29,6 +30,7 @@ class interruptor_vista : public con_app<control> {
 
   private:
     void igualar(app& a);
+    static std::string rotulo(const app& a);
 
     int temporizador_ = periodo_parpadeo;
 };
@@ -48,6 +50,7 @@ class control_estadisticas : public con_app<control> {
   private:
     void dibujar_resumen(lienzo& l) const;
     void dibujar_media(lienzo& l) const;
+    void describir_grafica(lienzo_descriptor& d, int numero_mes) const;
 };
 
 // Encabezado del mes: " Marzo   -  2026".

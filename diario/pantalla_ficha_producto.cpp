@@ -95,6 +95,7 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
             if (!a.diario().guardado()) return;
             ++ya_lo_tengo;
             en_menu = sumar_cantidades(en_menu, cantidad_de_entrada(*e), campos.nombre);
+            a.anunciar(anuncio_con_total("Añadido al menú: " + campos.nombre, a.g().calorias));
         },
         "Añadir al menú");
     if (propio) {

@@ -9,12 +9,26 @@
 #include "diario/cabecera_diario.h"
 #include "diario/platos.h"
 #include "plataforma/numero.h"
+#include "ui/ajuste.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
 namespace {
+
+struct rotulo_campo {
+    rectangulo caja;
+    const char* rotulo;
+};
+constexpr rotulo_campo rotulos_nuevo[] = {
+    {disposicion_nuevo::campo_nombre, "Nombre"},
+    {disposicion_nuevo::campo_kcal, "Calorías (kcal)"},
+    {disposicion_nuevo::campo_proteinas, "Proteínas (g)"},
+    {disposicion_nuevo::campo_grasas, "Grasas (g)"},
+    {disposicion_nuevo::campo_carbohidratos, "Carbohidratos (g)"},
+};
 
 constexpr double maximo_kcal = 5000;
 constexpr double maximo_gramos = 1000;
@@ -56,25 +70,28 @@ control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato"
     crear_volver(a, "volver_nuevo_plato",
                  editado ? id_pantalla::ficha_producto : a.g().volver_formulario);
     crear_cabecera_diario(a, editado ? "Cambiar el plato" : "Nuevo plato");
-    const auto crear_campo = [&](const char* n, rectangulo r, const char* rotulo, variante_campo v,
+    // Cada campo se llama como el rótulo que se dibuja encima (rotulos_nuevo).
+    const auto crear_campo = [&](const char* n, int k, const char* rotulo, variante_campo v,
                                  std::size_t maximo) {
-        auto& c = a.crear<campo_texto>(a, n, r, rotulo, v, maximo);
+        const rotulo_campo& r = rotulos_nuevo[std::size_t(k)];
+        auto& c = a.crear<campo_texto>(a, n, r.caja, rotulo, v, maximo);
+        c.declarar(rol::campo, r.rotulo);
         c.al_cambiar = [this](motor&) { error.clear(); };
         return &c;
     };
-    nombre = crear_campo("campo_nombre", campo_nombre, "p. ej. Tortilla de mi madre",
-                         variante_campo::texto, largo_maximo_nombre);
-    kcal = crear_campo("campo_kcal", campo_kcal, "kcal", variante_campo::numerico, 8);
-    proteinas =
-        crear_campo("campo_proteinas", campo_proteinas, "si lo sabes", variante_campo::numerico, 7);
-    grasas = crear_campo("campo_grasas", campo_grasas, "si lo sabes", variante_campo::numerico, 7);
-    carbohidratos = crear_campo("campo_carbohidratos", campo_carbohidratos, "si lo sabes",
-                                variante_campo::numerico, 7);
+    nombre = crear_campo("campo_nombre", 0, "p. ej. Tortilla de mi madre", variante_campo::texto,
+                         largo_maximo_nombre);
+    kcal = crear_campo("campo_kcal", 1, "kcal", variante_campo::numerico, 8);
+    proteinas = crear_campo("campo_proteinas", 2, "si lo sabes", variante_campo::numerico, 7);
+    grasas = crear_campo("campo_grasas", 3, "si lo sabes", variante_campo::numerico, 7);
+    carbohidratos =
+        crear_campo("campo_carbohidratos", 4, "si lo sabes", variante_campo::numerico, 7);
     // Intro pasa al campo siguiente; en el último, guarda.
     nombre->al_terminar = [this](motor&) { kcal->enfocar(); };
     kcal->al_terminar = [this](motor&) { proteinas->enfocar(); };
     proteinas->al_terminar = [this](motor&) { grasas->enfocar(); };
     grasas->al_terminar = [this](motor&) { carbohidratos->enfocar(); };
+    carbohidratos->al_terminar = [this, &a](motor&) { guardar(a); };
     if (editado) {
         nombre->poner(editado->nombre);
         kcal->poner(texto_con_coma(editado->calorias));
@@ -88,13 +105,25 @@ control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato"
                         ? a.g().categoria_selecionada
                         : 8;
     }
+    // Las flechas cambian la categoría y la dicen; entre ellas, la categoría es un ajuste.
+    const auto cambiar = [this, &a](int paso) {
+        return [this, paso, &a](motor& m) {
+            categoria = siguiente_categoria(a.g(), categoria, paso);
+            m.anunciar("Categoría: " + nombre_categoria(a.g(), categoria));
+        };
+    };
     a.crear<boton>("bot_categoria_anterior", "spr_flecha_izquierda", flecha_izquierda_x,
-                   categoria_y,
-                   [this, &a](motor&) { categoria = siguiente_categoria(a.g(), categoria, -1); })
+                   categoria_y, cambiar(-1))
         .declarar(rol::flecha, "Categoría anterior");
     a.crear<boton>("bot_categoria_siguiente", "spr_flecha_derecha", flecha_derecha_x, categoria_y,
-                   [this, &a](motor&) { categoria = siguiente_categoria(a.g(), categoria, 1); })
+                   cambiar(+1))
         .declarar(rol::flecha, "Categoría siguiente");
+    const globales& g = a.g();
+    a.crear<ajuste>("ajuste_categoria",
+                    rectangulo{flecha_izquierda_x + 40, categoria_y - 30, flecha_derecha_x - 40,
+                               categoria_y + 30},
+                    "Categoría", "bot_categoria_siguiente", "bot_categoria_anterior",
+                    [this, &g] { return nombre_categoria(g, categoria); });
     a.crear<boton>(
         "bot_guardar_plato", "spr_boton_grande", boton_x, boton_y,
         [this, &a](motor&) { guardar(a); }, "Guardar");
@@ -165,15 +194,7 @@ void control_nuevo_plato::guardar(app& a) {
 void control_nuevo_plato::dibujar(app& a, lienzo& l) {
     using namespace disposicion_nuevo;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    const struct {
-        const rectangulo& caja;
-        const char* rotulo;
-    } rotulos[] = {{campo_nombre, "Nombre"},
-                   {campo_kcal, "Calorías (kcal)"},
-                   {campo_proteinas, "Proteínas (g)"},
-                   {campo_grasas, "Grasas (g)"},
-                   {campo_carbohidratos, "Carbohidratos (g)"}};
-    for (const auto& r : rotulos)
+    for (const auto& r : rotulos_nuevo)
         l.texto("fnt_letras", r.rotulo, r.caja.izquierda, r.caja.arriba - rotulo_sobre_campo,
                 alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
     l.texto("fnt_categorias", nombre_categoria(a.g(), categoria),
@@ -183,11 +204,11 @@ void control_nuevo_plato::dibujar(app& a, lienzo& l) {
             alineacion_v::centro, paleta::texto_suave);
     const std::string av = aviso();
     if (!error.empty())
-        l.texto("fnt_letras", error, campo_nombre.izquierda, mensaje_y, alineacion_h::izquierda,
-                alineacion_v::centro, paleta::aviso);
+        dibujar_aviso(l, "fnt_letras", error, campo_nombre.izquierda, mensaje_y,
+                      alineacion_h::izquierda, alineacion_v::centro, paleta::aviso);
     else if (!av.empty())
-        l.texto("fnt_letras", av, campo_nombre.izquierda, mensaje_y, alineacion_h::izquierda,
-                alineacion_v::centro, paleta::aviso_oscuro);
+        dibujar_aviso(l, "fnt_letras", av, campo_nombre.izquierda, mensaje_y,
+                      alineacion_h::izquierda, alineacion_v::centro, paleta::aviso_oscuro);
 }
 
 }  // namespace salud

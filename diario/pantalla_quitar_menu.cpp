@@ -47,6 +47,7 @@ control_quitar::control_quitar(app& a) : con_app("control_quitar") {
                                      : a.diario().quitar_entrada(dia, clave);
                 // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
                 if (!a.diario().guardado()) return;
+                a.anunciar(anuncio_con_total("Quitado del menú: " + campos.nombre, a.g().calorias));
             }
             --ya_lo_tengo;
             a.ir_a(ya_lo_tengo <= 0 ? id_pantalla::mi_menu : id_pantalla::quitar_menu);

@@ -63,6 +63,7 @@ class boton_texto_grande : public con_app<boton> {
     static void siguiente_escala(app& a) {
         const double e = a.escala_texto();
         a.cambiar_escala_texto(e >= 1.5 ? 1 : e >= 1.25 ? 1.5 : 1.25);
+        a.anunciar("Tamaño del texto: " + porcentaje(a.escala_texto()));
     }
 };
 }  // namespace

@@ -30,6 +30,7 @@ enum class marca {
     titulo,  // los textos hasta el cierre son el título de la pantalla
     grupo,   // los textos hasta el cierre se leen como uno (con la etiqueta, si la hay)
     omitir,  // lo dibujado hasta el cierre no se describe (ya lo dice un control)
+    aviso,   // como grupo, y es un error o un aviso: se anuncia al aparecer
     cierre,
 };
 
@@ -203,6 +204,9 @@ struct entrada_fotograma {
     bool tecla_atras = false;   // tecla atrás del dispositivo: Retroceso o atrás de Android
     std::vector<tecla> teclas;  // pulsadas en este fotograma, en orden
     std::string texto;          // UTF-8 escrito en este fotograma (campos de texto)
+    // La rueda del ratón o el gesto de dos dedos del panel táctil, en unidades lógicas:
+    // positivo hacia abajo (el contenido sube, como al arrastrarlo hacia arriba).
+    double rueda = 0;
 };
 
 // Un campo de texto tal como quedó dibujado en el último fotograma, en unidades lógicas:

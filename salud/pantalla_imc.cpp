@@ -4,6 +4,7 @@
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "plataforma/numero.h"
+#include "ui/ajuste.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
 #include "ui/texto.h"
@@ -44,10 +45,28 @@ controlador_imc::controlador_imc(app& a) : con_app("controlador_imc") {
         {"peso_menos", "Menos peso", "spr_imc_menos", centro_x + paso_dx, fila_peso_y,
          &globales::imc_peso, -1},
     };
+    // Cada paso dice el valor nuevo a quien no lo ve.
+    const auto decir = [](const char* que, int valor, const char* unidad) {
+        return std::string(que) + ": " + texto_numero(valor) + " " + unidad;
+    };
     for (const auto& p : pasos)
-        a.crear<boton>(p.nombre, p.sprite, p.x, p.y,
-                       [campo = p.campo, cambio = p.cambio, &a](motor&) { a.g().*campo += cambio; })
+        a.crear<boton>(
+             p.nombre, p.sprite, p.x, p.y,
+             [campo = p.campo, cambio = p.cambio, decir, &a](motor& m) {
+                 a.g().*campo += cambio;
+                 const bool altura = campo == &globales::imc_altura;
+                 m.anunciar(decir(altura ? "Altura" : "Peso", a.g().*campo, altura ? "cm" : "kg"));
+             })
             .declarar(rol::boton, p.etiqueta);
+    // La altura y el peso, como botones de número con su valor.
+    const globales& g = a.g();
+    const auto caja = [](double y) {
+        return rectangulo{centro_x - 110, y - 48, centro_x + 110, y + 48};
+    };
+    a.crear<ajuste>("ajuste_altura", caja(fila_altura_y), "Altura", "altura_mas", "altura_menos",
+                    [&g, decir] { return decir("Altura", g.imc_altura, "cm"); });
+    a.crear<ajuste>("ajuste_peso", caja(fila_peso_y), "Peso", "peso_mas", "peso_menos",
+                    [&g, decir] { return decir("Peso", g.imc_peso, "kg"); });
 }
 
 void controlador_imc::dibujar(app& a, lienzo& l) {

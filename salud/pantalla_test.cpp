@@ -24,6 +24,14 @@ void contestar(app& a, bool si) {
     const posicion_test p = responder(posicion(a.g()), si);
     a.g().pregunta_actual = p.pregunta_actual;
     a.g().respuesta_si = p.respuesta_si;
+    // Lo que aparece en el panel, dicho en voz alta: la pregunta siguiente o el resultado.
+    if (test_terminado(p))
+        a.anunciar("Test completado. " + texto_cumple(p.respuesta_si) + " " +
+                   std::string(linea_resultado(p.respuesta_si)));
+    else
+        a.anunciar("Pregunta " + std::to_string(p.pregunta_actual + 1) + " de " +
+                   std::to_string(preguntas_test) + ": " +
+                   a.g().preguntas[std::size_t(p.pregunta_actual)]);
 }
 
 }  // namespace

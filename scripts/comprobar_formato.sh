@@ -3,6 +3,14 @@
 # Sale con error y la lista de diferencias si alguno no; `make formato` los arregla.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Otra versión mayor de clang-format da otro formato al mismo .clang-format: se exige la
+# del paquete clang-format de Debian 12 (scripts/paquetes.txt).
+MAYOR=14
+version=$(clang-format --version | grep -oE '[0-9]+\.[0-9]+\.[0-9]+' | head -n1)
+if [[ "${version%%.*}" != "$MAYOR" ]]; then
+  echo "comprobar_formato: hace falta clang-format $MAYOR y este es ${version:-desconocido}" >&2
+  exit 1
+fi
 mapfile -t archivos < <(git ls-files '*.cpp' '*.h')
 if [[ ${#archivos[@]} -eq 0 ]]; then
   echo "comprobar_formato: no hay ningún archivo de C++ en el repositorio" >&2

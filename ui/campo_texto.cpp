@@ -6,6 +6,7 @@
 
 #include "plataforma/numero.h"
 #include "ui/paleta.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -58,9 +59,21 @@ campo_texto::campo_texto(motor& mo, std::string nombre, rectangulo c, std::strin
     : control(std::move(nombre)), caja(c), rotulo(std::move(r)), variante(v), maximo(m), m_(mo) {
     x = c.izquierda;
     y = c.arriba;
-    // Para el teclado y los lectores de pantalla: un campo, con su rótulo por nombre.
+    // Para el teclado y los lectores de pantalla, un campo; su nombre es el rótulo que
+    // la pantalla dibuja encima, y lo declara quien lo crea (declarar).
     papel = rol::campo;
-    etiqueta_accesible = rotulo;
+    modo_teclado = v == variante_campo::numerico ? "decimal" : "text";
+}
+
+void campo_texto::describir(const motor& m, nodo_semantico& n) const {
+    control::describir(m, n);
+    // Sin nombre declarado, el rótulo gris lo nombra; con él, es la pista.
+    if (n.etiqueta.empty())
+        n.etiqueta = rotulo;
+    else
+        n.descripcion = rotulo;
+    n.valor = texto_;
+    n.teclado = modo_teclado;
 }
 
 bool campo_texto::enfocado() const {
@@ -70,7 +83,6 @@ bool campo_texto::enfocado() const {
 void campo_texto::enfocar() {
     m_.enfocar_texto(this);
     parpadeo_ = 0;
-    recien_enfocado_ = true;
 }
 
 void campo_texto::al_soltar(motor&) {
@@ -118,6 +130,9 @@ void campo_texto::paso(motor&) {
     motor& a = m_;
     if (!enfocado()) return;
     ++parpadeo_;
+    // Las teclas del fotograma son de un solo campo: si Intro aquí enfoca el siguiente,
+    // el siguiente ya no la recibe en este fotograma.
+    if (!a.tomar_teclado(this)) return;
     const entrada_fotograma& e = a.entrada();
     const std::string antes = texto_;
     bool terminar = false;
@@ -132,10 +147,6 @@ void campo_texto::paso(motor&) {
         parpadeo_ = 0;
         if (al_cambiar) al_cambiar(a);
     }
-    const auto& p = e.puntero;
-    // El toque que dio el foco (también el de otra pantalla que abrió esta) no lo quita.
-    if (p.soltado && !caja.contiene(p.x, p.y) && enfocado() && !recien_enfocado_) soltar = true;
-    recien_enfocado_ = false;
     if (terminar || soltar) {
         if (enfocado()) a.enfocar_texto(nullptr);
         if (terminar && al_terminar) al_terminar(a);

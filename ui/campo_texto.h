@@ -12,9 +12,13 @@
 //   con foco: entrada.texto                     lo añade tras borrar, filtrado (el numérico
 //                                               solo cifras y una coma; "." vale como coma)
 //                                               hasta `maximo` caracteres; al_cambiar
-//   con foco: tecla::intro                      suelta el foco y llama a al_terminar
+//   con foco: tecla::intro                      suelta el foco y llama a al_terminar (que
+//                                               suele enfocar el campo siguiente: ese ya no
+//                                               recibe las teclas de este fotograma)
 //   con foco: tecla::escape                     suelta el foco
-//   con foco: soltado fuera de todo campo       suelta el foco (tocar otro campo se lo da)
+//   con foco: soltado en otro control o fuera   el motor le quita el foco antes de que
+//                                               actúe lo tocado; el texto se queda
+//   enfocado por el tabulador                   toma lo escrito desde ese fotograma
 //   con foco, cada 15 fotogramas                el cursor se enciende o se apaga
 //
 // Cada fotograma publica su recuadro en app::campos_visibles() para el backend.
@@ -44,6 +48,8 @@ class campo_texto : public control {
     void paso(motor&) override;
     void dibujar(motor&, lienzo& l) override;
     rectangulo zona() const override { return caja; }
+    // Un campo, con lo escrito por valor, el rótulo gris por pista y su teclado.
+    void describir(const motor& m, nodo_semantico& n) const override;
 
     bool enfocado() const;
     void enfocar();
@@ -57,6 +63,9 @@ class campo_texto : public control {
     std::string rotulo;
     variante_campo variante;
     std::size_t maximo;  // caracteres, no bytes
+    // El teclado que pide al navegador (inputmode): "text", "decimal" en el numérico, o
+    // "search" en un buscador.
+    std::string modo_teclado;
     aviso_t al_cambiar;
     aviso_t al_terminar;
     aviso_t al_enfocar;  // al tomar el foco con un toque
@@ -68,7 +77,6 @@ class campo_texto : public control {
     motor& m_;
     std::string texto_;
     int parpadeo_ = 0;
-    bool recien_enfocado_ = false;
 };
 
 // "12,5" o "12.5" a número; nada si no lo es.

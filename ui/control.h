@@ -21,8 +21,22 @@ class motor;
 enum class capa { fondo = 0, contenido = 1, controles = 2, cabecera = 3, barra = 4 };
 
 // Papel de un control en la descripción accesible; ninguno: no actúa ni se anuncia.
-// volver: el botón que lleva a la pantalla anterior (Escape lo pulsa).
-enum class rol { ninguno, titulo, texto, boton, fila, interruptor, flecha, campo, volver };
+// volver: el botón que lleva a la pantalla anterior (Escape lo pulsa). ajuste: un valor que
+// se sube y se baja con dos controles (un botón de número). aviso: un texto de error o de
+// aviso, que se anuncia al aparecer.
+enum class rol {
+    ninguno,
+    titulo,
+    texto,
+    boton,
+    fila,
+    interruptor,
+    flecha,
+    campo,
+    volver,
+    ajuste,
+    aviso
+};
 
 struct rectangulo {
     double izquierda = 0;

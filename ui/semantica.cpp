@@ -91,6 +91,20 @@ void lienzo_descriptor::cerrar_control() {
     control_actual_ = {};
 }
 
+void lienzo_descriptor::anadir_texto(std::string etiqueta, std::string lista) {
+    if (omitir_ > 0) return;
+    nodo_semantico n;
+    n.etiqueta = std::move(etiqueta);
+    n.lista = std::move(lista);
+    anadir(std::move(n));
+}
+
+void lienzo_descriptor::anunciar(std::string_view texto) {
+    if (texto.empty()) return;
+    if (!pendiente_.empty()) pendiente_ += ' ';
+    pendiente_ += texto;
+}
+
 void lienzo_descriptor::abrir_fila(int fila, struct rectangulo caja) {
     nodo_semantico n;
     n.papel = rol::fila;
@@ -136,7 +150,7 @@ void lienzo_descriptor::texto(std::string_view fuente, std::string_view t, doubl
         nodo_semantico& n = vista_.nodos[ab.nodo];
         if (ab.junta_textos) juntar(n.etiqueta, t);
         // La caja de un control o de una fila es su zona de toque; la de un grupo, sus textos.
-        if (n.papel == rol::texto || n.papel == rol::titulo)
+        if (n.papel == rol::texto || n.papel == rol::titulo || n.papel == rol::aviso)
             n.caja = unir(n.caja, caja_texto(fuente, t, x, y, ah, av));
         return;
     }
@@ -153,7 +167,8 @@ void lienzo_descriptor::marcar(marca m, std::string_view etiqueta) {
             marcas_.push_back(m);
             return;
         case marca::titulo:
-        case marca::grupo: {
+        case marca::grupo:
+        case marca::aviso: {
             marcas_.push_back(m);
             if (omitir_ > 0) return;
             // Dentro de un control o de una fila, un grupo no hace otro nodo.
@@ -162,7 +177,9 @@ void lienzo_descriptor::marcar(marca m, std::string_view etiqueta) {
                 return;
             }
             nodo_semantico n;
-            n.papel = m == marca::titulo ? rol::titulo : rol::texto;
+            n.papel = m == marca::titulo  ? rol::titulo
+                      : m == marca::aviso ? rol::aviso
+                                          : rol::texto;
             n.etiqueta = etiqueta;
             abiertos_.push_back({anadir(std::move(n)), etiqueta.empty(), false});
             return;
@@ -215,6 +232,21 @@ const vista_semantica& lienzo_descriptor::terminar() {
     ordenados.reserve(orden.size());
     for (const std::size_t i : orden) ordenados.push_back(std::move(nodos[i]));
     nodos = std::move(ordenados);
+    // Un aviso que no estaba en el fotograma anterior se anuncia; uno que sigue, no otra vez.
+    std::vector<std::string> avisos;
+    for (const auto& n : nodos) {
+        if (n.papel != rol::aviso) continue;
+        if (std::find(avisos_antes_.begin(), avisos_antes_.end(), n.etiqueta) ==
+            avisos_antes_.end())
+            anunciar(n.etiqueta);
+        avisos.push_back(n.etiqueta);
+    }
+    avisos_antes_ = std::move(avisos);
+    if (!pendiente_.empty()) {
+        vista_.anuncio = std::move(pendiente_);
+        ++vista_.numero_anuncio;
+        pendiente_.clear();
+    }
     capas_.clear();
     abiertos_.clear();
     nombres_.clear();

@@ -14,6 +14,7 @@
 // dentro de cada capa, en orden de dibujo.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,15 +34,29 @@ struct nodo_semantico {
     // Con control, lo nombra: en una fila, su número; si no, cuántos controles con el
     // mismo nombre se dibujaron antes (las casillas del calendario se llaman igual).
     int indice = 0;
+    std::string descripcion;  // la pista de un campo ("si lo sabes")
+    std::string valor;        // lo escrito en un campo; el valor de un ajuste
+    std::string teclado;      // campos: el inputmode del navegador ("text", "decimal", "search")
+    // Ajustes: los controles (índice 0) que suben y bajan el valor.
+    std::string subir;
+    std::string bajar;
+    // Si es un elemento de una lista de textos (la gráfica en palabras), su nombre.
+    std::string lista;
     friend bool operator==(const nodo_semantico&, const nodo_semantico&) = default;
 
-    bool actua() const { return papel != rol::texto && papel != rol::titulo; }
+    bool actua() const {
+        return papel != rol::texto && papel != rol::titulo && papel != rol::aviso;
+    }
     bool es(std::string_view c, int i) const { return actua() && control == c && indice == i; }
 };
 
 struct vista_semantica {
     std::string pantalla;
     std::vector<nodo_semantico> nodos;
+    // Lo último que hay que decir en voz alta (role="status"), y su número: sube con cada
+    // anuncio, aunque repita el texto. 0: ninguno aún.
+    std::string anuncio;
+    std::uint64_t numero_anuncio = 0;
     friend bool operator==(const vista_semantica&, const vista_semantica&) = default;
 
     const nodo_semantico* titulo() const;
@@ -60,6 +75,11 @@ class lienzo_descriptor : public lienzo {
     // Una fila del control que se está dibujando (el controlador de la lista).
     void abrir_fila(int fila, struct rectangulo caja);
     void cerrar_fila();
+    // Un texto en su propio nodo, fuera de lo dibujado (la gráfica en palabras).
+    void anadir_texto(std::string etiqueta, std::string lista = {});
+    // Un anuncio para quien usa un lector de pantalla; sale en la vista del fotograma
+    // siguiente que se termine. Varios en un fotograma se dicen juntos.
+    void anunciar(std::string_view texto);
     // Ordena y entrega la descripción del fotograma.
     const vista_semantica& terminar();
     const vista_semantica& vista() const { return vista_; }
@@ -107,6 +127,8 @@ class lienzo_descriptor : public lienzo {
     std::vector<marca> marcas_;
     std::unordered_map<std::string, double> anchos_;
     std::unordered_map<std::string_view, int> nombres_;  // controles dibujados, por nombre
+    std::string pendiente_;                              // anuncios aún no publicados
+    std::vector<std::string> avisos_antes_;              // los avisos del fotograma anterior
 };
 
 }  // namespace salud

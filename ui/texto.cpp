@@ -69,6 +69,13 @@ double dibujar_partido(lienzo& l, std::string_view fuente, std::string_view text
     return double(lineas.size()) * separacion;
 }
 
+void dibujar_aviso(lienzo& l, std::string_view fuente, std::string_view texto, double x, double y,
+                   alineacion_h ah, alineacion_v av, color c) {
+    l.marcar(marca::aviso);
+    l.texto(fuente, texto, x, y, ah, av, c);
+    l.marcar(marca::cierre);
+}
+
 void dibujar_titulo(lienzo& l, std::string_view fuente, std::string_view texto, double x, double y,
                     alineacion_h ah, alineacion_v av, color c) {
     l.marcar(marca::titulo);

@@ -26,6 +26,10 @@ double alto_partido(lienzo& l, std::string_view fuente, std::string_view texto, 
 double dibujar_partido(lienzo& l, std::string_view fuente, std::string_view texto, double x,
                        double y, double ancho, double separacion, alineacion_h ah, color c);
 
+// Dibuja un error o un aviso de la pantalla y lo marca como tal: al aparecer, o al cambiar
+// su texto, se anuncia a quien usa un lector de pantalla.
+void dibujar_aviso(lienzo& l, std::string_view fuente, std::string_view texto, double x, double y,
+                   alineacion_h ah, alineacion_v av, color c);
 // Dibuja el título de la pantalla y lo marca como tal: la descripción accesible lo lee
 // primero y el navegador lo anuncia al llegar. Una pantalla dibuja uno.
 void dibujar_titulo(lienzo& l, std::string_view fuente, std::string_view texto, double x, double y,

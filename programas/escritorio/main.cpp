@@ -79,7 +79,10 @@ int importar(const std::string& origen) {
     }
     std::cout << "Diario recuperado de " << origen << ": " << resumen_en_texto(examen.resumen)
               << ".\n";
-    if (const std::string nota = nota_ilegibles(examen); !nota.empty()) std::cout << nota << "\n";
+    for (const std::string& nota :
+         {examen.aviso_corte, nota_ilegibles(examen), nota_no_usadas(examen), nota_no_utf8(examen)})
+        if (!nota.empty()) std::cout << nota << "\n";
+
     if (!r.apartado.empty())
         std::cout << "El diario de antes queda en "
                   << (almacen.archivo().string() + "." + r.apartado) << "\n";
@@ -163,12 +166,16 @@ std::optional<tecla> tecla_de(const SDL_Keysym& k) {
 // Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el texto de los
 // campos, el cierre y lo que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o
 // volvió a verse).
+// Lo que se desplaza una lista por cada muesca de la rueda: una fila.
+constexpr double fila_rueda = 54;
+
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
     std::vector<tecla> teclas;
     std::string texto;
+    double rueda = 0;
     bool redibujar = false;
 
     void tratar(const SDL_Event& ev) {
@@ -219,6 +226,18 @@ struct sucesos {
             case SDL_TEXTINPUT:
                 texto += ev.text.text;
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Una muesca, una fila; el panel táctil da fracciones. Y positivo es hacia
+                // arriba en SDL, salvo con la dirección invertida.
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+                double y = ev.wheel.preciseY;
+#else
+                double y = ev.wheel.y;
+#endif
+                if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+                rueda -= y * fila_rueda;
+                break;
+            }
             default:
                 break;
         }
@@ -304,6 +323,7 @@ int abrir_ventana() {
         e.tecla_atras = std::exchange(s.atras, false);
         e.teclas = std::exchange(s.teclas, {});
         e.texto = std::exchange(s.texto, {});
+        e.rueda = std::exchange(s.rueda, 0.0);
         if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
         const bool presentar = a.fotograma(e);
         seguir_campos(a, render.get());

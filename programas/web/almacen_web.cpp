@@ -1,76 +1,53 @@
 #include "programas/web/almacen_web.h"
 
-#include <emscripten.h>
-
-#include <cstdlib>
-#include <memory>
+#include "programas/web/contrato.h"
+#include "programas/web/puente.h"
 
 namespace salud::web {
 
 namespace {
 
-// clang-format off
-EM_JS(int, js_registrar, (const char* clave), {
-    return Module.salud.almacen.registrar(UTF8ToString(clave));
-});
-// clang-format on
-// La generación de la clave, o 0 si no existe.
-// clang-format off
-EM_JS(double, js_identidad, (int id), { return Module.salud.almacen.identidad(id); });
-// clang-format on
-// Un texto de la página copiado al montón del programa; 0 si es null.
-// clang-format off
-EM_JS(char*, js_texto_almacen, (int que, const char* clave), {
-    const a = Module.salud.almacen;
-    const v = que === 0 ? a.leer(UTF8ToString(clave)) : que === 1 ? a.motivo()
-            : que === 2 ? a.fallo_tardio() : a.advertencia();
-    if (v === null || v === undefined) return 0;
-    const n = lengthBytesUTF8(v) + 1;
-    const p = _malloc(n);
-    stringToUTF8(v, p, n);
-    return p;
-});
-// clang-format on
-// clang-format off
-EM_JS(int, js_escribir, (const char* clave, const char* bytes, int largo), {
-    return Module.salud.almacen.escribir(UTF8ToString(clave), UTF8ToString(bytes, largo)) ? 1 : 0;
-});
-// clang-format on
-// 1 guardada, 0 ya existe, -1 no se pudo.
-// clang-format off
-EM_JS(int, js_escribir_si_falta, (const char* clave, const char* bytes, int largo), {
-    return Module.salud.almacen.escribir_si_falta(UTF8ToString(clave), UTF8ToString(bytes, largo));
-});
-// clang-format on
+// La frase de un fallo del almacén; `nombre` es el del error de la página, si lo hay.
+std::string frase_de_fallo(int codigo, const std::string& nombre) {
+    switch (codigo) {
+        case contrato::fallo_ninguno:
+            return {};
+        case contrato::fallo_lleno:
+            return "el navegador no deja guardar más: el espacio de esta página está lleno";
+        case contrato::fallo_prohibido:
+            return "el navegador no deja guardar datos en esta página";
+        case contrato::fallo_otra_pestana:
+            return "otra pestaña ha cambiado el diario a la vez; ahora se ve lo suyo, vuelve a "
+                   "intentarlo";
+        default:
+            return "el navegador no ha podido guardar el diario" +
+                   (nombre.empty() ? std::string() : " (" + nombre + ")");
+    }
+}
 
-enum que_texto { texto_leer = 0, texto_motivo = 1, texto_tardio = 2, texto_advertencia = 3 };
-
-std::optional<std::string> texto(que_texto que, const std::string& clave = {}) {
-    const std::unique_ptr<char, decltype(&std::free)> t(js_texto_almacen(que, clave.c_str()),
-                                                        &std::free);
-    if (!t) return std::nullopt;
-    return std::string(t.get());
+std::string nombre_error() {
+    return tomar_cadena(js_almacen_nombre_error()).value_or("");
 }
 
 }  // namespace
 
 almacen_web::almacen_web(std::string clave)
-    : clave_(std::move(clave)), id_(js_registrar(clave_.c_str())) {}
+    : clave_(std::move(clave)), id_(js_almacen_registrar(clave_.c_str())) {}
 
 identidad_archivo almacen_web::identidad() {
     identidad_archivo id;
-    const double g = js_identidad(id_);
+    const double g = js_almacen_identidad(id_);
     id.existe = g != 0;
     id.generacion = g > 0 ? std::uint64_t(g) : 0;
     return id;
 }
 
 std::optional<std::string> almacen_web::leer() {
-    return texto(texto_leer, clave_);
+    return tomar_cadena(js_almacen_leer(clave_.c_str()));
 }
 
 bool almacen_web::escribir(std::string_view bytes) {
-    return js_escribir(clave_.c_str(), bytes.data(), int(bytes.size())) != 0;
+    return js_almacen_escribir(clave_.c_str(), bytes.data(), int(bytes.size())) != 0;
 }
 
 std::optional<std::string> almacen_web::apartar_copia(std::string_view sufijo,
@@ -79,23 +56,28 @@ std::optional<std::string> almacen_web::apartar_copia(std::string_view sufijo,
         std::string nombre(sufijo);
         if (n > 1) nombre += "-" + std::to_string(n);
         const std::string clave = clave_ + "." + nombre;
-        const int r = js_escribir_si_falta(clave.c_str(), bytes.data(), int(bytes.size()));
-        if (r == 1) return nombre;
-        if (r < 0) return std::nullopt;
+        const int r = js_almacen_escribir_si_falta(clave.c_str(), bytes.data(), int(bytes.size()));
+        if (r == contrato::apartada) return nombre;
+        if (r == contrato::apartada_no) return std::nullopt;
     }
     return std::nullopt;
 }
 
 std::string almacen_web::motivo() const {
-    return texto(texto_motivo).value_or("");
+    const int codigo = js_almacen_motivo();
+    return frase_de_fallo(codigo, nombre_error());
 }
 
 std::optional<std::string> almacen_web::fallo_tardio() {
-    return texto(texto_tardio);
+    const int codigo = js_almacen_fallo_tardio();
+    if (codigo == contrato::fallo_ninguno) return std::nullopt;
+    return frase_de_fallo(codigo, nombre_error());
 }
 
 std::string almacen_web::advertencia() const {
-    return texto(texto_advertencia).value_or("");
+    if (!js_almacen_solo_local()) return {};
+    return "este navegador no deja usar IndexedDB, así que el diario va en localStorage y puede "
+           "perderse si el navegador se cierra de golpe";
 }
 
 }  // namespace salud::web

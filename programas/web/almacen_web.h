@@ -1,6 +1,6 @@
 // Los bytes de base.ini en la página. La página los guarda en IndexedDB, cada escritura
 // en su propia transacción de durabilidad «strict», detrás de una copia en memoria
-// (puente.js): escribir() vuelve enseguida y, si IndexedDB no llega a confirmarla, la
+// (js/almacen.js): escribir() vuelve enseguida y, si IndexedDB no llega a confirmarla, la
 // memoria vuelve a lo guardado y fallo_tardio() da el motivo. La identidad es el contador
 // de cambios de esa memoria: sube también con los de otra pestaña. Sin IndexedDB, la
 // página usa localStorage y advertencia() lo dice.

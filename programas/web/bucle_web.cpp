@@ -12,61 +12,12 @@
 #include <utility>
 
 #include "programas/web/contrato.h"
+#include "programas/web/json.h"
+#include "programas/web/puente.h"
 
 namespace salud::web {
 
 namespace {
-
-// Sucesos que puente.js ha guardado desde el último cuadro, con sus códigos y lo que
-// llevan en xy según contrato.h; suceso_ninguno cuando no queda ninguno.
-// clang-format off
-EM_JS(int, js_tomar_suceso, (double* xy), {
-    const s = Module.salud.puntero.tomar();
-    if (!s) return Module.salud.contrato.suceso_ninguno;
-    HEAPF64[xy >> 3] = s.x;
-    HEAPF64[(xy >> 3) + 1] = s.y;
-    return s.tipo;
-});
-// clang-format on
-// El texto del último suceso 6 tomado, en UTF-8; quien llama lo libera.
-// clang-format off
-EM_JS(char*, js_texto_suceso, (), {
-    const t = Module.salud.puntero.texto();
-    const n = lengthBytesUTF8(t) + 1;
-    const p = _malloc(n);
-    stringToUTF8(t, p, n);
-    return p;
-});
-// clang-format on
-// Los campos de texto del fotograma, en JSON, para que la página enfoque su <input>.
-// clang-format off
-EM_JS(void, js_campos_texto, (const char* json, int largo),
-      { Module.salud.teclado.campos(UTF8ToString(json, largo)); });
-// clang-format on
-// Imágenes pedidas que el navegador aún está preparando.
-// clang-format off
-EM_JS(int, js_imagenes_pendientes, (), { return Module.salud.imagenes_pendientes(); });
-// clang-format on
-// clang-format off
-EM_JS(int, js_espera_agotada, (), { return Module.salud.espera_agotada() ? 1 : 0; });
-// clang-format on
-// clang-format off
-EM_JS(void, js_destapar, (), { Module.salud.destapar(); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_salir, (), { Module.salud.salir(); });
-// clang-format on
-// 1: hay que dibujar aunque nada cambie (ventana nueva, imagen o fuente recién llegada);
-// 2: el aviso de girar tapa el lienzo.
-// clang-format off
-EM_JS(int, js_estado_vista, (), { return Module.salud.estado_vista(); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_atrapar_atras, (int si), { Module.salud.atrapar_atras(si); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_pedir_horizontal, (), { Module.salud.pedir_horizontal(); });
-// clang-format on
 
 EM_BOOL al_cuadro(double ms, void* bucle) {
     static_cast<bucle_web*>(bucle)->cuadro(ms);
@@ -74,23 +25,6 @@ EM_BOOL al_cuadro(double ms, void* bucle) {
 }
 void al_plazo(void* bucle) {
     static_cast<bucle_web*>(bucle)->cuadro(emscripten_performance_now());
-}
-
-void texto_json(std::string& j, std::string_view t) {
-    j += '"';
-    for (const char c : t) {
-        if (c == '"' || c == '\\') {
-            j += '\\';
-            j += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char u[8];
-            std::snprintf(u, sizeof u, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-            j += u;
-        } else {
-            j += c;
-        }
-    }
-    j += '"';
 }
 
 std::string campos_json(const std::vector<campo_visible>& campos) {
@@ -103,7 +37,7 @@ std::string campos_json(const std::vector<campo_visible>& campos) {
         j += caja;
         j += c.numerico ? "\"numerico\":true," : "\"numerico\":false,";
         j += c.enfocado ? "\"enfocado\":true,\"texto\":" : "\"enfocado\":false,\"texto\":";
-        texto_json(j, c.texto);
+        escapar_json(j, c.texto);
         j += '}';
     }
     return j + "]";
@@ -167,9 +101,7 @@ entrada_fotograma bucle_web::recoger_entrada() {
                 if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
                 break;
             case contrato::suceso_texto: {
-                char* t = js_texto_suceso();
-                texto_pendiente_ += t;
-                std::free(t);
+                texto_pendiente_ += tomar_cadena(js_texto_suceso()).value_or("");
                 break;
             }
             default:
@@ -190,8 +122,8 @@ void bucle_web::un_fotograma() {
     const entrada_fotograma e = recoger_entrada();
     const bool en_arranque = app_.en_arranque();
     const int vista = js_estado_vista();
-    if (vista & 1) app_.forzar_dibujo();
-    app_.tapar((vista & 2) != 0);
+    if (vista & contrato::vista_redibujar) app_.forzar_dibujo();
+    app_.tapar((vista & contrato::vista_tapada) != 0);
     const double inicio = emscripten_performance_now();
     if (app_.fotograma(e)) {
         ++dibujados_;

@@ -83,7 +83,7 @@ class bucle_web {
     bool destapado_ = false;
     bool imagenes_pendientes_ = true;
     bool acabado_ = false;
-    bool atrapando_atras_ = true;  // puente.js empieza con su entrada en el historial
+    bool atrapando_atras_ = true;  // js/entrada.js empieza con su entrada en el historial
 };
 
 }  // namespace salud::web

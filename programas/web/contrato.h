@@ -1,6 +1,7 @@
-// El contrato entre el programa y puente.js, con nombre: los códigos de los sucesos de
-// entrada, el orden de las alineaciones y de las teclas y el tamaño de la pantalla
-// lógica. El objeto CONTRATO de puente.js tiene los mismos nombres y valores; la prueba
+// El contrato entre el programa y la página, con nombre: los códigos de los sucesos de
+// entrada, el orden de las alineaciones y de las teclas, el tamaño de la pantalla
+// lógica, los gestos y novedades de las copias, los fallos del almacén y los mapas. El
+// objeto CONTRATO de js/contrato.js tiene los mismos nombres y valores; la prueba
 // contrato_web los compara, y los static_assert atan estos a los tipos del núcleo. No
 // lleva lógica: solo los números.
 #pragma once
@@ -9,7 +10,7 @@
 
 namespace salud::web::contrato {
 
-// Sucesos que puente.js guarda y bucle_web toma, uno a uno.
+// Sucesos que js/entrada.js guarda y bucle_web toma, uno a uno.
 inline constexpr int suceso_ninguno = 0;
 inline constexpr int suceso_bajar = 1;  // xy: la posición en unidades lógicas
 inline constexpr int suceso_subir = 2;
@@ -46,6 +47,46 @@ inline constexpr int tecla_borrar = 9;
 inline constexpr int ancho_pantalla = 1136;
 inline constexpr int alto_pantalla = 640;
 
+// Lo que js_estado_vista devuelve, en bits.
+inline constexpr int vista_redibujar = 1;  // dibujar aunque nada cambie
+inline constexpr int vista_tapada = 2;     // el aviso de girar tapa el lienzo
+
+// Los sistemas de mapas, en el orden de sistema_mapas.
+inline constexpr int mapas_web = 0;
+inline constexpr int mapas_android = 1;
+inline constexpr int mapas_ios = 2;
+
+// Copias (js/copias.js): el botón de cada gesto, en el orden de gesto_copia.
+inline constexpr int gesto_guardar = 0;
+inline constexpr int gesto_guardar_tabla = 1;
+inline constexpr int gesto_recuperar = 2;
+// Cómo acabó una petición, en el orden de novedad_copia::clase; -1: no hay novedad.
+inline constexpr int novedad_ninguna = -1;
+inline constexpr int novedad_guardada = 0;
+inline constexpr int novedad_no_guardada = 1;
+inline constexpr int novedad_elegida = 2;
+inline constexpr int novedad_no_elegida = 3;
+// Qué pasó exactamente; la frase que lee el usuario la escribe copias_web.cpp.
+inline constexpr int detalle_ninguno = 0;
+inline constexpr int detalle_descargada = 1;        // con el nombre del archivo
+inline constexpr int detalle_enviada = 2;           // con el nombre del archivo
+inline constexpr int detalle_sin_descarga = 3;      // el navegador no deja descargar
+inline constexpr int detalle_envio_cancelado = 4;   // la persona canceló el envío
+inline constexpr int detalle_sin_compartir = 5;     // ni compartir ni descargar
+inline constexpr int detalle_demasiado_grande = 6;  // el archivo elegido
+inline constexpr int detalle_sin_lectura = 7;       // con el nombre del archivo
+
+// Almacén (js/almacen.js): por qué falló una escritura; la frase la escribe almacen_web.cpp.
+inline constexpr int fallo_ninguno = 0;
+inline constexpr int fallo_lleno = 1;         // QuotaExceededError
+inline constexpr int fallo_prohibido = 2;     // SecurityError, InvalidStateError
+inline constexpr int fallo_otra_pestana = 3;  // otra pestaña guardó antes
+inline constexpr int fallo_otro = 4;          // con el nombre del error, si lo hay
+// Lo que escribir_si_falta devuelve.
+inline constexpr int apartada = 1;
+inline constexpr int apartada_ya_existe = 0;
+inline constexpr int apartada_no = -1;
+
 static_assert(alineacion_izquierda == int(alineacion_h::izquierda));
 static_assert(alineacion_centro == int(alineacion_h::centro));
 static_assert(alineacion_derecha == int(alineacion_h::derecha));
@@ -62,6 +103,16 @@ static_assert(tecla_derecha == int(tecla::derecha));
 static_assert(tecla_escape == int(tecla::escape));
 static_assert(tecla_borrar == int(tecla::borrar));
 static_assert(ancho_pantalla == salud::ancho_pantalla);
+static_assert(mapas_web == int(sistema_mapas::web));
+static_assert(mapas_android == int(sistema_mapas::android));
+static_assert(mapas_ios == int(sistema_mapas::ios));
+static_assert(gesto_guardar == int(gesto_copia::guardar));
+static_assert(gesto_guardar_tabla == int(gesto_copia::guardar_tabla));
+static_assert(gesto_recuperar == int(gesto_copia::recuperar));
+static_assert(novedad_guardada == int(novedad_copia::clase::guardada));
+static_assert(novedad_no_guardada == int(novedad_copia::clase::no_guardada));
+static_assert(novedad_elegida == int(novedad_copia::clase::elegida));
+static_assert(novedad_no_elegida == int(novedad_copia::clase::no_elegida));
 static_assert(alto_pantalla == salud::alto_pantalla);
 
 }  // namespace salud::web::contrato

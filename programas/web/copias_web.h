@@ -1,5 +1,5 @@
 // Copias del diario en el navegador: compartir o descargar el archivo, y el selector de
-// archivos, por Module.salud_copias (copias.js). Como el navegador solo lo deja dentro
+// archivos, por Module.salud.copias (js/copias.js). Como el navegador solo lo deja dentro
 // del gesto del usuario, preparar_gesto() pasa a la página la zona de cada botón y sus
 // archivos, y la página actúa en el mismo toque. Las notas van en localStorage.
 #pragma once

@@ -1,23 +1,13 @@
 #include "programas/web/espejo.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
 
 #include "programas/web/json.h"
+#include "programas/web/puente.h"
 
 namespace salud::web {
 
 namespace {
-
-// clang-format off
-EM_JS(void, js_espejo, (const char* json, int largo), {
-    Module.salud.espejo.actualizar(JSON.parse(UTF8ToString(json, largo)));
-});
-// clang-format on
-// clang-format off
-EM_JS(void, js_foco, (int indice), { Module.salud.espejo.enfocar(indice); });
-// clang-format on
 
 const char* nombre_rol(rol r) {
     switch (r) {

@@ -1,5 +1,5 @@
 // El espejo accesible de la página: tras cada fotograma, si la descripción accesible de
-// la aplicación (ui/semantica.h) o su foco han cambiado, la manda a puente.js, que la
+// la aplicación (ui/semantica.h) o su foco han cambiado, la manda a js/espejo.js, que la
 // refleja en elementos HTML sobre el lienzo (botones, listas, textos, cada uno sobre su
 // caja) para los lectores de pantalla. Lo que la página pide de vuelta (activar, enfocar
 // o desplazar un elemento reflejado) llega como suceso y se pasa a la aplicación por los

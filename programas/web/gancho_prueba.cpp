@@ -1,50 +1,13 @@
 #include "programas/web/gancho_prueba.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
 
 #include "programas/web/json.h"
+#include "programas/web/puente.h"
 
 namespace salud::web {
 
 namespace {
-
-// Crea el objeto la primera vez; después solo cambia lo que sus funciones devuelven.
-// json vacío: nada cambió desde la última vez; solo se apunta la duración.
-// clang-format off
-EM_JS(void, js_publicar,
-      (const char* json, int largo, double fotogramas, double dibujados, double duracion), {
-    const datos = largo > 0 ? JSON.parse(UTF8ToString(json, largo)) : null;
-    let g = Module.salud_gancho;
-    if (!g) {
-        g = Module.salud_gancho = {datos : null, fotogramas : 0, dibujados : 0, duraciones : []};
-        const copia = (v) => JSON.parse(JSON.stringify(v));
-        window.salud_prueba = Object.freeze({
-            pantalla : () => g.datos.pantalla,
-            fotogramas : () => g.fotogramas,
-            // Fotogramas que llegaron al lienzo (los demás se veían igual).
-            dibujados : () => g.dibujados,
-            primer_fotograma_ms : () => g.datos.primer_fotograma_ms,
-            precargando : () => g.datos.precargando,
-            textos : () => copia(g.datos.textos),
-            controles : () => copia(g.datos.controles),
-            control : (nombre, n) => {
-                const c = g.datos.controles.filter((x) => x.nombre === nombre)[n || 0];
-                return c ? copia(c) : null;
-            },
-            duraciones : () => g.duraciones.slice(),
-            // De unidades lógicas a píxeles CSS de la ventana, para tocar.
-            a_cliente : (x, y) => Module.salud.a_cliente(x, y),
-        });
-    }
-    if (datos) g.datos = datos;
-    g.fotogramas = fotogramas;
-    g.dibujados = dibujados;
-    g.duraciones.push(duracion);
-    if (g.duraciones.length > 1000) g.duraciones.shift();
-});
-// clang-format on
 
 void numero(std::string& s, double v) {
     char n[32];
@@ -102,12 +65,13 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
     }
     s += "]}";
     if (s == publicado_) {
-        js_publicar(nullptr, 0, double(b.fotogramas()), double(b.dibujados()), b.ultima_duracion());
+        js_gancho_publicar(nullptr, 0, double(b.fotogramas()), double(b.dibujados()),
+                           b.ultima_duracion());
         return;
     }
     publicado_ = s;
-    js_publicar(s.data(), int(s.size()), double(b.fotogramas()), double(b.dibujados()),
-                b.ultima_duracion());
+    js_gancho_publicar(s.data(), int(s.size()), double(b.fotogramas()), double(b.dibujados()),
+                       b.ultima_duracion());
 }
 
 }  // namespace salud::web

@@ -1,4 +1,4 @@
-// Cadenas JSON de lo que el programa del navegador pasa a puente.js: comillas, barras
+// Cadenas JSON de lo que el programa del navegador pasa a la página: comillas, barras
 // y caracteres de control escapados. No valida UTF-8: el núcleo solo escribe UTF-8.
 #pragma once
 

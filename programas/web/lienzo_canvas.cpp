@@ -1,12 +1,11 @@
 #include "programas/web/lienzo_canvas.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "programas/arte/arte.h"
 #include "programas/web/contrato.h"  // el orden de las alineaciones, que van como int
+#include "programas/web/puente.h"
 #include "ui/fuentes.h"
 #include "ui/manifiesto.h"
 #include "ui/paleta.h"
@@ -14,56 +13,6 @@
 namespace salud::web {
 
 namespace {
-
-// Las funciones de dibujo viven en puente.js (Module.salud.lienzo).
-// clang-format off
-EM_JS(void, js_comenzar, (int r, int g, int b), { Module.salud.lienzo.comenzar(r, g, b); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_registrar_imagen, (int id, const char* svg, int largo, double ancho, double alto),
-      { Module.salud.lienzo.registrar_imagen(id, UTF8ToString(svg, largo), ancho, alto); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_imagen, (int id, double x, double y),
-      { Module.salud.lienzo.imagen(id, x, y); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_registrar_fuente, (int id, const char* familia, double tamano),
-      { Module.salud.lienzo.registrar_fuente(id, UTF8ToString(familia), tamano); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_registrar_texto, (int id, const char* texto, int largo),
-      { Module.salud.lienzo.registrar_texto(id, UTF8ToString(texto, largo)); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_olvidar_textos, (), { Module.salud.lienzo.olvidar_textos(); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_texto,
-      (int fuente, int texto, double x, double y, int ah, int av, int r, int g, int b),
-      { Module.salud.lienzo.texto(fuente, texto, x, y, ah, av, r, g, b); });
-// clang-format on
-// clang-format off
-EM_JS(double, js_medir, (int fuente, const char* texto, int largo),
-      { return Module.salud.lienzo.medir(fuente, UTF8ToString(texto, largo)); });
-// clang-format on
-// clang-format off
-EM_JS(double, js_alto_linea, (int fuente), { return Module.salud.lienzo.alto_linea(fuente); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_linea, (double x1, double y1, double x2, double y2, int r, int g, int b, double a),
-      { Module.salud.lienzo.linea(x1, y1, x2, y2, r, g, b, a); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_rectangulo,
-      (double x1, double y1, double x2, double y2, int r, int g, int b, double a),
-      { Module.salud.lienzo.rectangulo(x1, y1, x2, y2, r, g, b, a); });
-// clang-format on
-// clang-format off
-EM_JS(void, js_contorno,
-      (double x1, double y1, double x2, double y2, double radio, int r, int g, int b),
-      { Module.salud.lienzo.contorno(x1, y1, x2, y2, radio, r, g, b); });
-// clang-format on
 
 constexpr std::size_t max_medidas = 4096;
 constexpr std::size_t max_textos = 4096;

@@ -8,10 +8,12 @@
 #include "programas/web/almacen_web.h"
 #include "programas/web/azar_web.h"
 #include "programas/web/bucle_web.h"
+#include "programas/web/contrato.h"
 #include "programas/web/copias_web.h"
 #include "programas/web/lienzo_canvas.h"
 #include "programas/web/navegador_web.h"
 #include "programas/web/notificador_web.h"
+#include "programas/web/puente.h"
 #include "programas/web/reloj_web.h"
 
 #ifdef SALUD_GANCHO_PRUEBA
@@ -19,31 +21,13 @@
 #endif
 
 namespace {
-// clang-format off
-EM_JS(int, js_mapas, (), { return Module.salud.mapas(); });
-// clang-format on
 
 salud::sistema_mapas mapas_del_navegador() {
-    switch (js_mapas()) {
-        case 1:
-            return salud::sistema_mapas::android;
-        case 2:
-            return salud::sistema_mapas::ios;
-        default:
-            return salud::sistema_mapas::web;
-    }
+    const int m = js_mapas();
+    if (m == salud::web::contrato::mapas_android || m == salud::web::contrato::mapas_ios)
+        return static_cast<salud::sistema_mapas>(m);
+    return salud::sistema_mapas::web;
 }
-
-// La preferencia del sistema al arrancar: sin parpadeos ni deslizamientos tras soltar.
-// clang-format off
-EM_JS(int, js_movimiento_reducido, (), {
-    try {
-        return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
-    } catch (e) {
-        return 0;
-    }
-});
-// clang-format on
 }  // namespace
 
 int main() {

@@ -1,16 +1,12 @@
 #include "programas/web/navegador_web.h"
 
-#include <emscripten.h>
-
 #include <string>
+
+#include "programas/web/puente.h"
 
 namespace salud::web {
 
 namespace {
-// clang-format off
-EM_JS(void, js_abrir, (const char* direccion, int largo),
-      { Module.salud.abrir(UTF8ToString(direccion, largo)); });
-// clang-format on
 
 // http o https, o la búsqueda de los mapas de Android (geo:), que el núcleo hace fija.
 bool se_puede_abrir(std::string_view d) {

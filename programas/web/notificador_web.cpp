@@ -1,26 +1,10 @@
 #include "programas/web/notificador_web.h"
 
-#include <emscripten.h>
-
 #include <string>
 
-namespace salud::web {
+#include "programas/web/puente.h"
 
-namespace {
-// clang-format off
-EM_JS(void, js_programar,
-      (int ano, int mes, int dia, int hora, int minuto, int segundo, const char* titulo,
-       const char* cuerpo, const char* carga),
-      {
-          const cuando = new Date(ano, mes - 1, dia, hora, minuto, segundo).getTime();
-          Module.salud.avisos.programar(cuando, UTF8ToString(titulo), UTF8ToString(cuerpo),
-                                        UTF8ToString(carga));
-      });
-// clang-format on
-// clang-format off
-EM_JS(void, js_pedir_permiso, (), { Module.salud.avisos.pedir_permiso(); });
-// clang-format on
-}  // namespace
+namespace salud::web {
 
 void notificador_web::programar(const fecha_hora& cuando, std::string_view titulo,
                                 std::string_view cuerpo, std::string_view carga) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "diario/base_entradas.h"
 #include "programas/prueba/arnes.h"
+#include "salud/test_salud.h"
 #include "ui/boton.h"
 #include "ui/semantica.h"
 #include "ui/texto.h"
@@ -121,6 +125,213 @@ TEST(Declarada, CadaPantallaMarcaSuTituloYNombraLoQueActua) {
             EXPECT_EQ(&*volver, &v.nodos.back()) << "volver, al final de la barra";
         }
     }
+}
+
+}  // namespace
+}  // namespace salud::prueba
+
+namespace salud::prueba {
+namespace {
+
+const nodo_semantico& nodo_de(const vista_semantica& v, std::string_view control) {
+    for (const auto& n : v.nodos)
+        if (n.control == control) return n;
+    ADD_FAILURE() << "no hay nodo de " << control;
+    static const nodo_semantico nada;
+    return nada;
+}
+
+// Los campos son campos: su nombre es el rótulo de encima, la pista su descripción, lo
+// escrito su valor y piden su teclado. Las flechas de la categoría tienen nombre, y la
+// categoría es un ajuste con su valor.
+TEST(Formularios, LosCamposDelPlatoNuevoSeLlamanComoSuRotuloYDicenSuValor) {
+    arnes h;
+    h.llegar("rm_nuevo_plato");
+    h.tocar("campo_proteinas");
+    h.escribir("12,5");
+    const vista_semantica& v = h.describir();
+    struct caso {
+        const char* control;
+        const char* nombre;
+        const char* pista;
+        const char* valor;
+        const char* teclado;
+    };
+    for (const caso& c :
+         {caso{"campo_nombre", "Nombre", "p. ej. Tortilla de mi madre", "", "text"},
+          caso{"campo_kcal", "Calorías (kcal)", "kcal", "", "decimal"},
+          caso{"campo_proteinas", "Proteínas (g)", "si lo sabes", "12,5", "decimal"},
+          caso{"campo_grasas", "Grasas (g)", "si lo sabes", "", "decimal"},
+          caso{"campo_carbohidratos", "Carbohidratos (g)", "si lo sabes", "", "decimal"}}) {
+        SCOPED_TRACE(c.control);
+        const nodo_semantico& n = nodo_de(v, c.control);
+        EXPECT_EQ(n.papel, rol::campo);
+        EXPECT_EQ(n.etiqueta, c.nombre);
+        EXPECT_EQ(n.descripcion, c.pista);
+        EXPECT_EQ(n.valor, c.valor);
+        EXPECT_EQ(n.teclado, c.teclado);
+    }
+    EXPECT_EQ(nodo_de(v, "bot_categoria_anterior").etiqueta, "Categoría anterior");
+    EXPECT_EQ(nodo_de(v, "bot_categoria_siguiente").etiqueta, "Categoría siguiente");
+    const nodo_semantico& categoria = nodo_de(v, "ajuste_categoria");
+    EXPECT_EQ(categoria.papel, rol::ajuste);
+    EXPECT_EQ(categoria.etiqueta, "Categoría");
+    EXPECT_EQ(categoria.subir, "bot_categoria_siguiente");
+    const std::string antes = categoria.valor;
+    EXPECT_FALSE(antes.empty());
+    h.tocar("bot_categoria_siguiente");
+    const vista_semantica& despues = h.describir();
+    EXPECT_NE(nodo_de(despues, "ajuste_categoria").valor, antes);
+    EXPECT_EQ(despues.anuncio, "Categoría: " + nodo_de(despues, "ajuste_categoria").valor);
+}
+
+TEST(Formularios, LosPasosDelImcSonAjustesConSuValor) {
+    arnes h;
+    h.llegar("rm_test_imc");
+    h.describir();
+    struct caso {
+        const char* boton;
+        const char* ajuste;
+        const char* valor;
+    };
+    for (const caso& c : {caso{"altura_mas", "ajuste_altura", "Altura: 161 cm"},
+                          caso{"altura_mas", "ajuste_altura", "Altura: 162 cm"},
+                          caso{"peso_menos", "ajuste_peso", "Peso: 59 kg"}}) {
+        SCOPED_TRACE(c.boton);
+        h.tocar(c.boton);
+        const vista_semantica& v = h.describir();
+        const nodo_semantico& n = nodo_de(v, c.ajuste);
+        EXPECT_EQ(n.papel, rol::ajuste);
+        EXPECT_EQ(n.valor, c.valor);
+        EXPECT_EQ(v.anuncio, c.valor) << "cada paso dice el valor nuevo";
+    }
+    EXPECT_EQ(nodo_de(h.describir(), "ajuste_peso").bajar, "peso_menos");
+}
+
+// Cada acción que cambia algo sin que se vea de lejos lo anuncia, corto y en español.
+TEST(Anuncios, CadaAccionDiceLoQueCambio) {
+    struct caso {
+        const char* desde;
+        std::function<void(arnes&)> hacer;
+        std::string anuncio;
+    };
+    const std::vector<caso> casos{
+        {"rm_ficha_producto", [](arnes& h) { h.tocar("bot_anadir_menu"); },
+         "Añadido al menú: Merluza a la plancha (ración). Total del día: 150 calorías."},
+        {"rm_quitar_menu", [](arnes& h) { h.tocar("bot_quitar_menu"); },
+         "Quitado del menú: Merluza a la plancha (ración). Total del día: 0 calorías."},
+        {"rm_anadir_calorias",
+         [](arnes& h) {
+             h.tocar("campo_kcal");
+             h.escribir("650");
+             h.tocar("bot_anadir_calorias");
+         },
+         "Añadido al menú: 650 kcal. Total del día: 650 calorías."},
+        {"rm_anadir_calorias",
+         [](arnes& h) {
+             h.tocar("campo_kcal");
+             h.escribir("0");
+             h.tocar("bot_anadir_calorias");
+         },
+         "Escribe cuántas calorías: de 1 a 5.000 kcal."},
+        {"rm_nuevo_plato", [](arnes& h) { h.tocar("bot_guardar_plato"); },
+         "Ponle un nombre (hasta 51 letras)."},
+        {"rm_test", [](arnes& h) { h.tocar("test_si"); }, ""},  // la pregunta 2, abajo
+        {"rm_guia", [](arnes& h) { h.tocar("bot_texto_grande"); }, "Tamaño del texto: 125 %"},
+        {"rm_copia", [](arnes& h) { h.tocar("bot_guardar_copia"); }, ""},  // dice dónde
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.desde);
+        arnes h;
+        h.llegar(c.desde);
+        const std::uint64_t antes = h.describir().numero_anuncio;
+        c.hacer(h);
+        h.fotograma();
+        const vista_semantica& v = h.describir();
+        EXPECT_GT(v.numero_anuncio, antes);
+        if (!c.anuncio.empty()) {
+            EXPECT_EQ(v.anuncio, c.anuncio);
+        } else {
+            EXPECT_FALSE(v.anuncio.empty());
+        }
+        if (std::string_view(c.desde) == "rm_test") {
+            EXPECT_EQ(v.anuncio, "Pregunta 2 de 7: " + h.g().preguntas[1]);
+        }
+        if (std::string_view(c.desde) == "rm_copia") {
+            EXPECT_NE(v.anuncio.find("diario-salud-2026-12-23.ini"), std::string::npos)
+                << v.anuncio;
+        }
+        // Un anuncio se dice una vez: los fotogramas siguientes no lo repiten.
+        h.fotogramas(3);
+        EXPECT_EQ(h.describir().numero_anuncio, v.numero_anuncio);
+    }
+}
+
+TEST(Anuncios, LaBandaDeErrorSeAnunciaAlAparecerYUnaVez) {
+    auto datos = std::make_unique<almacen_memoria>();
+    almacen_memoria& disco = *datos;
+    arnes h({{2026, 12, 23}, 10, 0, 0}, {}, std::move(datos));
+    h.llegar("rm_ficha_producto");
+    const std::uint64_t antes = h.describir().numero_anuncio;
+    disco.falla_escritura = true;
+    h.tocar("bot_anadir_menu");
+    h.fotograma();
+    const vista_semantica& v = h.describir();
+    EXPECT_GT(v.numero_anuncio, antes);
+    EXPECT_NE(v.anuncio.find("No se ha podido guardar el diario. El disco está lleno."),
+              std::string::npos)
+        << v.anuncio;
+    const nodo_semantico* banda = nullptr;
+    for (const auto& n : v.nodos)
+        if (n.papel == rol::aviso) banda = &n;
+    ASSERT_NE(banda, nullptr);
+    EXPECT_FALSE(banda->actua());
+    const std::uint64_t una = v.numero_anuncio;
+    h.fotogramas(3);
+    EXPECT_EQ(h.describir().numero_anuncio, una) << "la banda que sigue no se repite";
+}
+
+TEST(Test, LaPreguntaYElResultadoSonUnParrafoCadaUno) {
+    arnes h;
+    h.llegar("rm_test");
+    const vista_semantica& v = h.describir();
+    EXPECT_TRUE(v.buscar(h.g().preguntas[0], rol::texto)) << "la pregunta entera, en un nodo";
+    for (int i = 0; i < preguntas_test; ++i) h.tocar("test_no");
+    const vista_semantica& fin = h.describir();
+    const std::string resultado =
+        texto_cumple(h.g().respuesta_si) + " " + std::string(linea_resultado(h.g().respuesta_si));
+    EXPECT_TRUE(fin.buscar(resultado, rol::texto)) << resultado;
+    EXPECT_EQ(fin.anuncio, "Test completado. " + resultado);
+}
+
+// La gráfica en palabras: un elemento por día con platos, con sus calorías; los números
+// de los ejes no se leen.
+TEST(Grafica, EnLaDescripcionEsLaListaDeLosDiasConPlatos) {
+    arnes h;
+    h.tocar("entrar");
+    h.a().diario().anadir_plato({2026, 12, 3}, 183);
+    h.a().diario().anadir_plato({2026, 12, 3}, 183);
+    h.a().diario().anadir_plato({2026, 12, 20}, 183);
+    h.llegar("rm_estadisticas");
+    h.describir();
+    h.tocar("interruptor_vista");
+    const vista_semantica& v = h.describir();
+    std::vector<std::string> lista;
+    for (const auto& n : v.nodos)
+        if (n.lista == "Calorías de cada día") lista.push_back(n.etiqueta);
+    EXPECT_EQ(lista, (std::vector<std::string>{"3 de diciembre: 300 kcal; 300 acumuladas",
+                                               "20 de diciembre: 150 kcal; 450 acumuladas"}));
+    for (const auto& n : v.nodos)
+        EXPECT_FALSE(n.etiqueta == "31" || n.etiqueta == "450") << "un número de eje suelto";
+    h.a().diario().quitar_plato({2026, 12, 20}, 183);
+    h.tocar("bot_izq_filtro");
+    int vacios = 0;
+    for (const auto& n : h.describir().nodos)
+        if (n.lista == "Calorías de cada día") {
+            ++vacios;
+            EXPECT_EQ(n.etiqueta, "Ningún día con platos este mes");
+        }
+    EXPECT_EQ(vacios, 1);
 }
 
 }  // namespace

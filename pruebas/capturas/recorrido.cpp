@@ -107,14 +107,15 @@ void ir_a_copias(arnes& h) {
     h.llegar("rm_copia");
 }
 
-// Una copia de noviembre traída de otro teléfono, con una línea que no se entiende.
+// Una copia de noviembre traída de otro teléfono, con una línea que no se entiende, una
+// clave que esta versión no usa y cortada dentro de su último día.
 void copia_de_noviembre(arnes& h) {
     std::filesystem::create_directories(h.carpeta_copias());
     std::string bytes;
     for (int d = 1; d <= 30; ++d)
         bytes += "[" + ini_fecha({2026, 11, d}) +
                  "]\nmenu=236,\ncalorias=" + texto_numero(calorias_plato(236).value_or(0)) + "\n";
-    bytes += "calorias 1200\n";
+    bytes += "nota=comí fuera\ncalorias 1200\n[2026-12-1]\nmenu=236,r:25";
     h.datos().escribir(h.base_ini().value_or(""));
     std::ofstream(h.carpeta_copias() / "diario-salud-2026-11-30.ini", std::ios::binary) << bytes;
 }

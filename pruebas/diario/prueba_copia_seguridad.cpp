@@ -8,6 +8,8 @@
 #include "diario/base_entradas.h"
 #include "diario/copia_seguridad.h"
 #include "diario/exportar.h"
+#include "diario/pantalla_copia.h"
+#include "plataforma/numero.h"
 #include "programas/almacen_archivo.h"
 #include "programas/prueba/prueba.h"
 #include "pruebas/diario/ayuda_diario.h"
@@ -26,6 +28,13 @@ const std::string diario_pequeno =
     "[2026-2-1]\nmenu=abc,20,\ncalorias=0\n";
 
 const salud::fecha_hora mediodia{{2026, 12, 23}, 12, 30, 5};
+
+double kcal(int plato) {
+    return prueba_diario::kcal_de_datos().at(std::size_t(plato));
+}
+std::string kcal_texto(int plato) {
+    return salud::texto_numero(kcal(plato));
+}
 
 TEST(CopiaResumen, CuentaDiasConPlatosFechasYPlatosComoElDiario) {
     const auto r = salud::resumir_diario(diario_pequeno);
@@ -75,9 +84,8 @@ TEST(CopiaExamen, AceptaPlatosPropiosYCaloriasAnadidas) {
     EXPECT_TRUE(e.es_diario) << e.motivo << "\n" << *datos.contenido;
     EXPECT_EQ(e.resumen.dias, 2);
     EXPECT_EQ(e.resumen.platos, 3);
-    const auto rara = salud::examinar_copia(*datos.contenido + "[plato-propio-9]\nsabor=dulce\n");
-    EXPECT_FALSE(rara.es_diario);
-    EXPECT_NE(rara.motivo.find("«sabor»"), std::string::npos) << rara.motivo;
+    EXPECT_EQ(e.lineas_no_usadas, 0u);
+    EXPECT_EQ(e.aviso_corte, "");
 }
 
 TEST(CopiaExamen, AceptaFinesDeLineaDeWindowsYMarcaDeOrden) {
@@ -86,40 +94,83 @@ TEST(CopiaExamen, AceptaFinesDeLineaDeWindowsYMarcaDeOrden) {
     EXPECT_EQ(e.resumen.dias, 1);
 }
 
-struct rechazo {
+// Todo lo que el examen dice de un archivo: si se puede recuperar y, si no, por qué; si sí,
+// cuántas líneas no usa esta versión y qué avisa la confirmación.
+struct caso_examen {
     const char* caso;
     std::string bytes;
-    const char* dice;  // un trozo del motivo
+    bool es_diario;
+    std::string dice;  // un trozo del motivo (rechazo) o de los avisos y notas (aceptada)
+    std::size_t no_usadas = 0;
+    bool cortada = false;  // la confirmación avisa de un día cortado o que no cuadra
 };
 
-TEST(CopiaExamen, RechazaLoQueNoEsUnDiarioDiciendoPorQue) {
+std::string avisos_de(const salud::examen_copia& e) {
+    return e.aviso_corte + "|" + salud::nota_ilegibles(e) + "|" + salud::nota_no_usadas(e) + "|" +
+           salud::nota_no_utf8(e);
+}
+
+TEST(CopiaExamen, RechazaSoloLoQueNoEsUnDiarioYAvisaDeLoDemas) {
     const std::string csv = salud::exportar_csv(diario_pequeno);
-    const rechazo casos[] = {
-        {"vacío", "", "vacío"},
-        {"enorme", std::string(salud::tamano_maximo_copia + 1, ';'), "demasiado grande"},
-        {"imagen PNG", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "imagen"},
-        {"imagen JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF", "imagen"},
-        {"imagen WebP", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "imagen"},
-        {"RIFF de 4 bytes", "RIFF", "no tiene ningún día"},
-        {"RIFF de 7 bytes", std::string("RIFF\x10\0\0", 7), "un archivo de texto"},
-        {"PDF", "%PDF-1.7\n", "PDF"},
-        {"ZIP", std::string("PK\x03\x04\x14\0", 6), "comprimido"},
-        {"binario", std::string("[2026-1-2]\nmenu=5,\0\x01\x02", 21), "un archivo de texto"},
-        {"UTF-8 roto", "[2026-1-2]\nmenu=\xC3(\n", "un archivo de texto"},
-        {"la tabla CSV del diario", csv, "tabla del diario (CSV)"},
-        {"otra tabla", "dia;kcal\n2026-01-02;90\n", "Parece una tabla"},
-        {"texto sin días", "hola\nesto es una nota\n", "no tiene ningún día"},
-        {"solo comentarios", "; nada\n\n# más nada\n", "no tiene ningún día"},
-        {"clave antes del primer día", "version=3\n[2026-1-2]\nmenu=5,\n", "«version»"},
-        {"sección que no es fecha", "[2026-1-2]\nmenu=5,\n[ajustes]\ntema=oscuro\n", "[ajustes]"},
-        {"fecha con ceros", "[2026-01-02]\nmenu=5,\ncalorias=90\n", "[2026-01-02]"},
-        {"fecha imposible", "[2026-2-30]\nmenu=5,\ncalorias=90\n", "[2026-2-30]"},
-        {"clave desconocida", "[2026-1-2]\nmenu=5,\npeso=70\n", "«peso»"},
+    // Un día que cuadra: el plato 5 con su total.
+    const std::string dia_bien = "[2026-1-2]\nmenu=5,\ncalorias=" + kcal_texto(5) + "\n";
+    const caso_examen casos[] = {
+        // Lo que a las claras no es un diario.
+        {"vacío", "", false, "vacío"},
+        {"enorme", std::string(salud::tamano_maximo_copia + 1, ';'), false, "demasiado grande"},
+        {"imagen PNG", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), false, "imagen"},
+        {"imagen JPEG", "\xFF\xD8\xFF\xE0\0\x10JFIF", false, "imagen"},
+        {"imagen GIF", "GIF89a\x01\0\x01\0", false, "imagen"},
+        {"imagen WebP", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), false, "imagen"},
+        {"RIFF de 4 bytes", "RIFF", false, "no tiene ningún día"},
+        {"RIFF de 7 bytes", std::string("RIFF\x10\0\0", 7), false, "un archivo de texto"},
+        {"PDF", "%PDF-1.7\n", false, "PDF"},
+        {"ZIP", std::string("PK\x03\x04\x14\0", 6), false, "comprimido"},
+        {"binario", std::string("[2026-1-2]\nmenu=5,\0\x01\x02", 21), false, "un archivo de texto"},
+        {"la tabla CSV del diario", csv, false, "tabla del diario (CSV)"},
+        {"otra tabla", "dia;kcal\n2026-01-02;90\n", false, "Parece una tabla"},
+        {"texto sin días", "hola\nesto es una nota\n", false, "no tiene ningún día"},
+        {"solo comentarios", "; nada\n\n# más nada\n", false, "no tiene ningún día"},
+        {"solo secciones ajenas", "[ajustes]\ntema=oscuro\n", false, "no tiene ningún día"},
+        // Lo que esta versión no usa: se acepta, se cuenta y se conserva.
+        {"clave antes del primer día", "version=3\n" + dia_bien, true,
+         "1 línea que esta versión no usa: se conserva.", 1},
+        {"sección desconocida", dia_bien + "[notas]\nnota=comí fuera\n", true,
+         "2 líneas que esta versión no usa: se conservan.", 2},
+        {"clave desconocida", dia_bien + "nota=comí fuera\n", true,
+         "1 línea que esta versión no usa", 1},
+        {"fecha con ceros", "[2026-01-05]\nmenu=5,\ncalorias=90\n", true,
+         "3 líneas que esta versión no usa", 3},
+        {"fecha imposible", dia_bien + "[2026-2-30]\nmenu=5,\ncalorias=90\n", true,
+         "3 líneas que esta versión no usa", 3},
+        {"día repetido", dia_bien + "[2026-1-2]\nmenu=9,\n", true,
+         "2 líneas que esta versión no usa", 2},
+        {"clave rara de un plato propio", "[plato-propio-9]\nnombre=x\nsabor=dulce\n", true,
+         "1 línea que esta versión no usa", 1},
+        {"un byte que no es UTF-8", "[2026-1-2]\nmenu=r:90:Caf\xE9,\ncalorias=90\n", true,
+         "otra codificación"},
+        {"una línea ilegible", dia_bien + "calorias 1200\n", true, "1 línea no se entiende"},
+        // Cortada o que no cuadra: se acepta y la confirmación nombra el primer día.
+        {"cortada en el último día",
+         "[2026-12-24]\nmenu=5,\ncalorias=" + kcal_texto(5) + "\n[2026-12-25]\nmenu=183,r:250",
+         true, "El 25 de diciembre de 2026, el archivo acaba en medio de ese día", 0, true},
+        {"entrada sin coma final", "[2026-12-24]\nmenu=5,9\ncalorias=" + kcal_texto(5) + "\n", true,
+         "El 24 de diciembre de 2026, una entrada no tiene la coma final", 0, true},
+        {"sin total", "[2026-12-24]\nmenu=5,r:100:,\n", true,
+         "El 24 de diciembre de 2026, no tiene total: el diario lo calcula de sus platos (" +
+             salud::texto_numero(kcal(5) + 100) + " kcal)",
+         0, true},
+        {"total que no cuadra", "[2026-12-23]\nmenu=5,\ncalorias=1\n", true,
+         "su total (1 kcal) no cuadra con sus platos (" + kcal_texto(5) + " kcal)", 0, true},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
         const auto e = salud::examinar_copia(c.bytes);
-        EXPECT_FALSE(e.es_diario) << c.caso;
-        EXPECT_NE(e.motivo.find(c.dice), std::string::npos) << c.caso << ": " << e.motivo;
+        ASSERT_EQ(e.es_diario, c.es_diario) << e.motivo;
+        const std::string texto = c.es_diario ? avisos_de(e) : e.motivo;
+        EXPECT_NE(texto.find(c.dice), std::string::npos) << texto;
+        EXPECT_EQ(e.lineas_no_usadas, c.no_usadas);
+        EXPECT_EQ(!e.aviso_corte.empty(), c.cortada) << e.aviso_corte;
     }
 }
 
@@ -155,6 +206,58 @@ TEST(CopiaExamen, LasLineasIlegiblesSeConservanAlRecuperarYAlCambiarElDiario) {
         if (e.path().filename().string().starts_with("base.ini.corrupto"))
             apartada = prueba_diario::leer_archivo(e.path()) == bytes;
     EXPECT_TRUE(apartada);
+}
+
+TEST(CopiaRecuperar, UnaCopiaCortadaDaTotalesQueCuadranYLaEntradaCortadaSeQuitaTrasApartarla) {
+    // Cortada dentro de su último día: sin total y con una entrada rápida sin nombre ni coma.
+    const std::string cortada =
+        "[2026-12-24]\nmenu=5,\ncalorias=" + kcal_texto(5) + "\n[2026-12-25]\nmenu=183,r:250";
+    salud::prueba::almacen_memoria datos;
+    ASSERT_TRUE(salud::recuperar_copia(datos, cortada, mediodia).hecha);
+    EXPECT_EQ(datos.contenido, cortada) << "se pone tal cual";
+    salud::base_entradas diario(datos, [] { return fecha{2026, 12, 26}; });
+    // Cabecera, calendario y estadísticas leen este total: el de lo que lista el menú.
+    const fecha dia{2026, 12, 25};
+    double suma = 0;
+    for (const auto& e : diario.leer_entradas_dia(dia)) suma += e.calorias;
+    EXPECT_EQ(diario.leer_calorias_dia(dia), kcal(183));
+    EXPECT_EQ(diario.leer_calorias_dia(dia), suma);
+    EXPECT_EQ(diario.leer_calorias_dia({2026, 12, 24}), kcal(5)) << "un total escrito se respeta";
+    // Al primer cambio, la copia tal cual queda aparte y la entrada cortada deja de estar.
+    EXPECT_EQ(diario.anadir_plato(dia, 5), kcal(183) + kcal(5));
+    ASSERT_EQ(datos.copias.size(), 1u);
+    EXPECT_EQ(datos.copias[0].first, "corrupto-20261226");
+    EXPECT_EQ(datos.copias[0].second, cortada);
+    const std::string ahora = *datos.contenido;
+    EXPECT_NE(ahora.find("[2026-12-25]\nmenu=183,5,\ncalorias=" +
+                         salud::texto_numero(kcal(183) + kcal(5)) + "\n"),
+              std::string::npos)
+        << ahora;
+    EXPECT_EQ(salud::examinar_copia(ahora).aviso_corte, "");
+    diario.anadir_plato(dia, 9);
+    EXPECT_EQ(datos.copias.size(), 1u) << "el mismo archivo no se aparta dos veces";
+}
+
+TEST(CopiaRecuperar, LaCopiaQueGuardaLaAplicacionVuelveConLosMismosBytes) {
+    // Un diario con lo que esta versión no usa, un byte que no es UTF-8 y una fecha rara,
+    // tocado después por la aplicación: su copia se examina y se recupera tal cual.
+    salud::prueba::almacen_memoria origen;
+    origen.contenido =
+        "; notas mías\nversion=3\n[2026-01-05]\nmenu=5,\n[notas]\nnota=comí fuera\n"
+        "[2026-1-2]\nmenu=r:90:Caf\xE9,\ncalorias=90\npeso=70\n";
+    salud::base_entradas diario(origen);
+    diario.anadir_plato({2026, 1, 2}, 5);
+    diario.anadir_plato({2026, 1, 3}, 9);
+    const std::string bytes = salud::archivos_de_copia(*origen.contenido, {2026, 1, 4})[0].bytes;
+    const auto e = salud::examinar_copia(bytes);
+    ASSERT_TRUE(e.es_diario) << e.motivo;
+    EXPECT_EQ(e.aviso_corte, "");
+    EXPECT_EQ(e.lineas_no_usadas, 6u);
+    EXPECT_EQ(e.bytes_no_utf8, 1u);
+    salud::prueba::almacen_memoria destino;
+    ASSERT_TRUE(salud::recuperar_copia(destino, bytes, mediodia).hecha);
+    EXPECT_EQ(destino.contenido, bytes);
+    EXPECT_EQ(salud::texto_visible("Caf\xE9"), "Caf\xEF\xBF\xBD");
 }
 
 TEST(CopiaNombre, ConFechaConCerosYSuExtension) {

@@ -299,7 +299,7 @@ TEST(FormatoCompatible, LosArchivosDeSiempreSeLeenIgual) {
         "[2026-3-7]\nmenu=-1,300,abc,,44,0x5, 7 ,007,1000\ncalorias=12.5\n",
         "[2026-3-7]\nmenu=p1,r,r:,p:1:2,5\ncalorias=9\n[notas]\nmenu=5,\n",
         "[2026-3-7]\r\nmenu = \"5,6,\"\r\ncalorias = 80\r\n[2026-3-8]\nnotas=hola\n",
-        "[2026-3-8]\nmenu=255,0,\ncalorias=abc\n[2026-3-7]\nmenu=1,\n",
+        "[2026-3-8]\nmenu=255,0,\ncalorias=abc\n[2026-3-7]\nmenu=1,\ncalorias=\n",
     };
     for (const std::string& bytes : archivos) {
         SCOPED_TRACE(bytes);

@@ -138,7 +138,7 @@ TEST(Importar, EstadosDeSalidaYMensajes) {
         {"foto.png", 4, "imagen"},
         {"vacio.ini", 4, "vacío"},
         {"riff4.ini", 4, "No es una copia del diario"},
-        {"riff7.ini", 4, "No es una copia del diario"},
+        {"riff7.ini", 4, "No es un archivo de texto"},
         {"webp.ini", 4, "imagen"},
         {"no_existe.ini", 3, "no existe"},
         {"carpeta.ini", 3, "no es un archivo normal"},

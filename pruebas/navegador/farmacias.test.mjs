@@ -28,7 +28,7 @@ async function centros() {
   }
 }
 
-// De unidades lógicas a píxeles CSS del lienzo, con las bandas de puente.js.
+// De unidades lógicas a píxeles CSS del lienzo, con las bandas de js/vista.js.
 async function tocar_en(pagina, [x, y]) {
   const p = await pagina.evaluate(([lx, ly]) => {
     const l = document.getElementById('lienzo');

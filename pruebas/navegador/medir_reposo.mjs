@@ -53,7 +53,7 @@ async function posiciones() {
   return centros;
 }
 
-// De unidades lógicas a píxeles CSS, con las mismas bandas que puente.js.
+// De unidades lógicas a píxeles CSS, con las mismas bandas que js/vista.js.
 function a_cliente(x, y, ancho, alto, dpr) {
   const w = Math.round(ancho * dpr);
   const h = Math.round(alto * dpr);

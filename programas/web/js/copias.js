@@ -3,17 +3,23 @@
 // navegador solo deja compartir o abrir el selector dentro del gesto del usuario, así que
 // la pantalla de copias dice antes dónde están sus botones y qué guardarían, y aquí se
 // actúa en el mismo pointerup. Lo que acaba después queda en una cola que el programa
-// recoge en cada fotograma. Las notas (la última copia) van en localStorage, aparte.
-Module['salud_copias'] = (function () {
+// recoge en cada fotograma, con códigos del contrato y nombres de archivo: las frases que
+// se leen las escribe copias_web.cpp. Las notas (la última copia) van en localStorage.
+// --- Copias ------------------------------------------------------------------------------
+(function (S) {
   'use strict';
-  const lienzo = Module['canvas'] || document.getElementById('lienzo');
+  const C = S.contrato;
+  const lienzo = S.elemento_lienzo;
   const cola = [];
-  const gestos = new Map();  // número de gesto → { zona, archivos }
+  const gestos = new Map();  // gesto_* → { zona, archivos }
   let atendido = { gesto: -1, cuando: 0 };
-  const GESTO_GUARDAR = 0, GESTO_TABLA = 1, GESTO_RECUPERAR = 2;
+  // Los archivos que el programa pasa antes de preparar o guardar, y la novedad tomada.
+  let archivos_pasados = [];
+  let novedad = null;
 
-  function poner(que, texto, nombre, bytes) {
-    cola.push({ que, texto, nombre: nombre || '', bytes: bytes || null });
+  // que: novedad_*; detalle: detalle_*.
+  function poner(que, detalle, nombre, bytes) {
+    cola.push({ que, detalle, nombre: nombre || '', bytes: bytes || null });
   }
   function como_archivo(a) {
     const tipo = a.nombre.endsWith('.csv') ? 'text/csv' : 'text/plain';
@@ -28,10 +34,8 @@ Module['salud_copias'] = (function () {
     enlace.click();
     enlace.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
-    poner(0, 'Copia descargada: ' + a.nombre + '. Está en las descargas del teléfono; ' +
-      'guárdala también en tu nube o en tu correo.', a.nombre);
+    poner(C.novedad_guardada, C.detalle_descargada, a.nombre);
   }
-  // 0 guardada, 1 no guardada, 2 elegida, 3 no elegida (como novedad_copia::clase).
   function guardar(archivos) {
     const a = archivos[0];
     if (!a) return;
@@ -39,15 +43,15 @@ Module['salud_copias'] = (function () {
     try { f = como_archivo(a); } catch (e) { f = null; }
     const puede = f && navigator.canShare && navigator.share && navigator.canShare({ files: [f] });
     if (!puede) {
-      try { descargar(a); } catch (e) { poner(1, 'el navegador no deja descargar el archivo'); }
+      try { descargar(a); } catch (e) { poner(C.novedad_no_guardada, C.detalle_sin_descarga); }
       return;
     }
     navigator.share({ files: [f], title: a.nombre }).then(
-      () => poner(0, 'Copia enviada: ' + a.nombre + '.', a.nombre),
+      () => poner(C.novedad_guardada, C.detalle_enviada, a.nombre),
       (e) => {
-        if (e && e.name === 'AbortError') poner(1, 'has cancelado el envío');
+        if (e && e.name === 'AbortError') poner(C.novedad_no_guardada, C.detalle_envio_cancelado);
         else {
-          try { descargar(a); } catch (e2) { poner(1, 'el navegador no deja compartir ni descargar'); }
+          try { descargar(a); } catch (e2) { poner(C.novedad_no_guardada, C.detalle_sin_compartir); }
         }
       });
   }
@@ -62,18 +66,18 @@ Module['salud_copias'] = (function () {
       selector.addEventListener('change', () => {
         const f = selector.files && selector.files[0];
         selector.value = '';
-        if (!f) return poner(3, '');
-        if (f.size > MAXIMO) return poner(3, 'el archivo es demasiado grande para ser una copia del diario');
-        f.arrayBuffer().then((b) => poner(2, '', f.name, new Uint8Array(b)),
-          () => poner(3, 'el navegador no ha dejado leer ' + f.name));
+        if (!f) return poner(C.novedad_no_elegida, C.detalle_ninguno);
+        if (f.size > MAXIMO) return poner(C.novedad_no_elegida, C.detalle_demasiado_grande, f.name);
+        f.arrayBuffer().then((b) => poner(C.novedad_elegida, C.detalle_ninguno, f.name, new Uint8Array(b)),
+          () => poner(C.novedad_no_elegida, C.detalle_sin_lectura, f.name));
       });
-      selector.addEventListener('cancel', () => poner(3, ''));
+      selector.addEventListener('cancel', () => poner(C.novedad_no_elegida, C.detalle_ninguno));
     }
     selector.click();
   }
   let MAXIMO = 64 * 1024 * 1024;
   function dentro(z, ev) {
-    const p = Module['salud'].a_logico(ev.clientX, ev.clientY);
+    const p = S.a_logico(ev.clientX, ev.clientY);
     return p.x >= z[0] && p.x < z[2] && p.y >= z[1] && p.y < z[3];
   }
   // En el pointerup, antes que nada: aquí el navegador aún ve el gesto del usuario.
@@ -83,7 +87,7 @@ Module['salud_copias'] = (function () {
       const d = gestos.get(g);
       if (!dentro(d.zona, ev)) continue;
       atendido = { gesto: g, cuando: performance.now() };
-      if (g === GESTO_RECUPERAR) elegir();
+      if (g === C.gesto_recuperar) elegir();
       else guardar(d.archivos);
       return;
     }
@@ -95,14 +99,22 @@ Module['salud_copias'] = (function () {
     return si;
   }
   function nota_clave(c) { return 'salud/copias.' + c; }
-  return {
-    preparar(g, x1, y1, x2, y2, archivos) { gestos.set(g, { zona: [x1, y1, x2, y2], archivos }); },
+  S.copias = {
+    // Los archivos llegan uno a uno antes de preparar() o guardar().
+    empezar_archivos() { archivos_pasados = []; },
+    archivo(nombre, bytes) { archivos_pasados.push({ nombre, bytes }); },
+    preparar(g, x1, y1, x2, y2) { gestos.set(g, { zona: [x1, y1, x2, y2], archivos: archivos_pasados }); },
     olvidar() { gestos.clear(); },
-    guardar(g, archivos) { if (!ya_hecho(g)) guardar(archivos); },
-    elegir() { if (!ya_hecho(GESTO_RECUPERAR)) elegir(); },
-    tomar() { return cola.shift() || null; },
+    guardar(g) { if (!ya_hecho(g)) guardar(archivos_pasados); },
+    elegir() { if (!ya_hecho(C.gesto_recuperar)) elegir(); },
+    // La siguiente novedad (novedad_* o novedad_ninguna); sus datos, en novedad_tomada().
+    tomar() {
+      novedad = cola.shift() || null;
+      return novedad ? novedad.que : C.novedad_ninguna;
+    },
+    novedad_tomada: () => novedad,
     maximo(n) { MAXIMO = n; },
     nota(c) { try { return localStorage.getItem(nota_clave(c)); } catch (e) { return null; } },
     anotar(c, v) { try { localStorage.setItem(nota_clave(c), v); return true; } catch (e) { return false; } },
   };
-})();
+})(Module['salud']);

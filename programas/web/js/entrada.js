@@ -1,0 +1,232 @@
+// --- Puntero, tecla atrás y teclado ---------------------------------------------------
+// Lo que la persona hace en la página llega al programa como sucesos en una cola, que
+// él toma uno a uno en cada fotograma: el puntero sobre el lienzo, las teclas, lo escrito
+// en un campo de texto (por un <input> que abre el teclado del teléfono) y el gesto atrás.
+(function (S) {
+  'use strict';
+  const C = S.contrato;
+  const lienzo = S.elemento_lienzo;
+  const a_logico = S.a_logico;
+  const a_cliente = S.a_cliente;
+  // Tipos: los suceso_* de CONTRATO (suceso_texto: lo escrito en un campo;
+  // suceso_teclado_cerrado: el teclado del sistema se cerró).
+  const sucesos = [];
+  const MAX_SUCESOS = 256;
+  function poner(tipo, x, y, texto) {
+    // Si el bucle no corre (pestaña oculta), los movimientos viejos sobran.
+    if (sucesos.length >= MAX_SUCESOS) {
+      const i = sucesos.findIndex((s) => s.tipo === C.suceso_mover);
+      if (i < 0) return;
+      sucesos.splice(i, 1);
+    }
+    sucesos.push({ tipo, x, y, texto });
+  }
+  let texto_tomado = '';
+
+  // Campos de texto: un <input> oculto recibe el foco para que el teléfono abra su teclado.
+  // El foco tiene que darse dentro del gesto del toque, así que esta página sabe dónde
+  // están los campos del último fotograma y enfoca el <input> en el mismo pointerup.
+  const entrada = document.createElement('input');
+  entrada.id = 'salud-teclado';
+  entrada.type = 'text';
+  for (const [k, v] of [['autocomplete', 'off'], ['autocorrect', 'off'], ['autocapitalize', 'off'],
+    ['spellcheck', 'false'], ['enterkeyhint', 'done'], ['aria-label', 'Texto del campo']]) {
+    entrada.setAttribute(k, v);
+  }
+  Object.assign(entrada.style, {
+    position: 'fixed', left: '0px', top: '0px', width: '2px', height: '2px', opacity: '0',
+    border: '0', padding: '0', margin: '0', fontSize: '16px', pointerEvents: 'none',
+  });
+  document.body.appendChild(entrada);
+  let campos = [];
+  let campo_enfocado = '';
+  let valor_anterior = '';
+  let componiendo = false;
+  let soltando = false;
+  function dentro(c, p) { return p.x >= c.l && p.x < c.r && p.y >= c.t && p.y < c.b; }
+  function enfocar_entrada(c) {
+    entrada.inputMode = c.numerico ? 'decimal' : 'text';
+    entrada.value = c.texto;
+    valor_anterior = c.texto;
+    const p = a_cliente(c.l, c.t);
+    entrada.style.left = Math.max(0, p.x) + 'px';
+    entrada.style.top = Math.max(0, p.y) + 'px';
+    campo_enfocado = c.l + ',' + c.t;
+    if (document.activeElement !== entrada) entrada.focus({ preventScroll: true });
+  }
+  // Dentro de un toque: aunque ya tuviera el foco (dado sin gesto, sin teclado), se le
+  // vuelve a dar, para que el teléfono abra el teclado.
+  function enfocar_en_gesto(c) {
+    if (document.activeElement === entrada) {
+      soltando = true;
+      entrada.blur();
+      soltando = false;
+    }
+    enfocar_entrada(c);
+  }
+  function soltar_entrada() {
+    campo_enfocado = '';
+    if (document.activeElement !== entrada) return;
+    soltando = true;
+    entrada.blur();
+    soltando = false;
+  }
+  // Lo escrito llega como el valor nuevo del <input> (también al componer palabras o al
+  // corregirlas): se manda como borrados del final y texto añadido.
+  entrada.addEventListener('input', () => {
+    const antes = Array.from(valor_anterior);
+    const ahora = Array.from(entrada.value);
+    let i = 0;
+    while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
+    for (let k = i; k < antes.length; k++) poner(C.suceso_tecla, C.tecla_borrar, 0);
+    if (i < ahora.length) poner(C.suceso_texto, 0, 0, ahora.slice(i).join(''));
+    valor_anterior = entrada.value;
+  });
+  entrada.addEventListener('compositionstart', () => { componiendo = true; });
+  entrada.addEventListener('compositionend', () => { componiendo = false; });
+  // El teclado se cerró por fuera (o se tocó otra cosa): el campo suelta el foco.
+  entrada.addEventListener('blur', () => {
+    if (soltando) return;
+    campo_enfocado = '';
+    poner(C.suceso_teclado_cerrado, 0, 0);
+  });
+  // El programa dice, tras cada fotograma en que cambian, qué campos hay y cuál tiene el foco.
+  function campos_texto(lista) {
+    campos = lista;
+    const foco = lista.find((c) => c.enfocado);
+    if (!foco) {
+      soltar_entrada();
+      return;
+    }
+    if (campo_enfocado !== foco.l + ',' + foco.t || document.activeElement !== entrada) {
+      enfocar_entrada(foco);
+    } else if (!componiendo && foco.texto !== entrada.value &&
+      !sucesos.some((s) => s.tipo === C.suceso_texto || (s.tipo === C.suceso_tecla && s.x === C.tecla_borrar))) {
+      // El campo no aceptó algo (una letra en uno numérico): el <input> dice lo mismo.
+      entrada.value = foco.texto;
+      valor_anterior = foco.texto;
+    }
+  }
+
+  let puntero_activo = null;
+  function suceso_puntero(tipo) {
+    return (ev) => {
+      if (!ev.isPrimary) return;
+      if (tipo === C.suceso_bajar) {
+        if (ev.pointerType === 'mouse' && ev.button !== 0) return;
+        puntero_activo = ev.pointerId;
+        try { lienzo.setPointerCapture(ev.pointerId); } catch (e) { /* sin captura */ }
+      } else if (ev.pointerId !== puntero_activo) {
+        if (tipo !== C.suceso_mover) return;
+      }
+      if (tipo === C.suceso_subir || tipo === C.suceso_cancelar) puntero_activo = null;
+      const p = a_logico(ev.clientX, ev.clientY);
+      poner(tipo, p.x, p.y);
+      // Un toque que acaba en un campo le da el foco: aquí mismo, dentro del gesto.
+      if (tipo === C.suceso_subir) {
+        const c = campos.find((k) => dentro(k, p));
+        if (c) enfocar_en_gesto(c);
+      }
+      if (ev.cancelable) ev.preventDefault();
+    };
+  }
+  lienzo.addEventListener('pointerdown', suceso_puntero(C.suceso_bajar));
+  lienzo.addEventListener('pointerup', suceso_puntero(C.suceso_subir));
+  lienzo.addEventListener('pointermove', suceso_puntero(C.suceso_mover));
+  lienzo.addEventListener('pointercancel', suceso_puntero(C.suceso_cancelar));
+  lienzo.addEventListener('contextmenu', (ev) => ev.preventDefault());
+
+  // Teclas, por su número en `tecla` (plataforma.h). Retroceso es también la tecla atrás.
+  // El tabulador no sale de la aplicación: la página entera es la aplicación.
+  const TECLAS = { Tab: C.tecla_tabulador, Enter: C.tecla_intro, ' ': C.tecla_espacio,
+    ArrowUp: C.tecla_arriba, ArrowDown: C.tecla_abajo, ArrowLeft: C.tecla_izquierda,
+    ArrowRight: C.tecla_derecha, Escape: C.tecla_escape, Backspace: C.tecla_borrar };
+  window.addEventListener('keydown', (ev) => {
+    if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+    let t = TECLAS[ev.key];
+    if (t === undefined) return;
+    if (t === C.tecla_tabulador && ev.shiftKey) t = C.tecla_tabulador_atras;
+    // En el <input> de un campo, lo que se escribe (también Espacio, las flechas y
+    // Retroceso, que llega por su suceso input) es del campo: solo salen Intro, Escape
+    // y el tabulador, y Retroceso no es la tecla atrás.
+    if (document.activeElement === entrada && t !== C.tecla_tabulador &&
+      t !== C.tecla_tabulador_atras && t !== C.tecla_intro && t !== C.tecla_escape) return;
+    ev.preventDefault();
+    // Mantenidas, solo las flechas de arriba y abajo se repiten: recorren una lista.
+    if (ev.repeat && t !== C.tecla_arriba && t !== C.tecla_abajo) return;
+    if (t === C.tecla_borrar) poner(C.suceso_atras, 0, 0);
+    poner(C.suceso_tecla, t, 0);
+  });
+  // Intro y Espacio ya llegaron a la aplicación: el botón reflejado no hace su clic.
+  window.addEventListener('keyup', (ev) => {
+    if (ev.key === 'Enter' || ev.key === ' ') ev.preventDefault();
+  });
+
+  // El gesto atrás del teléfono: en las pantallas donde la tecla atrás no saca de la
+  // aplicación, una entrada propia en el historial cuyo popstate es la tecla atrás, y que
+  // se vuelve a poner cada vez. En el menú principal esa entrada se quita: un solo gesto
+  // atrás sale de la página, la abriera quien la abriera (si es la primera de la pestaña,
+  // el sistema cierra la pestaña o vuelve a la aplicación anterior).
+  let terminada = false;
+  const ESTADO = { salud: true };
+  let quiere_entrada = true;
+  let quitando = false;  // un history.back() propio aún sin su popstate
+  const en_entrada = () => !!(history.state && history.state.salud);
+  function ajustar_entrada() {
+    if (terminada || quitando) return;
+    if (quiere_entrada && !en_entrada()) {
+      history.pushState(ESTADO, '');
+    } else if (!quiere_entrada && en_entrada()) {
+      quitando = true;
+      history.back();
+    }
+  }
+  ajustar_entrada();
+  window.addEventListener('popstate', () => {
+    if (terminada) return;
+    if (quitando) {
+      quitando = false;
+    } else if (quiere_entrada) {
+      poner(C.suceso_atras, 0, 0);
+    }
+    ajustar_entrada();
+  });
+  window.addEventListener('pageshow', (ev) => {
+    if (ev.persisted && terminada) location.reload();
+  });
+
+
+  // --- Salida -----------------------------------------------------------------------------
+  function salir() {
+    terminada = true;
+    const despedida = document.getElementById('despedida');
+    if (despedida) despedida.hidden = false;
+    lienzo.hidden = true;
+    // Desde la entrada propia hay que retroceder dos pasos; sin ella, uno.
+    if (en_entrada()) history.go(-2);
+    else history.back();
+  }
+
+  Object.assign(S, {
+    poner,
+    puntero: {
+      tomar() {
+        const s = sucesos.shift();
+        if (s && s.tipo === C.suceso_texto) texto_tomado = s.texto;
+        return s;
+      },
+      texto: () => texto_tomado,
+    },
+    teclado: { campos: (json) => campos_texto(JSON.parse(json)), entrada },
+    salir,
+    // El programa dice si la pantalla actual quiere quedarse con el gesto atrás.
+    atrapar_atras(si) {
+      quiere_entrada = !!si;
+      ajustar_entrada();
+      // El menú principal es el punto de reinicio: si espera una versión nueva, se activa
+      // ya. Esta página sigue con la suya, que tiene entera en memoria; la próxima vez que
+      // se abra, abre la nueva.
+      if (!si) S.tomar_version_nueva();
+    },
+  });
+})(Module['salud']);
