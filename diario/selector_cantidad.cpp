@@ -3,6 +3,7 @@
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/campo_texto.h"
+#include "ui/semantica.h"
 
 namespace salud {
 
@@ -20,6 +21,7 @@ selector_cantidad::selector_cantidad(motor& a, cantidad inicial, double y)
     if (actual_.gramos) {
         gramos_ = &a.crear<campo_texto>(a, "campo_gramos", caja_gramos(y_), "gramos",
                                         variante_campo::numerico, 4);
+        gramos_->declarar(rol::campo, "Gramos (de 10 a 2.000)");
         gramos_->poner(texto_numero(actual_.valor));
         gramos_->al_cambiar = [this](motor&) {
             if (al_cambiar) al_cambiar();
@@ -27,17 +29,34 @@ selector_cantidad::selector_cantidad(motor& a, cantidad inicial, double y)
         return;
     }
     menos_ = &a.crear<boton>("bot_porcion_menos", "spr_imc_menos", menos_x, y_,
-                             [this](motor&) { cambiar(-1); });
+                             [this](motor& m) { cambiar(m, -1); });
     menos_->declarar(rol::boton, "Menos cantidad");
     mas_ = &a.crear<boton>("bot_porcion_mas", "spr_imc_mas", mas_x, y_,
-                           [this](motor&) { cambiar(+1); });
+                           [this](motor& m) { cambiar(m, +1); });
     mas_->declarar(rol::boton, "Más cantidad");
+    declarar(rol::ajuste, "Ración");
 }
 
-void selector_cantidad::cambiar(int sentido) {
+rectangulo selector_cantidad::zona() const {
+    using namespace disposicion_selector;
+    if (gramos_) return {};
+    return {menos_x - medio_ancho_boton, y_ - medio_ancho_boton, mas_x + medio_ancho_boton,
+            y_ + medio_ancho_boton};
+}
+
+void selector_cantidad::describir(const motor& m, nodo_semantico& n) const {
+    control::describir(m, n);
+    if (gramos_) return;
+    n.valor = texto_cantidad(actual_);
+    n.subir = "bot_porcion_mas";
+    n.bajar = "bot_porcion_menos";
+}
+
+void selector_cantidad::cambiar(motor& m, int sentido) {
     const cantidad nueva = cantidad_vecina(actual_, sentido);
     if (nueva == actual_) return;
     actual_ = nueva;
+    m.anunciar(linea());
     if (al_cambiar) al_cambiar();
 }
 

@@ -25,12 +25,17 @@ inline constexpr double mas_x = 232;
 inline constexpr double campo_izquierda = 60;
 inline constexpr double campo_derecha = 280;
 inline constexpr double campo_alto = 56;
+inline constexpr double medio_ancho_boton = 48;
 }  // namespace disposicion_selector
 
 class selector_cantidad : public control {
   public:
     selector_cantidad(motor& a, cantidad inicial, double y);
     void dibujar(motor&, lienzo&) override {}
+    // Con raciones, para un lector de pantalla es un botón de número («Ración», «1½») que
+    // suben y bajan bot_porcion_mas y bot_porcion_menos; con gramos lo dice el campo.
+    rectangulo zona() const override;
+    void describir(const motor& m, nodo_semantico& n) const override;
 
     // La cantidad elegida; nada si los gramos escritos no valen.
     std::optional<cantidad> elegida() const;
@@ -42,7 +47,7 @@ class selector_cantidad : public control {
     std::function<void()> al_cambiar;
 
   private:
-    void cambiar(int sentido);
+    void cambiar(motor& m, int sentido);
 
     cantidad actual_;
     double y_ = 0;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/pantallas.h"
 #include "diario/base_entradas.h"
@@ -12,6 +13,7 @@
 #include "plataforma/numero.h"
 #include "programas/prueba/arnes.h"
 #include "programas/prueba/prueba.h"
+#include "ui/semantica.h"
 
 namespace {
 
@@ -73,6 +75,42 @@ TEST(ficha_con_cantidad, mas_y_menos_cambian_lo_que_se_ve_y_lo_que_se_anade) {
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: 3"));
     EXPECT_TRUE(h.dibujo_texto("Calorías: 450 kcal"));
+}
+
+// Para un lector de pantalla: la ración es un botón de número que suben y bajan los dos
+// botones y cada paso dice la cantidad nueva; los gramos, un campo con su nombre.
+TEST(ficha_con_cantidad, la_racion_es_un_ajuste_y_los_gramos_un_campo) {
+    const auto nodo = [](const salud::vista_semantica& v, std::string_view control) {
+        for (const auto& n : v.nodos)
+            if (n.control == control) return n;
+        salud::nodo_semantico ninguno;
+        ninguno.papel = salud::rol::ninguno;
+        return ninguno;
+    };
+    arnes h;
+    h.llegar("rm_ficha_producto");  // la merluza a la plancha
+    const auto antes = nodo(h.describir(), "selector_cantidad");
+    EXPECT_EQ(antes.papel, salud::rol::ajuste);
+    EXPECT_EQ(antes.etiqueta, "Ración");
+    EXPECT_EQ(antes.valor, "1");
+    EXPECT_EQ(antes.subir, "bot_porcion_mas");
+    EXPECT_EQ(antes.bajar, "bot_porcion_menos");
+    h.tocar("bot_porcion_mas");
+    const salud::vista_semantica& v = h.describir();
+    EXPECT_EQ(nodo(v, "selector_cantidad").valor, "1½");
+    EXPECT_EQ(v.anuncio, "Ración: 1½");
+
+    arnes p;
+    p.llegar("rm_menu_platos");
+    p.g().plato_seleccionado = pechuga;
+    p.a().ir_a(id_pantalla::ficha_producto);
+    const salud::vista_semantica& g = p.describir();
+    EXPECT_EQ(nodo(g, "selector_cantidad").papel, salud::rol::ninguno);
+    const auto campo = nodo(g, "campo_gramos");
+    EXPECT_EQ(campo.papel, salud::rol::campo);
+    EXPECT_EQ(campo.etiqueta, "Gramos (de 10 a 2.000)");
+    EXPECT_EQ(campo.valor, "100");
+    EXPECT_EQ(campo.teclado, "decimal");
 }
 
 TEST(ficha_con_cantidad, un_plato_en_gramos_lleva_el_campo_y_no_anade_lo_que_no_vale) {
