@@ -12,6 +12,7 @@
 #include "diario/base_entradas.h"
 #include "diario/estadisticas.h"
 #include "diario/pantalla_calendario.h"
+#include "diario/resumen_dia.h"
 #include "programas/almacen_archivo.h"
 #include "programas/prueba/arnes.h"
 
@@ -77,6 +78,15 @@ void BM_refresco_estadisticas(benchmark::State& estado) {
     for (auto _ : estado) benchmark::DoNotOptimize(salud::refrescar_estadisticas(leer, 2026, 12));
 }
 BENCHMARK(BM_refresco_estadisticas)->Unit(benchmark::kMicrosecond);
+
+// La media diaria de nutrientes del mes que añade el refresco de las estadísticas.
+void BM_media_del_mes(benchmark::State& estado) {
+    calendario_lleno c;
+    auto& diario = c.h.a().diario();
+    const auto leer = [&diario](salud::fecha f) { return diario.leer_entradas_dia(f); };
+    for (auto _ : estado) benchmark::DoNotOptimize(salud::media_del_mes(leer, 2026, 12));
+}
+BENCHMARK(BM_media_del_mes)->Unit(benchmark::kMicrosecond);
 
 void BM_refresco_estadisticas_releyendo(benchmark::State& estado) {
     calendario_lleno c;

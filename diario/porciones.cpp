@@ -110,8 +110,16 @@ nutrientes nutrientes_de_plato(const plato& p) {
 
 nutrientes nutrientes_de_entrada(const entrada_menu& e) {
     if (e.tipo == tipo_entrada::catalogo && !tiene_cantidad(e)) {
-        const plato* p = del_catalogo(e.indice);
-        return p ? nutrientes_de_plato(*p) : nutrientes{e.calorias, {}, {}, {}};
+        // El catálogo no cambia mientras corre el programa: sus números se leen una vez y
+        // no en cada entrada de cada día que se suma.
+        static const std::vector<nutrientes> catalogo = [] {
+            std::vector<nutrientes> v;
+            for (const plato& p : platos_incorporados()) v.push_back(nutrientes_de_plato(p));
+            return v;
+        }();
+        if (e.indice >= 0 && std::size_t(e.indice) < catalogo.size())
+            return catalogo[std::size_t(e.indice)];
+        return nutrientes{e.calorias, {}, {}, {}};
     }
     return {e.calorias, opcional(e.proteinas), opcional(e.grasas), opcional(e.carbohidratos)};
 }
