@@ -92,21 +92,21 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_menu1", id_pantalla::menu_diario);
+    // Lo último que se añadió, la primera fila (arriba a la izquierda y la primera que se
+    // lee): un toque y se ve. Las categorías siguen detrás, en su orden.
+    a.crear<fila_categoria>(a, "Recientes", categoria_recientes, columna_izquierda_x,
+                            primera_fila_y, "bot_recientes");
     if (a.g().lista_categorias) {
-        int i = 0;
+        int i = 1;
         for (const std::string& nombre : *a.g().lista_categorias) {
             const bool izquierda = i < filas_izquierda;
-            // La derecha empieza bajo «Recientes».
-            const int linea = izquierda ? i : i - filas_izquierda + 1;
+            const int linea = izquierda ? i : i - filas_izquierda;
             a.crear<fila_categoria>(a, nombre, indice_categoria(nombre),
                                     izquierda ? columna_izquierda_x : columna_derecha_x,
                                     primera_fila_y + entre_filas * linea);
             ++i;
         }
     }
-    // Lo último que se añadió, el primero de la columna derecha: un toque y se ve.
-    a.crear<fila_categoria>(a, "Recientes", categoria_recientes, columna_derecha_x, primera_fila_y,
-                            "bot_recientes");
     crear_cabecera_diario(a, "Elige qué comes");
     crear_accesos_diario(a, id_pantalla::menu_diario_categorias);
     auto& buscar = a.crear<campo_texto>(a, "campo_buscar_categorias", campo_buscar,

@@ -1,9 +1,10 @@
-// La lista de categorías (rm_menu_diario_categorias): una fila `let_2` por nombre de
-// lista_categorias, cinco en la columna izquierda y cuatro en la derecha, 78 más abajo
-// cada una, y la barra del diario con `volver_menu1`. Arriba de la columna derecha, la
-// fila «Recientes», que abre rm_recientes. La fila no tiene manejadores de
-// puntero: mira el puntero en cada fotograma. Su recuadro dibujado entero cuenta para el
-// toque, también el margen que rodea al texto: un dedo que toca el recuadro lo elige.
+// La lista de categorías (rm_menu_diario_categorias): primero la fila «Recientes»
+// (`bot_recientes`, arriba a la izquierda), que abre rm_recientes, y detrás una fila
+// `let_2` por nombre de lista_categorias; cinco filas en la columna izquierda y cinco en
+// la derecha, 78 más abajo cada una, y la barra del diario con `volver_menu1`. La fila
+// no tiene manejadores de puntero: mira el puntero en cada fotograma. Su recuadro
+// dibujado entero cuenta para el toque, también el margen que rodea al texto: un dedo
+// que toca el recuadro lo elige.
 // Debajo, el campo para buscar un plato (tocarlo abre rm_buscar con el teclado ya
 // abierto) y los botones para añadir calorías a mano y para crear un plato propio.
 #pragma once

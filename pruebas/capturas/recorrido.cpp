@@ -206,13 +206,13 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_menu_platos",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);  // «Pescado y marisco»
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotogramas(2);
          }},
         {"rm_menu_platos-desplazada",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 426);  // «Frutas y verduras», la más larga
+             h.tocar_en(150, 504);  // «Frutas y verduras», la más larga
              h.fotograma();
              h.arrastrar(500, 560, 360, 10);
              h.fotogramas(2);
@@ -220,7 +220,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
              h.fotogramas(2);
@@ -228,7 +228,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-sin_guardar",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);
              h.fotograma();
@@ -308,7 +308,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.tocar_en(150, 192);  // «Aceite y derivados», con dos platos propios
+             h.tocar_en(150, 270);  // «Aceite y derivados», con dos platos propios
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-propio",
@@ -350,7 +350,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-porcion",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);  // merluza a la plancha
              h.tocar("bot_porcion_mas");
@@ -359,7 +359,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-gramos",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotograma();
              h.g().plato_seleccionado = 5;  // pechuga de pollo a la plancha (100 g)
              h.g().propio_seleccionado = -1;

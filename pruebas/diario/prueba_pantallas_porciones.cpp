@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/pantallas.h"
 #include "diario/base_entradas.h"
@@ -188,6 +189,21 @@ TEST(menu_con_cantidad, los_nutrientes_del_dia_y_las_entradas_que_no_los_tienen)
     EXPECT_TRUE(h.dibujo_texto("10.7 g · 26 %"));
     EXPECT_TRUE(h.dibujo_texto("0 g · 0 %"));
     EXPECT_TRUE(h.dibujo_texto("1 entrada sin nutrientes: solo cuentan sus kcal"));
+}
+
+TEST(recientes, las_categorias_empiezan_por_recientes) {
+    arnes h;
+    h.llegar("rm_menu_diario_categorias");
+    std::vector<std::string> filas;
+    for (const auto& n : h.describir().nodos)
+        if (n.control == "bot_recientes" || n.control == "let_2") filas.push_back(n.etiqueta);
+    ASSERT_EQ(filas.size(), 10u);
+    EXPECT_EQ(filas[0], "Recientes") << "la primera que se lee";
+    const auto* recientes = h.control_llamado("bot_recientes");
+    for (const auto* c : h.a().controles())
+        if (c->nombre == "let_2") {
+            EXPECT_TRUE(c->y > recientes->y || c->x > recientes->x) << "arriba a la izquierda";
+        }
 }
 
 TEST(recientes, la_fila_de_las_categorias_abre_los_recientes_y_cada_uno_su_ficha) {
