@@ -15,7 +15,10 @@ namespace salud {
 // de cada nutriente de las entradas que los tienen (diario/resumen_dia.h), vacíos si
 // ninguna los tiene. Sin diario (""), solo la cabecera.
 std::string exportar_csv(std::string_view contenido_base_ini);
-// Un campo como lo pide RFC 4180: entre comillas si lleva coma, comillas o salto de línea.
+// Un campo seguro para una hoja de cálculo: los caracteres de control, salvo el
+// tabulador, pasan a espacios; si empieza por =, +, -, @, tabulador o retorno de carro lleva un
+// apóstrofo delante, para que no se ejecute como fórmula; y, como pide RFC 4180, va entre comillas
+// si lleva coma o comillas.
 std::string campo_csv(std::string_view valor);
 
 }  // namespace salud

@@ -157,10 +157,13 @@ void control_producto::dibujar(app& a, lienzo& l) {
     // Entre las calorías y lo que hay en el menú: el texto grande las coloca en su orden.
     lineas.insert(lineas.begin() + 2,
                   {"fnt_categorias", selector_->linea(), columna_ficha::izquierda, 2});
+    // Un valor editado a mano que no vale se dice aquí, antes de tocar «Añadir al menú».
     if (propio)
         lineas.push_back(
             {"fnt_calen_mini",
-             "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies",
+             propio->problema.empty()
+                 ? "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies"
+                 : propio->problema,
              columna_ficha::pie, 0});
     // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
     const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);

@@ -123,7 +123,6 @@ void bucle_web::un_fotograma() {
     const bool en_arranque = app_.en_arranque();
     const int vista = js_estado_vista();
     if (vista & contrato::vista_redibujar) app_.forzar_dibujo();
-    app_.tapar((vista & contrato::vista_tapada) != 0);
     const double inicio = emscripten_performance_now();
     if (app_.fotograma(e)) {
         ++dibujados_;
@@ -132,6 +131,8 @@ void bucle_web::un_fotograma() {
         ++fotogramas_quietos_;
     }
     const double duracion = emscripten_performance_now() - inicio;
+    // El espejo antes que los campos: el campo enfocado ya tiene su <input> en el espejo.
+    if (reflejo) reflejo->publicar();
     if (app_.campos_visibles() != campos_publicados_) {
         campos_publicados_ = app_.campos_visibles();
         const std::string j = campos_json(campos_publicados_);
@@ -163,7 +164,6 @@ void bucle_web::un_fotograma() {
     if (en_arranque && !app_.en_arranque()) {
         js_pedir_horizontal();
     }
-    if (reflejo) reflejo->publicar();
     if (tras_fotograma) tras_fotograma();
 }
 

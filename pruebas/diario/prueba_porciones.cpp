@@ -98,6 +98,42 @@ TEST(Porciones, CantidadesQueNoSeOfrecenNoDanEntrada) {
     EXPECT_FALSE(salud::entrada_con_cantidad(9999, {1}));
 }
 
+// Los campos con cantidad siguen la gramática de las demás entradas: números como los
+// escribe texto_numero (dos decimales como mucho), kcal de 0 a 100.000, número de plato
+// sin ceros delante y %XX completos. Lo que no, no es un campo nuestro: no cuenta.
+TEST(Porciones, LosCamposConCantidadSiguenLaGramaticaDeLasEntradas) {
+    const std::pair<const char*, bool> casos[] = {
+        {"c183:1.50:225:39:7.50:0", true},
+        {"c183:0.50:75:::", true},  // nutrientes que no se saben
+        {"c5:150g:225:45:4.80:0", true},
+        {"c0:2:180:0:20:0", true},
+        {"c183:1.50:100000.01:39:7.50:0", false},
+        {"c183:1.50:225.001:39:7.50:0", false},
+        {"c183:1.500:225:39:7.50:0", false},
+        {"c183:0:0:0:0:0", false},
+        {"c183:-1:225:39:7.50:0", false},
+        {"c183:1.50:225:-1:7.50:0", false},
+        {"c183:1.50:225:39:7.50", false},
+        {"c0183:1.50:225:39:7.50:0", false},
+        {"c99999:1.50:225:39:7.50:0", false},
+        {"c183:1.50:1e3:39:7.50:0", false},
+        {"q3:0.50:175:6:10.25::Tortilla", true},
+        {"q3:0.50:175:6:10.25::Tortilla%2C frita", true},
+        {"q0:0.50:175:6:10.25::Tortilla", false},
+        {"q3:0.50:175:6:10.25::", false},
+        {"q3:0.50:175:6:10.25::Tortilla%00", false},
+        {"q3:0.50:175:6:10.25::Tortilla%2", false},
+        {"q3:0.50:100001:::Tortilla", false},
+    };
+    for (const auto& [campo, vale] : casos) {
+        const auto e = salud::entrada_de_campo(campo);
+        EXPECT_EQ(e.has_value(), vale) << campo;
+        if (e) {
+            EXPECT_EQ(salud::campo_de_entrada(*e), campo) << "se vuelve a escribir igual";
+        }
+    }
+}
+
 TEST(Porciones, LaEscalaDeLaFichaYLosGramosDelNombre) {
     struct caso {
         cantidad desde;

@@ -1,6 +1,6 @@
 // Sin trabajo en reposo: la lógica sigue a 30 fotogramas por segundo, pero el lienzo solo
 // se dibuja cuando la imagen cambia. En el menú principal quieto no se dibuja ninguno; en
-// las pantallas que parpadean, uno por parpadeo; detrás del aviso de girar, ninguno.
+// las pantallas que parpadean, uno por parpadeo.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -61,24 +61,6 @@ test('reposo: el interruptor de estadísticas y el icono de alerta dibujan solo 
     console.log(`estadísticas: ${interruptor.dibujados} dibujos en ${interruptor.fotogramas} fotogramas`);
     assert.ok(interruptor.dibujados >= 6 && interruptor.dibujados <= Math.ceil(interruptor.fotogramas / 15) + 1,
       JSON.stringify(interruptor));
-  } finally {
-    await e.cerrar();
-  }
-});
-
-test('reposo: detrás del aviso de girar no se dibuja nada; al girar se ve la aplicación', LIMITE, async () => {
-  const e = await entorno({ contexto: { viewport: { width: 390, height: 844 } } });
-  try {
-    const { pagina } = e;
-    await pagina.goto(e.url);
-    await esperar_gancho(pagina);
-    const tapada = await contar(pagina, 60);
-    assert.equal(tapada.dibujados, 0, 'tapada por el aviso');
-    assert.equal(await pagina.evaluate(() => window.salud_prueba.dibujados()), 0, 'ni siquiera al arrancar');
-    await pagina.setViewportSize({ width: 844, height: 390 });
-    await pagina.waitForFunction(() => window.salud_prueba.dibujados() > 0, null, { timeout: 5000 });
-    await tocar(pagina, 'entrar');
-    await esperar_pantalla(pagina, 'rm_portada');
   } finally {
     await e.cerrar();
   }
