@@ -36,16 +36,15 @@ std::vector<entrada_menu> recientes_del_diario(base_entradas& diario) {
             if (p.numero == e.indice) return p.borrado ? std::nullopt : std::optional(e);
         return std::nullopt;
     };
-    // Del día más nuevo hacia atrás, solo hasta tener las diez: un diario de años no se
-    // lee entero.
-    std::vector<std::vector<entrada_menu>> dias;
-    std::vector<entrada_menu> lista;
-    for (const fecha& f : diario.dias_con_entradas()) {
-        dias.push_back(diario.leer_entradas_dia(f));
-        lista = recientes(dias, cuantos_recientes, ofrecer);
-        if (lista.size() >= cuantos_recientes) break;
-    }
-    return lista;
+    // Del día más nuevo hacia atrás, leyendo cada día una vez y solo hasta tener las diez.
+    const std::vector<fecha> fechas = diario.dias_con_entradas();
+    std::size_t i = 0;
+    return recientes(
+        [&]() -> std::optional<std::vector<entrada_menu>> {
+            if (i == fechas.size()) return std::nullopt;
+            return diario.leer_entradas_dia(fechas[i++]);
+        },
+        cuantos_recientes, ofrecer);
 }
 
 void preparar_recientes(app& a) {

@@ -80,13 +80,14 @@ std::string clave_reciente(const entrada_menu& e) {
 
 }  // namespace
 
-std::vector<entrada_menu> recientes(
-    const std::vector<std::vector<entrada_menu>>& dias_del_mas_nuevo, std::size_t cuantas,
-    const oferta_reciente& ofrecer) {
+std::vector<entrada_menu> recientes(const dia_siguiente& siguiente, std::size_t cuantas,
+                                    const oferta_reciente& ofrecer) {
     std::vector<entrada_menu> lista;
     std::set<std::string> vistas;
-    for (const auto& dia : dias_del_mas_nuevo) {
-        for (auto it = dia.rbegin(); it != dia.rend(); ++it) {
+    while (lista.size() < cuantas) {
+        const std::optional<std::vector<entrada_menu>> dia = siguiente();
+        if (!dia) break;
+        for (auto it = dia->rbegin(); it != dia->rend(); ++it) {
             if (lista.size() >= cuantas) return lista;
             // Lo que ya se miró no se vuelve a ofrecer, aunque entonces no se ofreciera.
             if (!vistas.insert(clave_reciente(*it)).second) continue;
@@ -100,6 +101,18 @@ std::vector<entrada_menu> recientes(
         }
     }
     return lista;
+}
+
+std::vector<entrada_menu> recientes(
+    const std::vector<std::vector<entrada_menu>>& dias_del_mas_nuevo, std::size_t cuantas,
+    const oferta_reciente& ofrecer) {
+    std::size_t i = 0;
+    return recientes(
+        [&]() -> std::optional<std::vector<entrada_menu>> {
+            if (i == dias_del_mas_nuevo.size()) return std::nullopt;
+            return dias_del_mas_nuevo[i++];
+        },
+        cuantas, ofrecer);
 }
 
 plan_copia planear_copia(const std::vector<entrada_menu>& origen) {

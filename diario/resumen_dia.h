@@ -69,6 +69,12 @@ using oferta_reciente = std::function<std::optional<entrada_menu>(const entrada_
 std::vector<entrada_menu> recientes(
     const std::vector<std::vector<entrada_menu>>& dias_del_mas_nuevo, std::size_t cuantas = 10,
     const oferta_reciente& ofrecer = {});
+// Lo mismo, pidiendo los días de uno en uno, del más nuevo al más viejo (nada: no hay
+// más), y solo hasta tener las que se piden: un diario de años no se lee entero, y el que
+// hay que leer entero se lee una sola vez.
+using dia_siguiente = std::function<std::optional<std::vector<entrada_menu>>()>;
+std::vector<entrada_menu> recientes(const dia_siguiente& siguiente, std::size_t cuantas,
+                                    const oferta_reciente& ofrecer);
 
 // Lo que añade copiar un día en otro: sus entradas, en su orden, y lo que suman.
 struct plan_copia {

@@ -329,6 +329,20 @@ TEST(Recientes, SiguenAlDiarioTrasAnadirQuitarYRecuperar) {
     EXPECT_EQ(claves(recientes_de(d)), (std::vector<std::string>{"183", "25"}));
 }
 
+TEST(Recientes, LosPlatosDeHaceMesesSalenAunqueLosUltimosDiasRepitanLoMismo) {
+    // Cuarenta días de merluza y, antes, la cerveza y las patatas: hay que mirar más allá
+    // de los días de la primera tanda, y el orden sigue siendo el del diario.
+    salud::prueba::almacen_memoria m;
+    salud::base_entradas d(m);
+    d.anadir_plato(salud::sumar_dias(dia, -42), patatas);
+    d.anadir_plato(salud::sumar_dias(dia, -41), cerveza);
+    d.anadir_plato(salud::sumar_dias(dia, -41), patatas);
+    for (int i = 40; i >= 0; --i) d.anadir_plato(salud::sumar_dias(dia, -i), merluza);
+    EXPECT_EQ(claves(salud::recientes_del_diario(d)),
+              (std::vector<std::string>{std::to_string(merluza), std::to_string(patatas),
+                                        std::to_string(cerveza)}));
+}
+
 TEST(Recientes, UnPlatoCorregidoSeOfreceComoElQueLoSustituyeYUnPropioBorradoNo) {
     salud::prueba::almacen_memoria m;
     salud::base_entradas d(m);
