@@ -24,7 +24,13 @@ constexpr double columna_izquierda = 110;
 constexpr double columna_derecha = 500;
 constexpr double primera_fila_y = 222;
 constexpr double paso_fila_resumen = 52;
-constexpr double columna_media = 720;  // la media diaria de nutrientes, a la derecha
+// La media diaria de nutrientes, bajo el total del mes: un título, los tres en fila y,
+// si las hay, cuántas entradas no los tienen.
+constexpr double centro_x = 498;
+constexpr double paso_media_x = 240;
+constexpr double media_titulo_y = 552;
+constexpr double media_valores_y = 588;
+constexpr double media_sin_y = 622;
 
 }  // namespace
 
@@ -184,19 +190,24 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
 
 void control_estadisticas::dibujar_media(lienzo& l) const {
     if (media.dias == 0) return;
-    const std::string filas[] = {
-        "Media al día",
-        "Proteínas: " + texto_numero(std::round(media.proteinas)) + " g",
-        "Grasas: " + texto_numero(std::round(media.grasas)) + " g",
-        "Carbohidratos: " + texto_numero(std::round(media.carbohidratos)) + " g",
-        texto_sin_nutrientes(media.sin_nutrientes),
+    const alineacion_h centro = alineacion_h::centro;
+    const alineacion_v medio = alineacion_v::centro;
+    l.texto("fnt_letras", "Media al día", centro_x, media_titulo_y, centro, medio,
+            paleta::texto_suave);
+    const std::pair<const char*, double> nutrientes[] = {
+        {"Proteínas", media.proteinas},
+        {"Grasas", media.grasas},
+        {"Carbohidratos", media.carbohidratos},
     };
-    double y = primera_fila_y;
-    for (const std::string& f : filas) {
-        l.texto("fnt_letras", f, columna_media, y, alineacion_h::izquierda, alineacion_v::arriba,
-                &f == &filas[0] ? paleta::texto_suave : paleta::texto);
-        y += paso_fila_resumen;
+    double x = centro_x - paso_media_x;
+    for (const auto& [nombre, gramos] : nutrientes) {
+        l.texto("fnt_letras", std::string(nombre) + ": " + texto_numero(std::round(gramos)) + " g",
+                x, media_valores_y, centro, medio, paleta::texto);
+        x += paso_media_x;
     }
+    if (media.sin_nutrientes > 0)
+        l.texto("fnt_calen_mini", texto_sin_nutrientes(media.sin_nutrientes), centro_x, media_sin_y,
+                centro, medio, paleta::texto_suave);
 }
 
 }  // namespace salud

@@ -45,7 +45,7 @@ class control_estadisticas : public con_app<control> {
     // El mes que se enseña, con total_calorias, calorias_max, calorias_min, sus fechas
     // y la rejilla data.
     estadisticas_mes mes;
-    // La media diaria de los nutrientes del mes, a la derecha del resumen.
+    // La media diaria de los nutrientes del mes, bajo el total.
     nutrientes_mes media;
 
   private:
