@@ -79,11 +79,13 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
     using namespace disposicion_ficha;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_producto", a.g().volver_ficha);
-    const int numero = a.g().propio_seleccionado;
-    if (numero >= 0)
+    const plato_elegido elegido = a.g().plato;
+    crear_volver(a, "volver_producto", elegido.desde);
+    const int numero = elegido.numero;
+    if (elegido.propio())
         for (const plato_propio& p : a.diario().platos_propios())
             if (p.numero == numero && !p.borrado) propio = p;
+    falta_ = elegido.propio() && !propio;
     anadir_ = &a.crear<boton>(
         "bot_anadir_menu", "spr_boton_grande", propio ? propio_boton_x : boton_x, boton_y,
         [this, &a](motor&) {
@@ -106,24 +108,25 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
             if (clave_de_racion(e) == clave) ++ya_lo_tengo;
         a.crear<boton>(
             "bot_cambiar_plato", "spr_boton_mediano", cambiar_x, cambiar_y,
-            [](motor& x) { x.ir_a(id_pantalla::nuevo_plato); }, "Cambiar");
+            [&a](motor&) {
+                a.g().volver_formulario = id_pantalla::ficha_producto;
+                a.ir_a(id_pantalla::nuevo_plato);
+            },
+            "Cambiar");
         // Borrar pide un segundo toque: la etiqueta lo dice.
         auto& borrar = a.crear<boton>("bot_borrar_plato", "spr_boton_mediano", cambiar_x, borrar_y,
                                       nullptr, "Borrar");
         borrar.accion = [this, &borrar, &a](motor&) {
             if (!confirmar_borrado) {
                 confirmar_borrado = true;
-                borrar.etiqueta = "¿Seguro? Toca";
+                borrar.etiqueta = "Toca otra vez para borrar";
                 return;
             }
-            if (a.diario().borrar_plato_propio(propio->numero)) {
-                a.g().propio_seleccionado = -1;
-                a.ir_a(a.g().volver_ficha);
-            }
+            if (a.diario().borrar_plato_propio(propio->numero)) a.ir_a(a.g().plato.desde);
         };
-    } else {
+    } else if (!falta_) {
         const auto& des = a.g().des_platos;
-        const int plato = a.g().plato_seleccionado;
+        const int plato = numero;
         plato_ = plato;
         if (plato >= 0 && std::size_t(plato) < des.size())
             campos = campos_de_registro(des[std::size_t(plato)]);
@@ -133,19 +136,26 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
         tamano_ = &crear_boton_texto_grande(a, "spr_boton_tamano", tamano_x, boton_y);
     }
     const std::string clave =
-        propio ? clave_de_plato_propio(propio->numero) : std::to_string(a.g().plato_seleccionado);
+        propio ? clave_de_plato_propio(propio->numero) : std::to_string(numero);
     en_menu = en_el_menu(a.diario().leer_entradas_dia(a.g().seleccionada()), clave, campos.nombre);
     selector_ = &a.crear<selector_cantidad>(a, cantidad_inicial(campos.nombre), boton_y);
+    // Sin plato no hay nada que añadir.
+    anadir_->visible = !falta_;
     crear_cabecera_diario(a, propio ? "Tu plato" : "Ficha del plato");
 }
 
 std::optional<entrada_menu> control_producto::entrada_elegida() const {
+    if (falta_) return std::nullopt;
     const auto c = selector_ ? selector_->elegida() : std::optional<cantidad>(cantidad{});
     if (!c) return std::nullopt;
     if (propio) return entrada_con_cantidad(entrada_de_plato_propio(*propio), *c);
     // Un índice que no es del catálogo no se añade.
     if (campos.nombre.empty()) return std::nullopt;
     return entrada_con_cantidad(plato_, *c);
+}
+
+void control_producto::paso(app& a) {
+    if (falta_) a.ir_a(a.g().plato.desde);
 }
 
 void control_producto::dibujar(app& a, lienzo& l) {
@@ -159,12 +169,11 @@ void control_producto::dibujar(app& a, lienzo& l) {
                   {"fnt_categorias", selector_->linea(), columna_ficha::izquierda, 2});
     // Un valor editado a mano que no vale se dice aquí, antes de tocar «Añadir al menú».
     if (propio)
-        lineas.push_back(
-            {"fnt_calen_mini",
-             propio->problema.empty()
-                 ? "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies"
-                 : propio->problema,
-             columna_ficha::pie, 0});
+        lineas.push_back({"fnt_calen_mini",
+                          propio->problema.empty() ? "Es un plato tuyo. Si lo cambias, los días "
+                                                     "que ya lo tienen conservan sus calorías."
+                                                   : propio->problema,
+                          columna_ficha::pie, 0});
     // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
     const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);
     if (!tamano_) return;

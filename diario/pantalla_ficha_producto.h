@@ -1,8 +1,9 @@
-// La ficha de un plato (rm_ficha_producto): el plato plato_seleccionado con sus calorías
-// y nutrientes, cuánto hay ya en el menú del día elegido (en raciones, o en gramos), el
-// selector de cantidad (½ a 3 raciones, o gramos) y el botón bot_anadir_menu, que añade
-// esa cantidad en cada toque. Las kcal y los nutrientes que enseña son los de la cantidad
-// elegida. Lo que hay en el menú se lee del diario al entrar; después lo lleva la ficha.
+// La ficha de un plato (rm_ficha_producto): el plato elegido (globales::plato) con sus
+// calorías y nutrientes, cuánto hay ya en el menú del día elegido (en raciones, o en
+// gramos), el selector de cantidad (½ a 3 raciones, o gramos) y el botón bot_anadir_menu,
+// que añade esa cantidad en cada toque. Las kcal y los nutrientes que enseña son los de la
+// cantidad elegida. Lo que hay en el menú se lee del diario al entrar; después lo lleva
+// la ficha.
 // También el dibujo de las líneas de una ficha, que comparte la tarjeta de quitar.
 #pragma once
 
@@ -46,6 +47,9 @@ double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, d
 class control_producto : public con_app<control> {
   public:
     explicit control_producto(app& a);
+    // Un plato propio borrado por fuera (otra pestaña, otro proceso) ya no tiene ficha: se
+    // vuelve a la lista de la que se vino.
+    void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
     campos_ficha campos;                 // los de una ración
@@ -62,6 +66,7 @@ class control_producto : public con_app<control> {
     int plato_ = -1;
     control* anadir_ = nullptr;
     control* tamano_ = nullptr;  // solo en la ficha de un plato del catálogo
+    bool falta_ = false;         // el plato propio elegido ya no existe
 };
 
 }  // namespace salud

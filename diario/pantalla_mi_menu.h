@@ -1,6 +1,6 @@
 // El menú del día elegido (rm_mi_menu): una fila por entrada del menú guardado, en su
 // orden, también las repetidas (platos del catálogo, propios y calorías añadidas), con el
-// icono de quitar; un toque en una fila elige plato_seleccionado (o entrada_seleccionada)
+// icono de quitar; un toque en una fila elige el plato (o entrada_seleccionada)
 // y abre la tarjeta para quitarlo o cambiar su cantidad. Abajo, los nutrientes del día
 // (gramos y parte de la energía, y cuántas entradas no los tienen); a la derecha,
 // «Copiar de otro día», «Repetir ayer» y «Añadir calorías». Lee el diario al entrar.

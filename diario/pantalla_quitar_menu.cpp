@@ -42,9 +42,8 @@ control_quitar::control_quitar(app& a) : con_app("control_quitar") {
             if (ya_lo_tengo > 0) {
                 const fecha dia = a.g().seleccionada();
                 const std::string& clave = a.g().entrada_seleccionada;
-                a.g().calorias = clave.empty()
-                                     ? a.diario().quitar_plato(dia, a.g().plato_seleccionado)
-                                     : a.diario().quitar_entrada(dia, clave);
+                a.g().calorias = clave.empty() ? a.diario().quitar_plato(dia, a.g().plato.numero)
+                                               : a.diario().quitar_entrada(dia, clave);
                 // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
                 if (!a.diario().guardado()) return;
                 a.anunciar(anuncio_con_total("Quitado del menú: " + campos.nombre, a.g().calorias));
@@ -55,7 +54,7 @@ control_quitar::control_quitar(app& a) : con_app("control_quitar") {
         "Quitar del menú");
     const std::string& clave = a.g().entrada_seleccionada;
     const auto menu = a.diario().leer_entradas_dia(a.g().seleccionada());
-    const std::string buscada = clave.empty() ? std::to_string(a.g().plato_seleccionado) : clave;
+    const std::string buscada = clave.empty() ? std::to_string(a.g().plato.numero) : clave;
     for (const entrada_menu& e : menu) {
         if (clave_de_entrada(e) != buscada) continue;
         // Lo que el día guardó de ella, aunque el plato propio ya no exista.
@@ -68,7 +67,7 @@ control_quitar::control_quitar(app& a) : con_app("control_quitar") {
     } else if (clave.empty()) {
         // Un plato que ya no está: se enseña su registro y no se quita nada.
         const auto& des = a.g().des_platos;
-        const int plato = a.g().plato_seleccionado;
+        const int plato = a.g().plato.numero;
         if (plato >= 0 && std::size_t(plato) < des.size())
             campos = campos_de_registro(des[std::size_t(plato)]);
         en_menu = {0, false};

@@ -85,11 +85,10 @@ void control_recientes::dibujar(app& a, lienzo& l) {
     globales& g = a.g();
     switch (e.tipo) {
         case tipo_entrada::catalogo:
-            g.plato_seleccionado = e.indice;
-            g.propio_seleccionado = -1;
+            g.plato = {tipo_plato::catalogo, e.indice, id_pantalla::recientes};
             break;
         case tipo_entrada::propio:
-            g.propio_seleccionado = e.indice;
+            g.plato = {tipo_plato::propio, e.indice, id_pantalla::recientes};
             break;
         case tipo_entrada::rapida:
             g.rapida_sugerida = std::pair(e.calorias, e.nombre);
@@ -97,7 +96,6 @@ void control_recientes::dibujar(app& a, lienzo& l) {
             a.ir_a(id_pantalla::anadir_calorias);
             return;
     }
-    g.volver_ficha = id_pantalla::recientes;
     a.ir_a(id_pantalla::ficha_producto);
 }
 

@@ -315,7 +315,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.g().propio_seleccionado = 1;
+             h.g().plato = {salud::tipo_plato::propio, 1};
              h.a().ir_a("rm_ficha_producto");
              h.fotogramas(2);
          }},
@@ -361,8 +361,9 @@ const std::vector<paso_recorrido>& recorrido() {
              ir_a_categorias(h);
              h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotograma();
-             h.g().plato_seleccionado = 5;  // pechuga de pollo a la plancha (100 g)
-             h.g().propio_seleccionado = -1;
+             h.g().plato = {
+                 salud::tipo_plato::catalogo, 5,
+                 salud::id_pantalla::menu_platos};  // pechuga de pollo a la plancha (100 g)
              h.a().ir_a(id_pantalla::ficha_producto);
              h.fotograma();
              h.tocar("campo_gramos");
@@ -426,14 +427,14 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-nombre_largo",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.g().plato_seleccionado = 140;  // el nombre más largo del catálogo
+             h.g().plato = {salud::tipo_plato::catalogo, 140};  // el nombre más largo del catálogo
              h.a().ir_a("rm_ficha_producto");
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-texto_grande",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.g().plato_seleccionado = 140;  // el nombre más largo, al 150 %
+             h.g().plato = {salud::tipo_plato::catalogo, 140};  // el nombre más largo, al 150 %
              h.a().ir_a("rm_ficha_producto");
              h.fotograma();
              h.tocar("bot_texto_grande");
@@ -640,8 +641,9 @@ const std::vector<paso_recorrido>& recorrido() {
              h.llegar("rm_calendario");
              h.fotogramas(8);
              h.describir();
-             h.tabular_hasta("23 de Diciembre, Calorías: " +
-                             texto_numero(h.a().diario().leer_calorias_dia(h.a().hoy())));
+             h.tabular_hasta(
+                 "23 de diciembre: " + texto_numero(h.a().diario().leer_calorias_dia(h.a().hoy())) +
+                 " calorías");
          }},
         {"rm_test_imc",
          [](arnes& h) {

@@ -103,7 +103,7 @@ TEST(ficha_con_cantidad, la_racion_es_un_ajuste_y_los_gramos_un_campo) {
 
     arnes p;
     p.llegar("rm_menu_platos");
-    p.g().plato_seleccionado = pechuga;
+    p.g().plato = {salud::tipo_plato::catalogo, pechuga, id_pantalla::menu_platos};
     p.a().ir_a(id_pantalla::ficha_producto);
     const salud::vista_semantica& g = p.describir();
     EXPECT_EQ(nodo(g, "selector_cantidad").papel, salud::rol::ninguno);
@@ -117,7 +117,7 @@ TEST(ficha_con_cantidad, la_racion_es_un_ajuste_y_los_gramos_un_campo) {
 TEST(ficha_con_cantidad, un_plato_en_gramos_lleva_el_campo_y_no_anade_lo_que_no_vale) {
     arnes h;
     h.llegar("rm_menu_platos");
-    h.g().plato_seleccionado = pechuga;
+    h.g().plato = {salud::tipo_plato::catalogo, pechuga, id_pantalla::menu_platos};
     h.a().ir_a(id_pantalla::ficha_producto);
     h.fotograma();
     EXPECT_EQ(h.control_llamado("bot_porcion_mas"), nullptr);
@@ -220,7 +220,8 @@ TEST(recientes, la_fila_de_las_categorias_abre_los_recientes_y_cada_uno_su_ficha
     h.fotograma();
     h.tocar_texto("Merluza a la plancha (ración)");
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, merluza);
+    EXPECT_EQ(h.g().plato,
+              (salud::plato_elegido{salud::tipo_plato::catalogo, merluza, id_pantalla::recientes}));
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: 1")) << "la ficha empieza en una ración";
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
