@@ -571,8 +571,9 @@ double base_entradas::cambiar_entrada(fecha f, std::string_view clave, const ent
     const std::string nombre = ini_fecha(f);
     const seccion_ini* s = al_dia().doc.seccion(nombre);
     if (!s) return 0;
-    auto campos = string_explode(valor_o(*s, clave_menu, ""), ',');
-    const double anterior = leer_numero(valor_o(*s, clave_calorias, "0"));
+    // Como al quitar: sin la entrada cortada del final y, sin total, la suma de las entradas.
+    auto campos = string_explode(menu_sin_cortada(valor_o(*s, clave_menu, "")), ',');
+    const double anterior = total_de(*s);
     std::optional<entrada_menu> vieja;
     const auto it = std::find_if(campos.begin(), campos.end(), [&](const std::string& c) {
         vieja = entrada_de_campo(c);
@@ -604,7 +605,8 @@ double base_entradas::copiar_dia(fecha origen, fecha destino) {
     double kcal = 0;
     if (o) {
         // Los campos tal cual: una entrada copiada significa lo mismo que la de origen.
-        for (const std::string& c : string_explode(valor_o(*o, clave_menu, ""), ','))
+        for (const std::string& c :
+             string_explode(menu_sin_cortada(valor_o(*o, clave_menu, "")), ','))
             if (const auto e = entrada_de_campo(c)) {
                 copiados += c + ",";
                 kcal += e->calorias;
@@ -613,8 +615,9 @@ double base_entradas::copiar_dia(fecha origen, fecha destino) {
     if (copiados.empty()) return leer_calorias_dia(destino);
     const std::string nombre = ini_fecha(destino);
     const seccion_ini* s = leido.seccion(nombre);
-    std::string menu = s ? std::string(valor_o(*s, clave_menu, "")) : std::string();
-    const double anterior = s ? leer_numero(valor_o(*s, clave_calorias, "0")) : 0;
+    // Como al añadir: la entrada cortada del final no se queda pegada a lo copiado.
+    std::string menu = s ? menu_sin_cortada(valor_o(*s, clave_menu, "")) : std::string();
+    const double anterior = s ? total_de(*s) : 0;
     if (!menu.empty() && menu.back() != ',') menu += ',';
     menu += copiados;
     const std::string total = texto_numero(anterior + kcal);

@@ -427,6 +427,30 @@ TEST(CopiarDia, AnadeLasEntradasDelOrigenSinCambiarloEnUnaEscrituraConCerrojo) {
               "El 1 de enero no tiene nada que copiar.");
 }
 
+// Un archivo que acabó a medias (la última entrada cortada, sin coma) o editado a mano
+// (sin total): copiar y cambiar la cantidad no pegan nada a la cortada y, sin total,
+// parten de la suma de las entradas, como añadir y quitar.
+TEST(CopiarDia, UnDiaCortadoOSinTotalSeCopiaYSeCambiaComoAlAnadir) {
+    salud::prueba::almacen_memoria m;
+    m.contenido =
+        "[2026-3-6]\nmenu=183,p1:3\ncalorias=150\n"
+        "[2026-3-7]\nmenu=c183:1.50:225:39:7.50:0,25,r:2\n";
+    salud::base_entradas d(m);
+    const auto origen = d.leer_entradas_dia(ayer);
+    EXPECT_DOUBLE_EQ(d.copiar_dia(ayer, dia), 225 + 86 + 150);
+    const std::string copiado = *m.contenido;
+    EXPECT_NE(copiado.find("[2026-3-7]\nmenu=c183:1.50:225:39:7.50:0,25,183,\ncalorias=461\n"),
+              std::string::npos)
+        << copiado;
+    EXPECT_EQ(d.leer_entradas_dia(ayer), origen) << "el origen significa lo mismo";
+
+    m.contenido = "[2026-3-7]\nmenu=c183:1.50:225:39:7.50:0,25,r:2\n";
+    EXPECT_DOUBLE_EQ(d.cambiar_entrada(dia, "c183:1.50:225:39:7.50:0", del_catalogo(merluza, {2})),
+                     386);
+    EXPECT_NE(m.contenido->find("menu=c183:2:300:52:10:0,25,\ncalorias=386\n"), std::string::npos)
+        << *m.contenido;
+}
+
 TEST(CopiarDia, SiNoSePuedeGuardarNadaCambiaYQuedaElAviso) {
     for (const bool falla_cerrojo : {false, true}) {
         SCOPED_TRACE(falla_cerrojo ? "sin cerrojo" : "sin escritura");
