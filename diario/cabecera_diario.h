@@ -33,6 +33,8 @@ inline constexpr double quedan_abajo_y = 60;
 inline constexpr double barra_y1 = 93;  // el filete bajo la banda
 inline constexpr double barra_y2 = 99;
 inline constexpr double barra_x2 = 996;
+inline constexpr double total_medio_ancho = 125;  // la pastilla blanca del total
+inline constexpr double margen_pastilla = 5;      // lo que el texto deja libre dentro de ella
 }  // namespace disposicion_cabecera
 
 // Dibuja la cabecera; `rotulo`, si no está vacío, va a la izquierda en fnt_calen_blanco.

@@ -9,7 +9,9 @@
 #include "diario/almacen_bytes.h"
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "diario/porciones.h"
 #include "diario/registro_peso.h"
+#include "diario/resumen_dia.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
@@ -40,7 +42,7 @@ std::string campo_csv(std::string_view v) {
 std::string exportar_csv(std::string_view contenido_base_ini) {
     std::string csv =
         "\xEF\xBB\xBF"
-        "fecha,platos,calorias,peso\r\n";
+        "fecha,platos,calorias,proteinas,grasas,carbohidratos,peso\r\n";
     const documento_ini doc = documento_ini::leer(contenido_base_ini);
     std::set<fecha> fechas;
     for (const seccion_ini& s : doc.secciones())
@@ -55,14 +57,24 @@ std::string exportar_csv(std::string_view contenido_base_ini) {
         for (const entrada_menu& e : diario.leer_entradas_dia(f)) {
             if (!platos.empty()) platos += "; ";
             platos += nombre_de_entrada(e);
-            // Lo añadido a mano no tiene ficha: sus calorías van con el nombre.
+            // Lo añadido a mano no tiene ficha: sus calorías van con el nombre; una
+            // cantidad, con su cantidad y sus kcal.
             if (e.tipo == tipo_entrada::rapida)
                 platos += " (" + texto_numero(e.calorias) + " kcal)";
+            else if (tiene_cantidad(e))
+                platos += " (" + texto_cantidad(cantidad_de_entrada(e)) + ", " +
+                          texto_numero(e.calorias) + " kcal)";
         }
+        // Un día en el que ninguna entrada sabe sus nutrientes no tiene 0 g: no se sabe.
+        const nutrientes_dia n = sumar_nutrientes(diario.leer_entradas_dia(f));
+        const std::string gramos = n.sin_nutrientes == n.entradas
+                                       ? ",,"
+                                       : texto_numero(n.proteinas) + "," + texto_numero(n.grasas) +
+                                             "," + texto_numero(n.carbohidratos);
         char dia[32];
         std::snprintf(dia, sizeof dia, "%04d-%02d-%02d", f.ano, f.mes, f.dia);
         csv += std::string(dia) + "," + campo_csv(platos) + "," +
-               campo_csv(texto_numero(diario.leer_calorias_dia(f))) + "," +
+               campo_csv(texto_numero(diario.leer_calorias_dia(f))) + "," + gramos + "," +
                (peso ? texto_peso_ini(*peso) : std::string()) + "\r\n";
     }
     return csv;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "app/app.h"
 #include "app/pantallas.h"
@@ -24,6 +25,15 @@ constexpr double columna_izquierda = 110;
 constexpr double columna_derecha = 500;
 constexpr double primera_fila_y = 222;
 constexpr double paso_fila_resumen = 52;
+constexpr double paso_fila_con_objetivo = 44;
+constexpr double linea_objetivo_y = 418;
+// La media diaria de nutrientes, bajo el total del mes: un título, los tres en fila y,
+// si las hay, cuántas entradas no los tienen.
+constexpr double centro_x = 498;
+constexpr double paso_media_x = 240;
+constexpr double media_titulo_y = 552;
+constexpr double media_valores_y = 588;
+constexpr double media_sin_y = 622;
 
 }  // namespace
 
@@ -65,7 +75,7 @@ void interruptor_vista::describir(const app& a, nodo_semantico& n) const {
 
 void interruptor_vista::paso(app& a) {
     // Con menos movimiento pedido, no parpadea: enseña la vista en que se está.
-    if (a.ajustes().movimiento_reducido) {
+    if (a.movimiento_reducido()) {
         igualar(a);
         return;
     }
@@ -83,8 +93,10 @@ void interruptor_vista::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
     // El rótulo dice a qué vista lleva el toque.
     const rectangulo z = zona();
+    l.limitar(z.izquierda + 40, z.derecha - 4);
     l.texto("fnt_menu_cat", rotulo(a), (z.izquierda + z.derecha) / 2 + 18, (z.arriba + z.abajo) / 2,
             alineacion_h::centro, alineacion_v::centro, paleta::blanco);
+    l.limitar();
 }
 
 control_estadisticas::control_estadisticas(app& a) : con_app("control_estadisticas") {
@@ -116,6 +128,7 @@ void control_estadisticas::refrescar(app& a) {
     const int ano = a.g().ano_actual_calen;
     const int m = a.g().mes_actual_calen;
     mes = refrescar_estadisticas(lector_de(a.diario()), ano, m);
+    media = media_del_mes([&a](fecha f) { return a.diario().leer_entradas_dia(f); }, ano, m);
     const int n = dias_del_mes(ano, m);
     const objetivos_mes o = objetivos_por_dia(a.diario(), {ano, m, 1}, n);
     con_objetivo = std::any_of(o.begin(), o.end(), [](const auto& v) { return v.has_value(); });
@@ -192,8 +205,10 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
                 alineacion_v::arriba, paleta::texto_suave);
         l.texto("fnt_letras", fila[1], columna_derecha, y, alineacion_h::izquierda,
                 alineacion_v::arriba, paleta::texto);
-        y += paso_fila_resumen;
+        // Con objetivo, las filas se juntan un poco para que quepa su línea bajo ellas.
+        y += con_objetivo ? paso_fila_con_objetivo : paso_fila_resumen;
     }
+    dibujar_media(l);
     l.imagen("spr_underline", 0, 258, 450);
     l.texto("fnt_categorias", "Total del mes: " + texto_numero_es(mes.total_calorias) + " kcal",
             498, 500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
@@ -205,7 +220,29 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
             "Con tu objetivo: " + dias(cuenta.en_objetivo) + " en el objetivo, " +
                 std::to_string(cuenta.por_encima) + " de más y " +
                 std::to_string(cuenta.por_debajo) + " de menos",
-            498, 560, alineacion_h::centro, alineacion_v::centro, paleta::texto);
+            498, linea_objetivo_y, alineacion_h::centro, alineacion_v::centro, paleta::texto);
+}
+
+void control_estadisticas::dibujar_media(lienzo& l) const {
+    if (media.dias == 0) return;
+    const alineacion_h centro = alineacion_h::centro;
+    const alineacion_v medio = alineacion_v::centro;
+    l.texto("fnt_letras", "Media al día", centro_x, media_titulo_y, centro, medio,
+            paleta::texto_suave);
+    const std::pair<const char*, double> nutrientes[] = {
+        {"Proteínas", media.proteinas},
+        {"Grasas", media.grasas},
+        {"Carbohidratos", media.carbohidratos},
+    };
+    double x = centro_x - paso_media_x;
+    for (const auto& [nombre, gramos] : nutrientes) {
+        l.texto("fnt_letras", std::string(nombre) + ": " + texto_numero(std::round(gramos)) + " g",
+                x, media_valores_y, centro, medio, paleta::texto);
+        x += paso_media_x;
+    }
+    if (media.sin_nutrientes > 0)
+        l.texto("fnt_calen_mini", texto_sin_nutrientes(media.sin_nutrientes), centro_x, media_sin_y,
+                centro, medio, paleta::texto_suave);
 }
 
 }  // namespace salud

@@ -14,6 +14,7 @@
 #include "app/control_app.h"
 #include "diario/estadisticas.h"
 #include "diario/objetivo_mes.h"
+#include "diario/resumen_dia.h"
 #include "ui/semantica.h"
 
 namespace salud {
@@ -51,9 +52,12 @@ class control_estadisticas : public con_app<control> {
     bool con_objetivo = false;
     std::vector<double> objetivo_acumulado_mes;
     cuenta_objetivo cuenta;
+    // La media diaria de los nutrientes del mes, bajo el total.
+    nutrientes_mes media;
 
   private:
     void dibujar_resumen(lienzo& l) const;
+    void dibujar_media(lienzo& l) const;
     void describir_grafica(lienzo_descriptor& d, int numero_mes) const;
 };
 
