@@ -145,6 +145,17 @@ constexpr std::string_view no_guardado_titulo = "No se ha podido guardar el diar
 constexpr std::string_view no_leido_titulo = "No se ha podido leer el diario";
 constexpr std::string_view advertencia_titulo = "El diario puede perderse";
 constexpr std::string_view no_anadido_titulo = "No se ha añadido";
+// Lo que puede hacer quien lee la banda: sin ello, un fallo solo asusta.
+// La banda tiene dos líneas: la frase entera cabe en unos 145 caracteres.
+constexpr std::string_view tras_no_guardar =
+    "; vuelve a intentarlo y, si sigue, guarda una copia del diario";
+constexpr std::string_view tras_no_leer =
+    "; no se escribe encima: cierra y vuelve a abrir la aplicación, o recupera una copia";
+
+std::string y_que_hacer(const std::string& motivo) {
+    return (motivo.empty() ? std::string("el diario no ha podido escribirse") : motivo) +
+           std::string(tras_no_guardar);
+}
 
 }  // namespace
 
@@ -267,7 +278,7 @@ bool base_entradas::guardar() {
     e.vigente = false;
     e.propios.reset();
     e.normales.clear();
-    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
+    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + std::string(tras_no_leer));
     // Nada ilegible se pierde sin una copia guardada antes.
     const auto huella = [](const std::string& b) {
         return std::pair(b.size(), std::hash<std::string>{}(b));
@@ -278,14 +289,14 @@ bool base_entradas::guardar() {
             const std::string m = datos_.motivo();
             return no_guardado(
                 "no se ha podido apartar una copia de las líneas que no se entienden" +
-                (m.empty() ? std::string() : " (" + m + ")"));
+                (m.empty() ? std::string() : " (" + m + ")") + std::string(tras_no_guardar));
         }
         e.apartadas.push_back(huella(*e.original_ilegible));
     }
     if (e.original_ilegible) quitar_cortadas(e.doc);
     if (!datos_.escribir(e.doc.texto())) {
         const std::string m = datos_.motivo();
-        return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
+        return no_guardado(y_que_hacer(m));
     }
     e.original_ilegible.reset();
     e.identidad = datos_.identidad();
@@ -304,7 +315,8 @@ const aviso_diario& base_entradas::aviso() const {
     if (e.aviso_guardado.hay()) {
         e.aviso_mostrado = e.aviso_guardado;
     } else if (!e.se_puede_escribir) {
-        e.aviso_mostrado = {std::string(no_leido_titulo), e.motivo_lectura};
+        e.aviso_mostrado = {std::string(no_leido_titulo),
+                            e.motivo_lectura + std::string(tras_no_leer)};
     } else if (const std::string a = datos_.advertencia(); !a.empty()) {
         e.aviso_mostrado = {std::string(advertencia_titulo), a, false};
     } else {
@@ -410,7 +422,7 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
 double base_entradas::anadir_campo(fecha f, const std::string& campo, double kcal) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(f);
     }
     const std::string nombre = ini_fecha(f);
@@ -438,7 +450,7 @@ double base_entradas::quitar_plato(fecha f, int plato) {
 double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(f);
     }
     const std::string nombre = ini_fecha(f);
@@ -502,7 +514,7 @@ int base_entradas::crear_plato_propio(plato_propio p) {
         return no_guardado(m, no_anadido_titulo), 0;
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return 0;
     }
     int mayor = 0;
@@ -518,7 +530,7 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
     if (const std::string m = problema_de_plato_propio(p); !m.empty())
         return no_guardado(m, no_anadido_titulo);
     const cerrojo_almacen bloqueo(datos_);
-    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
+    if (!bloqueo.tomado()) return no_guardado(y_que_hacer(datos_.motivo()));
     const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));
     if (p.numero < 1 || !s) return false;
     escribir_plato_propio(p);
@@ -527,7 +539,7 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
 
 bool base_entradas::borrar_plato_propio(int numero) {
     const cerrojo_almacen bloqueo(datos_);
-    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
+    if (!bloqueo.tomado()) return no_guardado(y_que_hacer(datos_.motivo()));
     const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(numero));
     if (numero < 1 || !s) return false;
     plato_propio p = leer_plato_propio(*s, numero);

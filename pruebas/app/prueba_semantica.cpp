@@ -278,7 +278,8 @@ TEST(Anuncios, LaBandaDeErrorSeAnunciaAlAparecerYUnaVez) {
     h.fotograma();
     const vista_semantica& v = h.describir();
     EXPECT_GT(v.numero_anuncio, antes);
-    EXPECT_NE(v.anuncio.find("No se ha podido guardar el diario. El disco está lleno."),
+    EXPECT_NE(v.anuncio.find("No se ha podido guardar el diario. El disco está lleno; vuelve a "
+                             "intentarlo y, si sigue, guarda una copia del diario."),
               std::string::npos)
         << v.anuncio;
     const nodo_semantico* banda = nullptr;

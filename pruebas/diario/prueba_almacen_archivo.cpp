@@ -191,7 +191,7 @@ TEST(AlmacenArchivo, SinCopiaAparteNoSeEscribeEncimaDeLoIlegible) {
     EXPECT_EQ(d.aviso().titulo, "No se ha podido guardar el diario");
     EXPECT_EQ(d.aviso().motivo,
               "no se ha podido apartar una copia de las líneas que no se entienden (el disco está "
-              "lleno)");
+              "lleno); vuelve a intentarlo y, si sigue, guarda una copia del diario");
     EXPECT_EQ(leer_archivo(c.ruta / "base.ini"), editado);
     EXPECT_EQ(nombres_en(c.ruta), std::vector<std::string>{"base.ini"})
         << "ni copias ni temporales";
