@@ -156,6 +156,7 @@ std::string y_que_hacer(const std::string& motivo) {
     return (motivo.empty() ? std::string("el diario no ha podido escribirse") : motivo) +
            std::string(tras_no_guardar);
 }
+constexpr std::string_view lleno_titulo = "El diario está lleno";
 
 }  // namespace
 
@@ -279,6 +280,14 @@ bool base_entradas::guardar() {
     e.propios.reset();
     e.normales.clear();
     if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + std::string(tras_no_leer));
+    // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero. La
+    // frase cabe en las dos líneas de la banda.
+    std::string texto = e.doc.texto();
+    if (texto.size() > datos_.tamano_maximo())
+        return no_guardado(
+            "Con este cambio el diario pasaría del tamaño que se puede leer, así que no se ha "
+            "guardado. Guarda una copia y empieza un diario nuevo.",
+            lleno_titulo);
     // Nada ilegible se pierde sin una copia guardada antes.
     const auto huella = [](const std::string& b) {
         return std::pair(b.size(), std::hash<std::string>{}(b));
@@ -293,8 +302,11 @@ bool base_entradas::guardar() {
         }
         e.apartadas.push_back(huella(*e.original_ilegible));
     }
-    if (e.original_ilegible) quitar_cortadas(e.doc);
-    if (!datos_.escribir(e.doc.texto())) {
+    if (e.original_ilegible) {
+        quitar_cortadas(e.doc);
+        texto = e.doc.texto();
+    }
+    if (!datos_.escribir(texto)) {
         const std::string m = datos_.motivo();
         return no_guardado(y_que_hacer(m));
     }

@@ -47,7 +47,7 @@ void preparar_globales(arnes& h) {
     h.tocar("entrar");
     platos(h.g());
     h.a().diario().anadir_plato(h.a().hoy(), 183);
-    h.g().plato_seleccionado = 183;
+    h.g().plato = {salud::tipo_plato::catalogo, 183};
     h.g().categoria_selecionada = 1;
     h.g().planta_mostrar = 0;
     h.g().categoria_mostrar = 9;
@@ -157,7 +157,7 @@ TEST(Descripcion, LasFilasDeUnaListaSonFilasYSuCajaEsLaDelToque) {
     h.tocar_en((tercera->caja.izquierda + tercera->caja.derecha) / 2,
                (tercera->caja.arriba + tercera->caja.abajo) / 2);
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, esperadas[2]);
+    EXPECT_EQ(h.g().plato.numero, esperadas[2]);
 }
 
 TEST(Descripcion, SinPedirlaNoSeRecogeYPedirlaNoCambiaElDibujo) {
@@ -347,7 +347,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     h.teclas({tecla::intro});
     h.fotogramas(2);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, 183);
+    EXPECT_EQ(h.g().plato.numero, 183);
     ir("Añadir al menú");
     EXPECT_EQ(h.a().diario().leer_menu_dia(h.a().hoy()), std::vector<int>{183});
     EXPECT_NE(h.a().descripcion()->buscar("Total del día: 150 calorías. Fecha: 23/12/2026"),
@@ -554,7 +554,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
         h.tocar("bot_gestionar_calorias");
         h.tocar("bot_anadir_entrada");
         h.tocar("let_1");
-        h.g().plato_seleccionado = plato;
+        h.g().plato = {salud::tipo_plato::catalogo, plato};
         h.a().ir_a("rm_ficha_producto");
         h.fotogramas(2);
         const std::string nombre = campos_de_registro(h.g().des_platos[std::size_t(plato)]).nombre;

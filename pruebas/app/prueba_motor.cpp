@@ -97,7 +97,7 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     g.ano_actual_calen = 2019;
     g.calorias = 1234;
     g.categoria_selecionada = 4;
-    g.plato_seleccionado = 200;
+    g.plato = {salud::tipo_plato::propio, 200, salud::id_pantalla::buscar};
     g.des_plantas_acual = 7;
     g.planta_mostrar = 40;
     g.categoria_mostrar = 9;
@@ -116,7 +116,7 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     EXPECT_EQ(g.ano_actual_calen, 2026);
     EXPECT_EQ(g.calorias, 0);
     EXPECT_EQ(g.categoria_selecionada, 0);
-    EXPECT_EQ(g.plato_seleccionado, 0);
+    EXPECT_EQ(g.plato, salud::plato_elegido{});
     EXPECT_EQ(g.des_plantas_acual, 0);
     EXPECT_EQ(g.planta_mostrar, 0);
     EXPECT_EQ(g.categoria_mostrar, 0);
