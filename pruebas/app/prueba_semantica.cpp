@@ -302,7 +302,9 @@ TEST(Test, LaPreguntaYElResultadoSonUnParrafoCadaUno) {
     const std::string resultado =
         texto_cumple(h.g().respuesta_si) + " " + std::string(linea_resultado(h.g().respuesta_si));
     EXPECT_TRUE(fin.buscar(resultado, rol::texto)) << resultado;
-    EXPECT_EQ(fin.anuncio, "Test completado. " + resultado);
+    const std::string consejo(consejo_resultado(h.g().respuesta_si));
+    EXPECT_TRUE(fin.buscar(consejo, rol::texto)) << "el consejo, en otro párrafo";
+    EXPECT_EQ(fin.anuncio, "Test completado. " + resultado + ". " + consejo);
 }
 
 // La gráfica en palabras: un elemento por día con platos, con sus calorías; los números
