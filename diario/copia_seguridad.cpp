@@ -282,16 +282,24 @@ void examen_a_trozos::anadir(std::string_view trozo) {
 void examen_a_trozos::leer(std::string_view trozo) {
     if (inicio_.size() < 16) inicio_.append(trozo.substr(0, 16 - inicio_.size()));
     tamano_ += trozo.size();
-    // Sin saltos, para que el compilador lo haga de varios bytes a la vez: es lo que más
-    // cuesta de leer 64 MiB.
-    std::size_t control = 0, nulos = 0;
+    // Con una tabla y sin saltos: contar los bytes es lo que más cuesta de leer 64 MiB.
+    static constexpr auto tabla = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 0x20; ++c)
+            t[std::size_t(c)] = c == '\t' || c == '\n' || c == '\r' || c == '\f' ? 0 : 1;
+        t[0x7f] = 1;
+        t[0] = 3;  // control y nulo
+        return t;
+    }();
+    std::size_t control = 0;
+    unsigned nulos = 0;
     for (const char ch : trozo) {
-        const auto c = static_cast<unsigned char>(ch);
-        nulos += c == 0;
-        control += (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') | (c == 0x7f);
+        const unsigned char clase = tabla[static_cast<unsigned char>(ch)];
+        control += clase & 1;
+        nulos |= clase & 2;
     }
     control_ += control;
-    nulo_ = nulo_ || nulos > 0;
+    nulo_ = nulo_ || nulos != 0;
     while (!trozo.empty()) {
         const std::size_t fin = trozo.find('\n');
         const std::string_view parte = trozo.substr(0, fin);
@@ -317,6 +325,14 @@ void examen_a_trozos::leer(std::string_view trozo) {
 void examen_a_trozos::linea(std::string_view l) {
     if (primera_ && l.starts_with(marca_utf8)) l.remove_prefix(marca_utf8.size());
     primera_ = false;
+    // Solo importan las cabeceras de sección y el "menu" de un día; el resto de líneas
+    // (casi todas en una copia grande) se salta sin leerla, salvo hasta ver la primera útil.
+    std::size_t i = 0;
+    while (i < l.size() && (l[i] == ' ' || l[i] == '\t')) ++i;
+    const std::string_view resto = l.substr(i);
+    if (!primera_util_.empty() && !resto.starts_with('[') &&
+        !(dia_ && !menu_visto_ && resto.starts_with(clave_menu_diario)))
+        return;
     const linea_leida leida = leer_linea_ini(l);
     if (leida.que != linea_leida::clase::adorno && primera_util_.empty())
         primera_util_ = std::string(l.substr(0, 200));
