@@ -95,9 +95,6 @@ struct globales {
     std::string copia_mensaje;
     bool copia_mensaje_es_fallo = false;
     std::optional<recuperacion> copia_recuperada;
-    // Cuántas veces se ha preparado la pantalla de copias: al reiniciarse, la que se va no
-    // borra los gestos que la nueva ya ha preparado.
-    int copia_preparaciones = 0;
 
     fecha seleccionada() const { return {ano, mes, dia}; }
 };

@@ -87,10 +87,7 @@ void preparar_copia(app& a) {
 }
 
 controlador_copia::controlador_copia(app& a)
-    : con_app("controlador_copia"),
-      copias_(a.sistema().copias),
-      g_(a.g()),
-      preparacion_(++a.g().copia_preparaciones) {
+    : con_app("controlador_copia"), copias_(a.sistema().copias) {
     using namespace disposicion_copia;
     profundidad = capa::fondo;
     const std::string bytes = a.diario().bytes();
@@ -144,10 +141,10 @@ controlador_copia::controlador_copia(app& a)
     crear_marco_copia(a, id_pantalla::anadir_entrada);
 }
 
-// Los controles de una pantalla se destruyen al final del fotograma en que se sale de ella:
-// si en ese fotograma la pantalla de copias se volvió a preparar, sus gestos se quedan.
-controlador_copia::~controlador_copia() {
-    if (g_.copia_preparaciones == preparacion_) copias_.olvidar_gestos();
+// Antes de que se prepare la pantalla siguiente: si es esta otra vez, sus gestos nuevos
+// se quedan.
+void controlador_copia::al_dejar(app&) {
+    copias_.olvidar_gestos();
 }
 
 void controlador_copia::atender(app& a, const novedad_copia& n) {
