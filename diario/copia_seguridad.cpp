@@ -22,6 +22,14 @@ constexpr std::array<std::string_view, 12> meses{"enero",      "febrero", "marzo
                                                  "mayo",       "junio",   "julio",     "agosto",
                                                  "septiembre", "octubre", "noviembre", "diciembre"};
 
+// Los mismos motivos para el examen entero y para el de la lista, a trozos.
+constexpr std::string_view motivo_vacio =
+    "El archivo está vacío: no es una copia del diario. Elige otro.";
+constexpr std::string_view motivo_grande =
+    "El archivo es demasiado grande para ser una copia del diario. Elige otro.";
+constexpr std::string_view motivo_binario =
+    "No es un archivo de texto, así que no puede ser una copia del diario. Elige otro.";
+
 // Lo que delatan los primeros bytes de los archivos que un teléfono suele ofrecer.
 std::string_view tipo_por_firma(std::string_view b) {
     if (b.starts_with("\x89PNG") || b.starts_with("\xFF\xD8\xFF") || b.starts_with("GIF8") ||
@@ -201,14 +209,10 @@ std::string problema_del_dia(const seccion_ini& s, bool es_la_ultima, bool acaba
 
 examen_copia examinar(std::string_view bytes) {
     examen_copia e;
-    if (bytes.empty())
-        return rechazo("El archivo está vacío: no es una copia del diario. Elige otro.");
-    if (bytes.size() > tamano_maximo_copia)
-        return rechazo("El archivo es demasiado grande para ser una copia del diario. Elige otro.");
+    if (bytes.empty()) return rechazo(std::string(motivo_vacio));
+    if (bytes.size() > tamano_maximo_copia) return rechazo(std::string(motivo_grande));
     if (const auto t = tipo_por_firma(bytes); !t.empty()) return rechazo(std::string(t));
-    if (es_binario(bytes))
-        return rechazo(
-            "No es un archivo de texto, así que no puede ser una copia del diario. Elige otro.");
+    if (es_binario(bytes)) return rechazo(std::string(motivo_binario));
     const documento_ini doc = documento_ini::leer(bytes);
     // Lo que esta versión no usa se cuenta y se conserva: una clave o una sección que no
     // conoce, una fecha escrita de otro modo, una sección repetida (vale la primera).
@@ -379,16 +383,10 @@ examen_copia examen_a_trozos::fin() {
         if (fallo_) throw std::runtime_error("lectura");
         if (!pendiente_.empty() && !linea_larga_) linea(pendiente_);
         pendiente_.clear();
-        if (tamano_ == 0)
-            return rechazo("El archivo está vacío: no es una copia del diario. Elige otro.");
-        if (tamano_ > tamano_maximo_copia)
-            return rechazo(
-                "El archivo es demasiado grande para ser una copia del diario. Elige otro.");
+        if (tamano_ == 0) return rechazo(std::string(motivo_vacio));
+        if (tamano_ > tamano_maximo_copia) return rechazo(std::string(motivo_grande));
         if (const auto t = tipo_por_firma(inicio_); !t.empty()) return rechazo(std::string(t));
-        if (nulo_ || control_ * 100 > tamano_)
-            return rechazo(
-                "No es un archivo de texto, así que no puede ser una copia del diario. Elige "
-                "otro.");
+        if (nulo_ || control_ * 100 > tamano_) return rechazo(std::string(motivo_binario));
         if (!con_dias_) return rechazo(motivo_sin_dias(primera_util_));
         examen_copia e;
         e.es_diario = true;
