@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "ui/boton.h"
 #include "ui/fuentes.h"
 
 namespace salud {
@@ -41,6 +42,12 @@ bool lienzo_escalado::pisa(const caja& c, std::string_view texto, double x_base)
                 cruzan(o.x1, o.y1, o.x2, o.y2))
                 return true;
     return false;
+}
+
+lienzo_escalado::lienzo_escalado(lienzo& real, double escala, const struct vista& v,
+                                 textos_previos& previos)
+    : lienzo_escalado(real, escala, v.izquierda, std::min(v.derecha(), barra_x - barra_ancho / 2)) {
+    previos_ = &previos;
 }
 
 lienzo_escalado::~lienzo_escalado() {

@@ -28,11 +28,8 @@ struct textos_previos {
 
 class lienzo_escalado final : public lienzo {
   public:
-    // La vista es el sitio de los textos cuando nadie lo limita.
-    lienzo_escalado(lienzo& real, double escala, const struct vista& v, textos_previos& previos)
-        : lienzo_escalado(real, escala, v.izquierda, v.derecha()) {
-        previos_ = &previos;
-    }
+    // Cuando nadie lo limita, el sitio de los textos es la vista sin la barra lateral.
+    lienzo_escalado(lienzo& real, double escala, const struct vista& v, textos_previos& previos);
     lienzo_escalado(lienzo& real, double escala, double izquierda, double derecha)
         : real_(real),
           escala_(escala),
