@@ -142,8 +142,10 @@ void dibujar_vista_mes(lienzo& l, const textos_mes& t) {
             nombre_mes_x + l.medir("fnt_calen_blanco", nombre), cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
     l.marcar(marca::cierre);
-    // Las casillas ya dicen su día y sus calorías.
+    // Las casillas ya dicen su día y sus calorías. Son de tamaño fijo: su texto crece hasta
+    // el 125 %, lo que cabe en ellas; la descripción lo lee entero.
     l.marcar(marca::omitir);
+    l.topar_escala(1.25);
     for (const casilla_mes& k : t.casillas) {
         const double x = centro_texto_x(k.columna);
         const std::size_t d = std::size_t(k.dia);
@@ -152,6 +154,7 @@ void dibujar_vista_mes(lienzo& l, const textos_mes& t) {
         l.texto("fnt_calen_mini", t.lineas[d], x, linea_calorias_y(k.fila), alineacion_h::centro,
                 alineacion_v::centro, paleta::texto);
     }
+    l.limitar();
     l.marcar(marca::cierre);
 }
 

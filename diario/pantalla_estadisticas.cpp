@@ -72,7 +72,7 @@ void interruptor_vista::describir(const app& a, nodo_semantico& n) const {
 
 void interruptor_vista::paso(app& a) {
     // Con menos movimiento pedido, no parpadea: enseña la vista en que se está.
-    if (a.ajustes().movimiento_reducido) {
+    if (a.movimiento_reducido()) {
         igualar(a);
         return;
     }
@@ -90,8 +90,10 @@ void interruptor_vista::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
     // El rótulo dice a qué vista lleva el toque.
     const rectangulo z = zona();
+    l.limitar(z.izquierda + 40, z.derecha - 4);
     l.texto("fnt_menu_cat", rotulo(a), (z.izquierda + z.derecha) / 2 + 18, (z.arriba + z.abajo) / 2,
             alineacion_h::centro, alineacion_v::centro, paleta::blanco);
+    l.limitar();
 }
 
 control_estadisticas::control_estadisticas(app& a) : con_app("control_estadisticas") {

@@ -174,8 +174,22 @@ void control_producto::dibujar(app& a, lienzo& l) {
                                                      "que ya lo tienen conservan sus calorías."
                                                    : propio->problema,
                           columna_ficha::pie, 0});
-    // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
-    const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);
+    // La ficha de un plato propio no tiene sitio para el texto grande: va a su tamaño. La
+    // del catálogo crece hasta el mayor tamaño con que sus botones no bajan hasta la nota.
+    double escala = 1;
+    if (tamano_)
+        for (const double e : escalas_texto) {
+            lienzo_solo_medidas m(l);
+            if (e > a.escala_texto() + 0.01) break;
+            l.topar_escala(e);
+            if (e > 1 && dibujar_lineas_ficha(m, lineas, e) + hueco_botones + 48 > boton_maximo_y)
+                break;
+            escala = e;
+        }
+    // Lo que la ficha no escala ella misma (la nota) va al mismo tamaño que lo demás.
+    l.topar_escala(escala);
+    const double abajo = dibujar_lineas_ficha(l, lineas, escala);
+    l.limitar();
     if (!tamano_) return;
     // Los botones bajan si el texto grande llega a ellos; desde el fotograma siguiente.
     const double y = std::max(boton_y, abajo + hueco_botones + 48);

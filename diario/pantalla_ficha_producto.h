@@ -31,6 +31,7 @@ inline constexpr double tamano_x = 840;  // el botón "Aa", a la derecha del de 
 inline constexpr double panel_derecha = 940;
 inline constexpr double derecha_grande_x = 500;
 inline constexpr double hueco_botones = 12;
+inline constexpr double boton_maximo_y = nota_y - 10 - 48;  // los botones, sobre la nota
 // Ficha de un plato propio: añadir a la izquierda, cambiar y borrar a la derecha.
 // «−» y «+» (o el campo de gramos) van a la izquierda de añadir, en su fila.
 inline constexpr double propio_boton_x = 470;
