@@ -1,13 +1,16 @@
 // El recorrido de capturas: lleva la app por cada paso de pruebas/capturas/recorrido.cpp
 // y guarda el último fotograma de cada uno como PNG, dibujado por el lienzo SDL real en
 // el controlador de vídeo sin pantalla de SDL, al doble de resolución. Sale con un valor
-// distinto de 0 si algún paso falla.
+// distinto de 0 si algún paso falla. Con --medir (make capturas) cronometra además 30
+// fotogramas quietos de cada paso. CTest pasa cada paso como una prueba suya
+// (--paso NOMBRE, la lista sale de --lista), sin medir: así corren a la vez.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "programas/escritorio/lienzo_sdl.h"
 #include "programas/escritorio/recursos_sdl.h"
@@ -56,7 +59,7 @@ int fallos_anotados() {
 
 // Un paso: false si falla, con el motivo en la salida de errores.
 bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Renderer* r,
-              const std::filesystem::path& carpeta) {
+              const std::filesystem::path& carpeta, bool medir) {
     const std::string nombre(paso.archivo);
     prueba::arnes h(momento_fijo, {}, nullptr, &lienzo);
     const auto antes = lienzo.fotogramas();
@@ -80,6 +83,7 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
                   << "\n";
         return false;
     }
+    if (!medir) return true;
     // Con todo ya en caché, un fotograma quieto solo copia texturas.
     const auto rasterizados = lienzo.rasterizados();
     const auto inicio = std::chrono::steady_clock::now();
@@ -97,10 +101,17 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "uso: capturas_salud CARPETA\n";
+    if (argc == 2 && std::string_view(argv[1]) == "--lista") {
+        for (const auto& paso : prueba::recorrido()) std::cout << paso.archivo << "\n";
+        return 0;
+    }
+    const bool medir = argc == 3 && std::string_view(argv[2]) == "--medir";
+    const bool uno = argc == 4 && std::string_view(argv[2]) == "--paso";
+    if (argc != 2 && !medir && !uno) {
+        std::cerr << "uso: capturas_salud CARPETA [--medir | --paso NOMBRE] | --lista\n";
         return 2;
     }
+    const std::string_view solo = uno ? std::string_view(argv[3]) : std::string_view();
     const std::filesystem::path carpeta(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(carpeta, error);
@@ -120,8 +131,16 @@ int main(int argc, char** argv) {
     }
     lienzo_sdl lienzo(render.get());
     int fallos = 0;
-    for (const auto& paso : prueba::recorrido())
-        if (!capturar(paso, lienzo, render.get(), carpeta)) ++fallos;
+    int hechos = 0;
+    for (const auto& paso : prueba::recorrido()) {
+        if (uno && paso.archivo != solo) continue;
+        ++hechos;
+        if (!capturar(paso, lienzo, render.get(), carpeta, medir)) ++fallos;
+    }
+    if (hechos == 0) {
+        std::cerr << "capturas: no hay ningún paso " << solo << "\n";
+        return 1;
+    }
     if (fallos > 0) std::cerr << fallos << " pasos del recorrido han fallado\n";
     return fallos == 0 ? 0 : 1;
 }

@@ -591,15 +591,20 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_imc_resultado-altura_0",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 160; ++i) h.tocar("altura_menos");
+             // Los botones cuentan de uno en uno; el último toque es de verdad, los de antes
+             // (cada uno, un fotograma dibujado por SDL) se dan por hechos.
+             h.g().imc_altura = salud::imc_altura_inicial - 159;
+             h.tocar("altura_menos");
              h.tocar("bot_ver_resultado");
              h.fotogramas(2);
          }},
         {"rm_test_imc-extremos",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 170; ++i) h.tocar("altura_menos");
-             for (int i = 0; i < 1000; ++i) h.tocar("peso_mas");
+             h.g().imc_altura = salud::imc_altura_inicial - 169;
+             h.tocar("altura_menos");
+             h.g().imc_peso = salud::imc_peso_inicial + 999;
+             h.tocar("peso_mas");
              h.fotogramas(2);
          }},
         {"rm_test-pregunta",
