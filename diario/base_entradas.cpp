@@ -145,6 +145,7 @@ constexpr std::string_view no_guardado_titulo = "No se ha podido guardar el diar
 constexpr std::string_view no_leido_titulo = "No se ha podido leer el diario";
 constexpr std::string_view advertencia_titulo = "El diario puede perderse";
 constexpr std::string_view no_anadido_titulo = "No se ha añadido";
+constexpr std::string_view lleno_titulo = "El diario está lleno";
 
 }  // namespace
 
@@ -268,6 +269,16 @@ bool base_entradas::guardar() {
     e.propios.reset();
     e.normales.clear();
     if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
+    // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero.
+    std::string texto = e.doc.texto();
+    if (texto.size() > datos_.tamano_maximo())
+        return no_guardado(
+            "Con este cambio el diario pasaría de los " +
+                std::to_string(datos_.tamano_maximo() >> 20) +
+                " MiB que se pueden leer, así que no se ha guardado. Guarda una copia en «Copia "
+                "de seguridad» y empieza un diario nuevo: mueve base.ini a otra carpeta y "
+                "la copia conserva todo lo de ahora.",
+            lleno_titulo);
     // Nada ilegible se pierde sin una copia guardada antes.
     const auto huella = [](const std::string& b) {
         return std::pair(b.size(), std::hash<std::string>{}(b));
@@ -282,8 +293,11 @@ bool base_entradas::guardar() {
         }
         e.apartadas.push_back(huella(*e.original_ilegible));
     }
-    if (e.original_ilegible) quitar_cortadas(e.doc);
-    if (!datos_.escribir(e.doc.texto())) {
+    if (e.original_ilegible) {
+        quitar_cortadas(e.doc);
+        texto = e.doc.texto();
+    }
+    if (!datos_.escribir(texto)) {
         const std::string m = datos_.motivo();
         return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
     }

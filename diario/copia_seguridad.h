@@ -28,7 +28,7 @@ struct resumen_diario {
 resumen_diario resumir_diario(std::string_view bytes);
 
 // Más que esto no es un diario (veinte años de diario ocupan menos de 1 MiB).
-inline constexpr std::size_t tamano_maximo_copia = std::size_t(64) << 20;
+inline constexpr std::size_t tamano_maximo_copia = tamano_maximo_diario;
 
 struct examen_copia {
     bool es_diario = false;

@@ -309,7 +309,7 @@ int abrir_ventana() {
     // SDL abre la entrada de texto al empezar: solo se quiere con un campo con el foco.
     SDL_StopTextInput();
     const auto [ancho, alto] = tamano_inicial();
-    const ventana_ptr ventana(SDL_CreateWindow("Salud", SDL_WINDOWPOS_CENTERED,
+    const ventana_ptr ventana(SDL_CreateWindow("Tu salud", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, ancho, alto,
                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!ventana) return sin_pantalla();

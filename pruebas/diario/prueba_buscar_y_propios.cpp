@@ -180,7 +180,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     a_categorias(h);
     h.tocar("bot_anadir_calorias");
     ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
-    const std::string error = "Escribe cuántas calorías: de 1 a 5.000 kcal.";
+    const std::string error = "Escribe cuántas calorías: de 1 a 5000 kcal.";
     for (const char* kcal : {"", "0", "5001", ","}) {
         SCOPED_TRACE(kcal);
         h.tocar("campo_kcal");
@@ -207,7 +207,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     EXPECT_TRUE(algun_texto_con(h, "650.50")) << "la casilla del día enseña su total";
     h.tocar("volver_entrada");
     h.tocar("bot_estadisticas");
-    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650.50 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650,50 kcal"));
     EXPECT_NE(
         salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
         std::string::npos);
@@ -262,23 +262,23 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     h.tocar("bot_nuevo_plato");
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
     h.tocar("bot_guardar_plato");
-    EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 letras)."));
+    EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 caracteres)."));
     escribir_en(h, "campo_nombre", std::string(52, 'a'));
     auto* nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
     EXPECT_EQ(nombre->texto().size(), 51u) << "el campo no pasa de 51 caracteres";
     escribir_en(h, "campo_nombre", "Tortilla de la abuela");
     h.tocar("bot_guardar_plato");
-    EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5.000 kcal."));
+    EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5000 kcal."));
     escribir_en(h, "campo_kcal", "900");
     escribir_en(h, "campo_proteinas", "12");
     escribir_en(h, "campo_grasas", "20,5");
     escribir_en(h, "campo_carbohidratos", "25");
     // 4·12 + 9·20,5 + 4·25 = 332,5: 900 no cuadra. Avisa, pero deja guardar.
     EXPECT_TRUE(h.dibujo_texto(
-        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo o guárdalo así."));
     escribir_en(h, "campo_kcal", "350");
     EXPECT_FALSE(h.dibujo_texto(
-        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo o guárdalo así."));
     // La categoría empieza en la elegida (la 0, «Aves y pollo») y las flechas siguen el
     // orden de la lista de categorías.
     h.tocar("bot_categoria_siguiente");
@@ -418,8 +418,13 @@ TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
         const auto propios = h.a().diario().platos_propios();
         ASSERT_EQ(propios.size(), 1u);
         EXPECT_NE(propios[0].problema.find(c.dice), std::string::npos) << propios[0].problema;
-        h.g().plato = {salud::tipo_plato::propio, 1};
-        h.a().ir_a("rm_ficha_producto");
+        // Al buscarlo ya se ve que hay que revisarlo.
+        h.a().ir_a(salud::id_pantalla::buscar);
+        h.fotograma();
+        h.escribir("Tarta");
+        EXPECT_TRUE(h.dibujo_texto("· propio: revisa sus valores"));
+        h.g().plato = {salud::tipo_plato::propio, 1, salud::id_pantalla::buscar};
+        h.a().ir_a(salud::id_pantalla::ficha_producto);
         h.fotograma();
         EXPECT_TRUE(h.dibujo_texto(propios[0].problema));
         EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
