@@ -178,11 +178,27 @@ void arnes::tocar_en(double x, double y) {
     soltar(x, y);
 }
 
-void arnes::tocar(std::string_view nombre) {
+bool arnes::tocar(std::string_view nombre) {
     control* c = app_->buscar(nombre);
-    ASSERT_NE(c, nullptr) << "no hay ningún control " << nombre << " en " << pantalla();
+    if (!c) {
+        ADD_FAILURE() << "no hay ningún control " << nombre << " en " << pantalla();
+        return false;
+    }
+    if (!c->visible) {
+        ADD_FAILURE() << nombre << " no se ve en " << pantalla();
+        return false;
+    }
     const rectangulo z = c->zona();
-    tocar_en((z.izquierda + z.derecha) / 2, (z.arriba + z.abajo) / 2);
+    const double x = (z.izquierda + z.derecha) / 2;
+    const double y = (z.arriba + z.abajo) / 2;
+    if (const control* arriba = app_->control_en(x, y); arriba != c) {
+        ADD_FAILURE() << "un toque en el centro de " << nombre << " (" << x << ", " << y << ") en "
+                      << pantalla() << " lo recibiría "
+                      << (arriba ? arriba->nombre : std::string("nadie"));
+        return false;
+    }
+    tocar_en(x, y);
+    return true;
 }
 
 void arnes::arrastrar(double x, double y0, double y1, int pasos) {
@@ -226,7 +242,7 @@ void arnes::llegar(std::string_view destino) {
         if (p.control.empty()) {
             tocar_texto(p.texto);
         } else {
-            tocar(p.control);
+            ASSERT_TRUE(tocar(p.control));
         }
         ASSERT_EQ(pantalla(), p.llega) << "en la ruta a " << destino;
     }

@@ -67,8 +67,9 @@ class arnes {
     void mover(double x, double y);  // con el puntero mantenido
     void soltar(double x, double y);
     void tocar_en(double x, double y);
-    // Toca el centro de la zona del control; falla la prueba si no existe.
-    void tocar(std::string_view nombre);
+    // Toca el centro de la zona del control. Si no existe, no se ve o en ese punto hay otro
+    // control encima que se llevaría el toque, no toca nada, falla la prueba y da false.
+    [[nodiscard]] bool tocar(std::string_view nombre);
     // Arrastre vertical de y0 a y1 en `pasos` fotogramas, soltando al final.
     void arrastrar(double x, double y0, double y1, int pasos);
     void atras();

@@ -1,5 +1,6 @@
 #include "pruebas/capturas/recorrido.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -40,7 +41,7 @@ void tocar_sin_sitio(arnes& h, std::string_view control) {
     limite = original;
     limite.rlim_cur = 16;
     setrlimit(RLIMIT_FSIZE, &limite);
-    h.tocar(control);
+    ASSERT_TRUE(h.tocar(control));
     setrlimit(RLIMIT_FSIZE, &original);
     sigaction(SIGXFSZ, &previa, nullptr);
 }
@@ -122,8 +123,8 @@ void copia_de_noviembre(arnes& h) {
 void ir_a_confirmar(arnes& h) {
     ir_a_copias(h);
     copia_de_noviembre(h);
-    h.tocar("bot_recuperar_copia");
-    h.tocar("fila_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
+    ASSERT_TRUE(h.tocar("fila_copia"));
 }
 
 void ir_a_estadisticas(arnes& h) {
@@ -163,15 +164,15 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_copia-guardada",
          [](arnes& h) {
              ir_a_copias(h);
-             h.tocar("bot_guardar_copia");
+             ASSERT_TRUE(h.tocar("bot_guardar_copia"));
              h.fotogramas(2);
          }},
         {"rm_copia_lista",
          [](arnes& h) {
              ir_a_copias(h);
-             h.tocar("bot_guardar_copia");
+             ASSERT_TRUE(h.tocar("bot_guardar_copia"));
              copia_de_noviembre(h);
-             h.tocar("bot_recuperar_copia");
+             ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
              h.fotogramas(2);
          }},
         {"rm_copia_confirmar",
@@ -182,13 +183,13 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_copia-recuperada",
          [](arnes& h) {
              ir_a_confirmar(h);
-             h.tocar("bot_confirmar_copia");
+             ASSERT_TRUE(h.tocar("bot_confirmar_copia"));
              h.fotogramas(2);
          }},
         {"rm_alerta",
          [](arnes& h) {
              ir_al_diario(h);
-             h.tocar("alerta");
+             ASSERT_TRUE(h.tocar("alerta"));
              h.fotogramas(2);
          }},
         {"rm_menu_diario",
@@ -266,31 +267,31 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.tocar("campo_buscar_categorias");
+             ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
              h.escribir("pollo");
              h.fotogramas(2);
          }},
         {"rm_buscar-sin_resultados",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar("campo_buscar_categorias");
+             ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
              h.escribir("Gazpacho de sandía");
              h.fotogramas(2);
          }},
         {"rm_anadir_calorias",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar("bot_anadir_calorias");
-             h.tocar("campo_kcal");
+             ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
+             ASSERT_TRUE(h.tocar("campo_kcal"));
              h.escribir("650");
-             h.tocar("campo_nombre");
+             ASSERT_TRUE(h.tocar("campo_nombre"));
              h.escribir("Menú del bar");
              h.fotogramas(2);
          }},
         {"rm_nuevo_plato",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar("bot_nuevo_plato");
+             ASSERT_TRUE(h.tocar("bot_nuevo_plato"));
              const std::pair<const char*, const char*> campos[] = {
                  {"campo_nombre", "Tortilla de la abuela"},
                  {"campo_kcal", "900"},
@@ -298,7 +299,7 @@ const std::vector<paso_recorrido>& recorrido() {
                  {"campo_grasas", "20,5"},
                  {"campo_carbohidratos", "25"}};
              for (const auto& [campo, texto] : campos) {
-                 h.tocar(campo);
+                 ASSERT_TRUE(h.tocar(campo));
                  h.escribir(texto);
              }
              h.fotogramas(2);
@@ -328,7 +329,7 @@ const std::vector<paso_recorrido>& recorrido() {
              rapida.nombre = "Menú del bar";
              h.a().diario().anadir_entrada(h.a().hoy(), rapida);
              h.a().diario().anadir_entrada(h.a().hoy(), entrada_de_plato_propio(propios[0]));
-             h.tocar("bot_cesta");
+             ASSERT_TRUE(h.tocar("bot_cesta"));
              h.fotogramas(2);
          }},
         {"rm_mi_menu-larga",
@@ -359,8 +360,8 @@ const std::vector<paso_recorrido>& recorrido() {
              h.g().plato = {salud::tipo_plato::catalogo, 140};  // el nombre más largo, al 150 %
              h.a().ir_a("rm_ficha_producto");
              h.fotograma();
-             h.tocar("bot_texto_grande");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              h.fotogramas(2);
          }},
         {"rm_anadir_entrada-semana_completa",
@@ -383,8 +384,8 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              h.llegar("rm_calendario");
              h.fotogramas(8);
-             h.tocar("calen_derecha");
-             h.tocar("calen_derecha");
+             ASSERT_TRUE(h.tocar("calen_derecha"));
+             ASSERT_TRUE(h.tocar("calen_derecha"));
              h.fotogramas(8);
          }},
         {"rm_calendario",
@@ -402,20 +403,20 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_estadisticas-grafica",
          [](arnes& h) {
              ir_a_estadisticas(h);
-             h.tocar("interruptor_vista");
+             ASSERT_TRUE(h.tocar("interruptor_vista"));
              h.fotogramas(2);
          }},
         {"rm_estadisticas-mes_vacio",
          [](arnes& h) {
              ir_a_estadisticas(h);
-             h.tocar("bot_der_filtro");
+             ASSERT_TRUE(h.tocar("bot_der_filtro"));
              h.fotogramas(2);
          }},
         {"rm_estadisticas-grafica_vacia",
          [](arnes& h) {
              ir_a_estadisticas(h);
-             h.tocar("bot_der_filtro");
-             h.tocar("interruptor_vista");
+             ASSERT_TRUE(h.tocar("bot_der_filtro"));
+             ASSERT_TRUE(h.tocar("interruptor_vista"));
              h.fotogramas(2);
          }},
         // Guía de plantas.
@@ -498,7 +499,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_guia(h);
              h.llegar("rm_menu2");
-             for (int i = 0; i < 85; ++i) h.tocar("bot_slider");
+             for (int i = 0; i < 85; ++i) ASSERT_TRUE(h.tocar("bot_slider"));
              h.fotogramas(2);
          }},
         {"rm_menu2",
@@ -517,7 +518,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_guia(h);
              h.llegar("rm_guia");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              h.fotogramas(2);
          }},
         {"rm_planta-texto_grande",
@@ -526,8 +527,8 @@ const std::vector<paso_recorrido>& recorrido() {
              h.g().planta_mostrar = 45;  // hipérico, al 150 %
              h.a().ir_a("rm_planta");
              h.fotograma();
-             h.tocar("bot_texto_grande");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              h.fotogramas(2);
          }},
         {"rm_planta-texto_grande_final",
@@ -536,8 +537,8 @@ const std::vector<paso_recorrido>& recorrido() {
              h.g().planta_mostrar = 45;
              h.a().ir_a("rm_planta");
              h.fotograma();
-             h.tocar("bot_texto_grande");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              for (int i = 0; i < 8; ++i) h.arrastrar(300, 600, 100, 5);
              h.fotogramas(30);
          }},
@@ -570,23 +571,24 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_test_imc",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
-             for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
+             for (int i = 0; i < 12; ++i) ASSERT_TRUE(h.tocar("altura_mas"));
+             for (int i = 0; i < 8; ++i) ASSERT_TRUE(h.tocar("peso_mas"));
              h.fotogramas(2);
          }},
         {"rm_imc_resultado",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
-             for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
-             h.tocar("bot_ver_resultado");
+             for (int i = 0; i < 12; ++i) ASSERT_TRUE(h.tocar("altura_mas"));
+             for (int i = 0; i < 8; ++i) ASSERT_TRUE(h.tocar("peso_mas"));
+             ASSERT_TRUE(h.tocar("bot_ver_resultado"));
              h.fotogramas(2);
          }},
         {"rm_imc_resultado-limite",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 4; ++i) h.tocar("peso_mas");  // 160 cm y 64 kg: justo 25
-             h.tocar("bot_ver_resultado");
+             for (int i = 0; i < 4; ++i)
+                 ASSERT_TRUE(h.tocar("peso_mas"));  // 160 cm y 64 kg: justo 25
+             ASSERT_TRUE(h.tocar("bot_ver_resultado"));
              h.fotogramas(2);
          }},
         {"rm_imc_resultado-altura_0",
@@ -595,17 +597,17 @@ const std::vector<paso_recorrido>& recorrido() {
              // Los botones cuentan de uno en uno; el último toque es de verdad, los de antes
              // (cada uno, un fotograma dibujado por SDL) se dan por hechos.
              h.g().imc_altura = salud::imc_altura_inicial - 159;
-             h.tocar("altura_menos");
-             h.tocar("bot_ver_resultado");
+             ASSERT_TRUE(h.tocar("altura_menos"));
+             ASSERT_TRUE(h.tocar("bot_ver_resultado"));
              h.fotogramas(2);
          }},
         {"rm_test_imc-extremos",
          [](arnes& h) {
              h.llegar("rm_test_imc");
              h.g().imc_altura = salud::imc_altura_inicial - 169;
-             h.tocar("altura_menos");
+             ASSERT_TRUE(h.tocar("altura_menos"));
              h.g().imc_peso = salud::imc_peso_inicial + 999;
-             h.tocar("peso_mas");
+             ASSERT_TRUE(h.tocar("peso_mas"));
              h.fotogramas(2);
          }},
         {"rm_test-pregunta",
@@ -618,7 +620,7 @@ const std::vector<paso_recorrido>& recorrido() {
              h.llegar("rm_test");
              for (const char* r :
                   {"test_no", "test_si", "test_si", "test_si", "test_no", "test_si", "test_si"})
-                 h.tocar(r);
+                 ASSERT_TRUE(h.tocar(r));
              h.fotogramas(2);
          }},
     };

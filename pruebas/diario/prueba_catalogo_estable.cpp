@@ -87,7 +87,7 @@ TEST(CatalogoEstable, ElMenuDelDiaEnsenaElPlatoDeAntesYAlQuitarloRestaSusKcal) {
     h.tocar_en(fila->x + 20, fila->y);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h.dibujo_texto("Calorías: 175 kcal"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(calorias_guardadas(memoria->contenido.value_or("")), "415");
 }

@@ -126,18 +126,18 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
 
     // Entre tanto, otro 5 llega al archivo por fuera: la tarjeta reiniciada lo cuenta.
     h.a().diario().anadir_plato({2026, 12, 23}, 5);
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(menu_guardado(h), "9,5,5,");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     EXPECT_EQ(total_en_cabecera(h), std::to_string(int(kcal[9] + 2 * kcal[5])));
 
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(menu_guardado(h), "9,5,");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(menu_guardado(h), "9,");
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
@@ -153,7 +153,7 @@ TEST(quitar, el_unico_plato_deja_el_dia_a_0_y_sin_filas) {
     al_menu_del_dia(h);
     h.tocar_en(300, y_fila(0));
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     EXPECT_EQ(total_en_cabecera(h), "0");
@@ -173,7 +173,7 @@ TEST(quitar, si_el_plato_ya_no_esta_no_baja_el_total) {
     h.a().ir_a("rm_quitar_menu");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(menu_guardado(h), "5,");
     EXPECT_NE(h.base_ini().value_or("").find("calorias=" + std::to_string(int(kcal[5]))),
@@ -231,7 +231,7 @@ TEST(alerta, el_aviso_quieto_con_4_y_4_y_parpadeando_con_3_de_cualquiera) {
             EXPECT_GE(primero_1, 18);
             EXPECT_LE(primero_1, 21);
         }
-        h.tocar("alerta");
+        ASSERT_TRUE(h.tocar("alerta"));
         ASSERT_EQ(h.pantalla(), "rm_alerta");
         h.fotograma();
         EXPECT_EQ(consumidos(h),
@@ -275,10 +275,10 @@ TEST(alerta, lo_de_otra_semana_no_cuenta_aunque_sea_el_dia_elegido) {
     h.datos().escribir(seccion("2026-12-19", raciones(4, 4)) +
                        seccion("2026-12-27", raciones(4, 4)) +
                        seccion("2026-12-24", raciones(1, 2)));
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.g().dia = 27;  // el día elegido está en la semana siguiente
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("alerta");
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h.tocar("alerta"));
     h.fotograma();
     EXPECT_EQ(consumidos(h), (std::vector<std::string>{"1", "2"}));
 }

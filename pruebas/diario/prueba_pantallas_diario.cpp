@@ -36,7 +36,7 @@ void tocar_texto(arnes& h, const std::string& texto) {
 
 void a_categorias(arnes& h, const std::string& comida = "Desayuno") {
     al_diario(h);
-    h.tocar("bot_anadir_entrada");
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
     h.fotograma();
     tocar_texto(h, comida);
     ASSERT_EQ(h.pantalla(), "rm_menu_diario_categorias");
@@ -100,8 +100,8 @@ TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
     EXPECT_EQ(h.g().plato.numero, 184);  // el tercero de 182 a 235
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
-    h.tocar("bot_anadir_menu");
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     const std::string doble = std::to_string(int(2 * kcal[184]));
@@ -121,11 +121,11 @@ TEST(camino_del_diario, lo_anadido_sigue_en_el_menu_del_dia_tras_cerrar_el_progr
                 std::make_unique<salud::almacen_archivo>(carpeta.ruta));
         a_platos(h, "Frutas y verduras");
         h.tocar_en(300, y_fila(0));
-        h.tocar("bot_anadir_menu");
+        ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     }
     arnes h({{2026, 12, 23}, 20, 0, 0}, {}, std::make_unique<salud::almacen_archivo>(carpeta.ruta));
     al_diario(h);
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Manzana (unidad)"));
@@ -154,7 +154,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     std::unique_ptr<arnes> h;
     auto* m = a_ficha_184(h);
     ASSERT_EQ(h->pantalla(), "rm_ficha_producto");
-    h->tocar("bot_anadir_menu");
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_FALSE(banda_de_aviso(*h));
@@ -162,8 +162,8 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
 
     m->falla_escritura = true;
     m->motivo_fallo = "la carpeta del diario es de solo lectura";
-    h->tocar("bot_anadir_menu");
-    h->tocar("bot_anadir_menu");
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1")) << "la cuenta no sube";
@@ -174,12 +174,12 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     EXPECT_EQ(m->contenido, guardado);
 
     // Quitar tampoco finge: la tarjeta se queda con su cuenta.
-    h->tocar("bot_cesta");
+    ASSERT_TRUE(h->tocar("bot_cesta"));
     ASSERT_EQ(h->pantalla(), "rm_mi_menu");
     h->fotograma();
     tocar_texto(*h, nombres_de_datos()[184]);
     ASSERT_EQ(h->pantalla(), "rm_quitar_menu");
-    h->tocar("bot_quitar_menu");
+    ASSERT_TRUE(h->tocar("bot_quitar_menu"));
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
@@ -187,15 +187,15 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     EXPECT_EQ(m->contenido, guardado);
 
     // Fuera del diario, el fallo se sigue viendo; cuando se guarda, la banda se va.
-    h->tocar("bot_home");
+    ASSERT_TRUE(h->tocar("bot_home"));
     h->fotograma();
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario")) << h->pantalla();
     m->falla_escritura = false;
-    h->tocar("bot_gestionar_calorias");
-    h->tocar("bot_cesta");
+    ASSERT_TRUE(h->tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h->tocar("bot_cesta"));
     h->fotograma();
     tocar_texto(*h, nombres_de_datos()[184]);
-    h->tocar("bot_quitar_menu");
+    ASSERT_TRUE(h->tocar("bot_quitar_menu"));
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_mi_menu");
     EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
@@ -205,7 +205,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
 TEST(camino_del_diario, un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguiente) {
     std::unique_ptr<arnes> h;
     auto* m = a_ficha_184(h);
-    h->tocar("bot_anadir_menu");
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     // Otro proceso (u otra pestaña) deja el plato tres veces.
     m->contenido =
@@ -239,7 +239,7 @@ TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
 TEST(comidas, filas_78_apart_con_el_texto_40_por_encima_del_subrayado) {
     arnes h;
     al_diario(h);
-    h.tocar("bot_anadir_entrada");
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
     h.fotograma();
     std::vector<const trazo*> rayas;
     for (const auto& t : h.dibujado())
@@ -347,7 +347,7 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
     // La fila de comida y la de "Aceite y derivados" quedan una sobre otra.
     arnes h;
     al_diario(h);
-    h.tocar("bot_anadir_entrada");
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
     h.fotograma();
     const trazo* t = h.trazo_de_texto("Desayuno");
     ASSERT_NE(t, nullptr);
@@ -363,7 +363,7 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
     for (std::size_t fila = 0; fila < 5; ++fila) {
         arnes k;
         al_diario(k);
-        k.tocar("bot_anadir_entrada");
+        ASSERT_TRUE(k.tocar("bot_anadir_entrada"));
         k.fotograma();
         std::vector<salud::rectangulo> zonas;
         for (const auto* c : k.a().controles())
@@ -453,7 +453,7 @@ TEST(barra_lateral, boton_de_la_barra_gana_a_la_fila_que_queda_debajo) {
         for (int i = 0; i < 66; ++i)
             en_fila = en_fila || (y > 100 + 74 * i + 70 && y < 100 + 74 * i + 126);
         ASSERT_TRUE(en_fila);
-        h.tocar(c.boton);
+        ASSERT_TRUE(h.tocar(c.boton));
         EXPECT_EQ(h.pantalla(), c.destino);
     }
 }
@@ -477,7 +477,7 @@ TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pantalla);
         arnes h;
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         h.a().diario().anadir_plato({2026, 12, 23}, 5);
         h.g().plato = {salud::tipo_plato::catalogo, 5};
         h.a().ir_a(c.pantalla);
@@ -518,19 +518,19 @@ TEST(barra_lateral, destinos_de_los_botones_y_de_volver) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.desde) + " " + c.boton);
         arnes h;
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         h.a().diario().anadir_plato({2026, 12, 23}, 5);
         h.g().plato = {salud::tipo_plato::catalogo, 5};
         h.a().ir_a(c.desde);
         h.fotograma();
-        h.tocar(c.boton);
+        ASSERT_TRUE(h.tocar(c.boton));
         EXPECT_EQ(h.pantalla(), c.llega);
     }
 }
 
 TEST(barra_lateral, cesta_y_cubiertos_leen_el_total_del_dia_elegido) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().diario().anadir_plato({2026, 12, 20}, 66);
     h.a().diario().anadir_plato({2026, 12, 20}, 183);
     const std::string total = std::to_string(int(kcal[66] + kcal[183]));
@@ -540,7 +540,7 @@ TEST(barra_lateral, cesta_y_cubiertos_leen_el_total_del_dia_elegido) {
         h.a().ir_a("rm_alerta");
         h.fotograma();
         h.g().calorias = 12345;
-        h.tocar(b);
+        ASSERT_TRUE(h.tocar(b));
         h.fotograma();
         EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, total);
     }
@@ -587,7 +587,7 @@ TEST(cabecera, total_y_fecha_desde_globales_sin_leer_el_archivo) {
     // empezar: un cambio hecho por fuera con la pantalla abierta sí pone el total
     // guardado, ver un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguiente.)
     h.datos().escribir("[2025-3-7]\nmenu=5,\ncalorias=150\n");
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.g().dia = 7;
     h.g().mes = 3;
     h.g().ano = 2025;
@@ -627,7 +627,7 @@ TEST(cabecera, boton_anadir_entrada_pone_el_total_guardado_o_0) {
         if (*c.ini) h.datos().escribir(c.ini);
         al_diario(h);
         h.g().calorias = 999;
-        h.tocar("bot_anadir_entrada");
+        ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
         h.fotograma();
         EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, c.total);
     }

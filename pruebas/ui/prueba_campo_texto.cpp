@@ -17,7 +17,7 @@ namespace {
 // Un campo sobre el menú principal, donde la tecla atrás termina la aplicación.
 struct escena {
     explicit escena(variante_campo v = variante_campo::texto, std::size_t maximo = 51) {
-        h.tocar("entrar");
+        EXPECT_TRUE(h.tocar("entrar"));
         EXPECT_EQ(h.pantalla(), "rm_portada");
         campo = &h.a().crear<campo_texto>(h.a(), "campo", salud::rectangulo{100, 150, 500, 210},
                                           "Escribe aquí", v, maximo);
@@ -119,7 +119,7 @@ TEST(CampoTexto, PublicaSuRecuadroParaElBackend) {
     EXPECT_EQ(c.izquierda, 100);
     EXPECT_EQ(c.abajo, 210);
     // Al cambiar de pantalla el campo desaparece y nadie tiene el foco.
-    e.h.tocar("bot_gestionar_calorias");
+    ASSERT_TRUE(e.h.tocar("bot_gestionar_calorias"));
     EXPECT_EQ(e.h.a().foco_texto(), nullptr);
     EXPECT_TRUE(e.h.a().campos_visibles().empty());
 }

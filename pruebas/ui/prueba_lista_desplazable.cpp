@@ -48,7 +48,7 @@ struct escena {
     arnes h;
     lista_de_prueba* l = nullptr;
     explicit escena(const salud::miembro_lista& m, std::size_t filas = 40) {
-        h.tocar("entrar");
+        EXPECT_TRUE(h.tocar("entrar"));
         // Sin botones del menú en medio: la lista sola sobre la pantalla.
         for (auto* c : h.a().controles()) c->eliminado = true;
         l = &h.a().crear<lista_de_prueba>(h.a(), m, filas);

@@ -38,7 +38,7 @@ TEST(ZonasDeToque, FlechasDeMesRespondenHasta7FueraDeSuImagen) {
         for (const double fuera : {5.0, 8.0}) {
             arnes h;
             h.llegar("rm_anadir_entrada");
-            h.tocar(c.boton);
+            ASSERT_TRUE(h.tocar(c.boton));
             ASSERT_EQ(h.pantalla(), c.pantalla);
             h.fotogramas(6);
             const auto* f = h.control_llamado(c.flecha);
@@ -73,7 +73,7 @@ TEST(ZonasDeToque, BotonesDeDolenciaLlenanLos50EntreUnoYOtro) {
         SCOPED_TRACE(c.que);
         arnes h;
         h.llegar("rm_portada_plantas");
-        h.tocar("bot_categorias");
+        ASSERT_TRUE(h.tocar("bot_categorias"));
         ASSERT_EQ(h.pantalla(), "rm_menu");
         h.fotogramas(2);
         const auto* b = h.control_llamado(c.boton);
