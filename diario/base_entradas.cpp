@@ -10,6 +10,7 @@
 
 #include "diario/busqueda.h"
 #include "diario/platos.h"
+#include "diario/platos_propios.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/cerrojo_almacen.h"
 #include "plataforma/ini.h"
@@ -24,10 +25,11 @@ constexpr std::string_view clave_calorias = clave_calorias_diario;
 
 // Un campo del menú es un plato del catálogo solo si es un índice del catálogo escrito en
 // cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
-// nunca para mirar el catálogo.
+// nunca para mirar el catálogo. Una ración entera: lo que lleva cantidad va con sus kcal
+// y se quita por su campo entero.
 std::optional<int> indice_de_campo(std::string_view campo) {
     const auto e = entrada_de_campo(campo);
-    if (!e || e->tipo != tipo_entrada::catalogo) return std::nullopt;
+    if (!e || e->tipo != tipo_entrada::catalogo || tiene_cantidad(*e)) return std::nullopt;
     return e->indice;
 }
 
@@ -39,44 +41,6 @@ bool menu_con_platos(std::string_view menu) {
         menu.remove_prefix(coma + 1);
     }
     return false;
-}
-
-std::optional<double> numero_opcional(const seccion_ini& s, std::string_view clave) {
-    const std::string* v = s.valor(clave);
-    if (!v || v->empty()) return std::nullopt;
-    return leer_numero(*v);
-}
-
-// Un valor escrito a mano que no es un número ("nan", "mucho"): leer_numero lo da por 0.
-bool no_es_numero(const seccion_ini& s, std::string_view clave) {
-    const std::string* v = s.valor(clave);
-    if (!v || v->empty() || leer_numero(*v) != 0) return false;
-    return v->find_first_not_of("0.,+- \t") != std::string::npos ||
-           v->find('0') == std::string::npos;
-}
-
-plato_propio leer_plato_propio(const seccion_ini& s, int numero) {
-    plato_propio p;
-    p.numero = numero;
-    if (const std::string* v = s.valor("nombre")) p.nombre = *v;
-    if (const auto v = numero_opcional(s, "calorias")) p.calorias = *v;
-    p.proteinas = numero_opcional(s, "proteinas");
-    p.grasas = numero_opcional(s, "grasas");
-    p.carbohidratos = numero_opcional(s, "carbohidratos");
-    const auto cat = numero_opcional(s, "categoria");
-    p.categoria = cat && *cat >= 0 && *cat <= 8 ? int(*cat) : 8;
-    const std::string* borrado = s.valor("borrado");
-    p.borrado = borrado && *borrado == "1";
-    // Lo que no vale se dice al leerlo, en la ficha, y no al tocar «Añadir al menú».
-    p.problema = problema_de_plato_propio(p);
-    for (const std::string_view clave : {"calorias", "proteinas", "grasas", "carbohidratos"})
-        if (p.problema.empty() && no_es_numero(s, clave))
-            p.problema = "Un valor no es un número: toca «Cambiar» y corrígelo.";
-    return p;
-}
-
-std::string texto_opcional(const std::optional<double>& v) {
-    return v ? texto_numero(*v) : std::string();
 }
 
 // Como leer_numero, pero los enteros cortos (lo normal en "calorias") sin strtod: el
@@ -254,6 +218,10 @@ const base_entradas::estado& base_entradas::al_dia() {
     return e;
 }
 
+void base_entradas::estado_olvidado() {
+    estado_->vigente = false;
+}
+
 bool base_entradas::no_guardado(std::string motivo, std::string_view titulo) {
     estado& e = *estado_;
     e.guardado = false;
@@ -388,19 +356,24 @@ double base_entradas::anadir_plato(fecha f, int plato) {
 }
 
 double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
-    if (e.tipo == tipo_entrada::catalogo) return anadir_plato(f, e.indice);
+    if (e.tipo == tipo_entrada::catalogo && !tiene_cantidad(e)) return anadir_plato(f, e.indice);
     entrada_menu redondeada = e;
     redondeada.calorias = leer_numero(texto_numero(e.calorias));
     if (e.tipo == tipo_entrada::rapida) {
-        // Una rápida no tiene número ni nutrientes: solo calorías y nombre.
-        redondeada =
-            entrada_menu{tipo_entrada::rapida, 0, redondeada.calorias, e.nombre, {}, {}, {}};
+        // Una rápida no tiene número, nutrientes ni cantidad: solo calorías y nombre.
+        redondeada = entrada_menu{};
+        redondeada.tipo = tipo_entrada::rapida;
+        redondeada.calorias = leer_numero(texto_numero(e.calorias));
+        redondeada.nombre = e.nombre;
+    } else if (e.tipo == tipo_entrada::catalogo) {
+        // Del catálogo con cantidad: el nombre es el del catálogo, no se guarda.
+        redondeada.nombre.clear();
     }
     // Un plato propio con un valor editado a mano que no vale no se añade: su ficha ya lo
     // dice, y la banda lo repite.
     if (e.tipo == tipo_entrada::propio) {
         if (const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(e.indice))) {
-            const plato_propio p = leer_plato_propio(*s, e.indice);
+            const plato_propio p = propios::leer(*s, e.indice);
             if (!p.problema.empty()) {
                 no_guardado("«" + p.nombre + "» no se ha añadido. " + p.problema,
                             no_anadido_titulo);
@@ -480,37 +453,18 @@ double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
 const std::vector<plato_propio>& base_entradas::platos_propios() {
     const estado& e = al_dia();
     if (e.propios) return *e.propios;
-    std::vector<plato_propio> propios;
-    const documento_ini& doc = e.doc;
-    for (const seccion_ini& s : doc.secciones()) {
-        const auto n = numero_de_seccion_propia(s.nombre);
-        // La primera sección de cada número es la que vale, como con los días.
-        if (!n || doc.seccion(s.nombre) != &s) continue;
-        propios.push_back(leer_plato_propio(s, *n));
-    }
-    std::sort(propios.begin(), propios.end(),
-              [](const plato_propio& a, const plato_propio& b) { return a.numero < b.numero; });
+    std::vector<plato_propio> lista = propios::leer_todos(e.doc);
     estado_->normales.clear();
-    for (const plato_propio& p : propios) estado_->normales.push_back(normalizar(p.nombre));
-    return estado_->propios.emplace(std::move(propios));
+    for (const plato_propio& p : lista) estado_->normales.push_back(normalizar(p.nombre));
+    return estado_->propios.emplace(std::move(lista));
 }
 
 const std::vector<std::string>& base_entradas::nombres_normalizados() const {
     return estado_->normales;
 }
 
-void base_entradas::escribir_plato_propio(const plato_propio& p) {
-    documento_ini& doc = estado_->doc;
-    const std::string seccion = seccion_de_plato_propio(p.numero);
-    doc.escribir(seccion, "nombre", limpiar_nombre(p.nombre));
-    doc.escribir(seccion, "calorias", texto_numero(p.calorias));
-    doc.escribir(seccion, "proteinas", texto_opcional(p.proteinas));
-    doc.escribir(seccion, "grasas", texto_opcional(p.grasas));
-    doc.escribir(seccion, "carbohidratos", texto_opcional(p.carbohidratos));
-    doc.escribir(seccion, "categoria", std::to_string(p.categoria));
-    if (p.borrado) doc.escribir(seccion, "borrado", "1");
-}
-
+// Crear, cambiar y borrar son de diario/platos_propios; aquí solo se bloquea, se relee y
+// se guarda, como en cualquier otra operación que escribe.
 int base_entradas::crear_plato_propio(plato_propio p) {
     if (const std::string m = problema_de_plato_propio(p); !m.empty())
         return no_guardado(m, no_anadido_titulo), 0;
@@ -519,13 +473,9 @@ int base_entradas::crear_plato_propio(plato_propio p) {
         no_guardado(datos_.motivo());
         return 0;
     }
-    int mayor = 0;
-    for (const seccion_ini& s : al_dia().doc.secciones())
-        if (const auto n = numero_de_seccion_propia(s.nombre)) mayor = std::max(mayor, *n);
-    p.numero = mayor + 1;
-    p.borrado = false;
-    escribir_plato_propio(p);
-    return guardar() ? p.numero : 0;
+    al_dia();
+    const int numero = propios::crear(estado_->doc, std::move(p));
+    return guardar() ? numero : 0;
 }
 
 bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
@@ -533,21 +483,98 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
         return no_guardado(m, no_anadido_titulo);
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
-    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));
-    if (p.numero < 1 || !s) return false;
-    escribir_plato_propio(p);
-    return guardar();
+    al_dia();
+    return propios::cambiar(estado_->doc, p) && guardar();
 }
 
 bool base_entradas::borrar_plato_propio(int numero) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
-    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(numero));
-    if (numero < 1 || !s) return false;
-    plato_propio p = leer_plato_propio(*s, numero);
-    p.borrado = true;
-    escribir_plato_propio(p);
-    return guardar();
+    al_dia();
+    return propios::borrar(estado_->doc, numero) && guardar();
+}
+
+// --- Cantidades y copias de un día --------------------------------------------------
+
+double base_entradas::cambiar_entrada(fecha f, std::string_view clave, const entrada_menu& nueva) {
+    const std::string campo_nuevo = campo_de_entrada(nueva);
+    const auto releida = entrada_de_campo(campo_nuevo);
+    // Solo lo que se volverá a leer igual, y nunca una entrada por otra de otro plato.
+    if (!releida || releida->tipo == tipo_entrada::rapida) return leer_calorias_dia(f);
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(f);
+    }
+    const std::string nombre = ini_fecha(f);
+    const seccion_ini* s = al_dia().doc.seccion(nombre);
+    if (!s) return 0;
+    // Como al quitar: sin la entrada cortada del final y, sin total, la suma de las entradas.
+    auto campos = string_explode(menu_sin_cortada(valor_o(*s, clave_menu, "")), ',');
+    const double anterior = total_de(*s);
+    std::optional<entrada_menu> vieja;
+    const auto it = std::find_if(campos.begin(), campos.end(), [&](const std::string& c) {
+        vieja = entrada_de_campo(c);
+        return vieja && clave_de_entrada(*vieja) == clave;
+    });
+    if (it == campos.end() || vieja->tipo != releida->tipo || vieja->indice != releida->indice)
+        return anterior;
+    *it = campo_nuevo;
+    std::string menu;
+    for (const std::string& c : campos) menu += c + ",";
+    const std::string total = texto_numero(anterior - vieja->calorias + releida->calorias);
+    documento_ini& doc = estado_->doc;
+    doc.escribir(nombre, clave_calorias, total);
+    doc.escribir(nombre, clave_menu, menu);
+    if (!guardar()) return leer_calorias_dia(f);
+    return leer_numero(total);
+}
+
+double base_entradas::copiar_dia(fecha origen, fecha destino) {
+    if (origen == destino) return leer_calorias_dia(destino);
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(destino);
+    }
+    const documento_ini& leido = al_dia().doc;
+    const seccion_ini* o = leido.seccion(ini_fecha(origen));
+    std::string copiados;
+    double kcal = 0;
+    if (o) {
+        // Los campos tal cual: una entrada copiada significa lo mismo que la de origen.
+        for (const std::string& c :
+             string_explode(menu_sin_cortada(valor_o(*o, clave_menu, "")), ','))
+            if (const auto e = entrada_de_campo(c)) {
+                copiados += c + ",";
+                kcal += e->calorias;
+            }
+    }
+    if (copiados.empty()) return leer_calorias_dia(destino);
+    const std::string nombre = ini_fecha(destino);
+    const seccion_ini* s = leido.seccion(nombre);
+    // Como al añadir: la entrada cortada del final no se queda pegada a lo copiado.
+    std::string menu = s ? menu_sin_cortada(valor_o(*s, clave_menu, "")) : std::string();
+    const double anterior = s ? total_de(*s) : 0;
+    if (!menu.empty() && menu.back() != ',') menu += ',';
+    menu += copiados;
+    const std::string total = texto_numero(anterior + kcal);
+    documento_ini& doc = estado_->doc;
+    doc.escribir(nombre, clave_menu, menu);
+    doc.escribir(nombre, clave_calorias, total);
+    if (!guardar()) return leer_calorias_dia(destino);
+    return leer_numero(total);
+}
+
+std::vector<fecha> base_entradas::dias_con_entradas() {
+    std::vector<fecha> dias;
+    for (const seccion_ini& s : al_dia().doc.secciones()) {
+        const auto f = fecha_de_seccion(s.nombre);
+        if (f && menu_con_platos(valor_o(s, clave_menu, ""))) dias.push_back(*f);
+    }
+    std::sort(dias.begin(), dias.end(), [](const fecha& a, const fecha& b) { return b < a; });
+    dias.erase(std::unique(dias.begin(), dias.end()), dias.end());
+    return dias;
 }
 
 }  // namespace salud

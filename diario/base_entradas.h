@@ -7,6 +7,8 @@
 // que escriben lo hacen con el almacén bloqueado, tras volver a mirar esa identidad, así
 // que otro proceso no pierde sus cambios. Lo que no llega a guardarse (o no se puede
 // leer) queda en aviso(), para que la pantalla lo diga; nunca se da por guardado.
+// Lo que cada parte escribe en el documento vive al lado: los platos propios en
+// diario/platos_propios; recuperar y deshacer una copia, en base_entradas_copias.cpp.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diario/copia_seguridad.h"
 #include "diario/entrada_menu.h"
 #include "plataforma/fecha.h"
 #include "plataforma/plataforma.h"
@@ -54,6 +57,7 @@ class base_entradas {
     base_entradas& operator=(const base_entradas&) = delete;
 
     double leer_calorias_dia(fecha f);
+    // Los platos del catálogo del día en raciones enteras (sin los que llevan cantidad).
     std::vector<int> leer_menu_dia(fecha f);
     bool dia_con_menu(fecha f);
     // Cuántos días tienen algún plato, contando como mucho hasta `tope`: así saber si un
@@ -73,6 +77,16 @@ class base_entradas {
     // Quita la primera entrada con esa clave y resta sus calorías; da el total nuevo.
     double quitar_entrada(fecha f, std::string_view clave);
 
+    // Cambia la primera entrada con esa clave por `nueva` (otra cantidad del mismo plato)
+    // y cambia el total en lo que va de una a otra; da el total nuevo.
+    double cambiar_entrada(fecha f, std::string_view clave, const entrada_menu& nueva);
+    // Añade al día `destino` las entradas que se entienden del día `origen`, en su orden,
+    // y lo que suman, en una sola operación; `origen` no cambia. Copiar un día en sí mismo
+    // no hace nada. Da el total nuevo de `destino`.
+    double copiar_dia(fecha origen, fecha destino);
+    // Las fechas con alguna entrada que se entiende, de la más nueva a la más vieja.
+    std::vector<fecha> dias_con_entradas();
+
     // Los platos propios, borrados incluidos, por número. Se leen una vez por cada cambio
     // del diario; la referencia vale hasta la próxima operación.
     const std::vector<plato_propio>& platos_propios();
@@ -88,6 +102,17 @@ class base_entradas {
     // Lo marca como borrado: los días que lo tienen lo siguen teniendo.
     bool borrar_plato_propio(int numero);
 
+    // Los bytes de base.ini tal cual, para guardar una copia o resumirlo; "" si no hay
+    // diario o no se deja leer.
+    std::string bytes();
+    // Pone `bytes` (una copia ya examinada) en lugar del diario, tal cual, tras apartar el
+    // de ahora (si existe y no es ya igual); si no se puede apartar, no cambia nada. Todo
+    // con el almacén bloqueado, como cualquier otra operación que escribe.
+    recuperacion recuperar(std::string_view bytes, fecha_hora ahora);
+    // Vuelve al diario de antes de `r`, sin soltar el cerrojo entre leer y escribir. Si el
+    // diario cambió después de recuperar, lo de ahora se aparta antes.
+    recuperacion deshacer(const recuperacion& r, fecha_hora ahora);
+
     // true si la última operación que escribe llegó al almacén.
     bool guardado() const;
     const aviso_diario& aviso() const;
@@ -100,10 +125,11 @@ class base_entradas {
     struct estado;
     // Relee el archivo si su identidad cambió desde la última vez.
     const estado& al_dia();
+    // Lo leído ya no vale: la próxima operación vuelve a leer el archivo.
+    void estado_olvidado();
     // Guarda lo que hay en memoria; si no llega al disco, la próxima operación relee.
     bool guardar();
     double anadir_campo(fecha f, const std::string& campo, double kcal);
-    void escribir_plato_propio(const plato_propio& p);
     // Lo que no llegó a guardarse, con su motivo; el título por defecto es el de un guardado.
     bool no_guardado(std::string motivo, std::string_view titulo = {});
 

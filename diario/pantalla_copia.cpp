@@ -90,20 +90,20 @@ controlador_copia::controlador_copia(app& a)
     : con_app("controlador_copia"), copias_(a.sistema().copias) {
     using namespace disposicion_copia;
     profundidad = capa::fondo;
-    const std::string bytes = a.sistema().datos.leer().value_or(std::string());
+    const std::string bytes = a.diario().bytes();
     resumen = resumir_diario(bytes);
     ultima = fecha_de_nota(copias_.nota("ultima"));
     // Los archivos solo hacen falta antes del toque donde el toque los lanza (navegador).
     const bool con_gestos = !copias_.tiene_carpeta();
     const auto archivos =
         con_gestos ? archivos_de_copia(bytes, a.hoy()) : std::vector<archivo_copia>(2);
-    crear_boton_con_gesto(
-        a, copias_, gesto_copia::guardar, "bot_guardar_copia", "Guardar una copia", guardar_y, true,
-        [&a](motor&) {
-            const std::string b = a.sistema().datos.leer().value_or(std::string());
-            a.sistema().copias.guardar(archivos_de_copia(b, a.hoy()));
-        },
-        {archivos[0]});
+    crear_boton_con_gesto(a, copias_, gesto_copia::guardar, "bot_guardar_copia",
+                          "Guardar una copia", guardar_y, true,
+                          [&a](motor&) {
+                              const std::string b = a.diario().bytes();
+                              a.sistema().copias.guardar(archivos_de_copia(b, a.hoy()));
+                          },
+                          {archivos[0]});
     crear_boton_con_gesto(a, copias_, gesto_copia::recuperar, "bot_recuperar_copia",
                           "Recuperar una copia", recuperar_y, true,
                           [&a](motor&) {
@@ -119,8 +119,7 @@ controlador_copia::controlador_copia(app& a)
         crear_boton_con_gesto(a, copias_, gesto_copia::guardar_tabla, "bot_guardar_tabla",
                               "Guardar la tabla (CSV)", tabla_y, false,
                               [&a](motor&) {
-                                  const std::string b =
-                                      a.sistema().datos.leer().value_or(std::string());
+                                  const std::string b = a.diario().bytes();
                                   a.sistema().copias.guardar({archivos_de_copia(b, a.hoy())[1]});
                               },
                               {archivos[1]});
@@ -128,8 +127,8 @@ controlador_copia::controlador_copia(app& a)
     if (a.g().copia_recuperada) {
         crear_boton_copia(
             a, "bot_deshacer_copia", "Deshacer", deshacer_x, deshacer_y, false, [&a](motor&) {
-                const recuperacion d = deshacer_recuperacion(
-                    a.sistema().datos, *a.g().copia_recuperada, a.sistema().hora.ahora());
+                const recuperacion d =
+                    a.diario().deshacer(*a.g().copia_recuperada, a.sistema().hora.ahora());
                 if (d.hecha) {
                     a.g().copia_recuperada.reset();
                     avisar(a, "Has vuelto al diario de antes de recuperar la copia.", false);

@@ -3,7 +3,9 @@
 // el controlador de vídeo sin pantalla de SDL, al doble de resolución. Sale con un valor
 // distinto de 0 si algún paso falla. Con --medir (make capturas) cronometra además 30
 // fotogramas quietos de cada paso. CTest pasa cada paso como una prueba suya
-// (--paso NOMBRE, la lista sale de --lista), sin medir: así corren a la vez.
+// (--paso NOMBRE, la lista sale de --lista), sin medir: así corren a la vez. Con
+// `--texto 200` (o 125, 150) cada paso empieza con ese tamaño del texto, como si la
+// persona lo hubiera elegido con «Aa».
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +18,7 @@
 #include "programas/escritorio/recursos_sdl.h"
 #include "programas/prueba/arnes.h"
 #include "pruebas/capturas/recorrido.h"
+#include "ui/fuentes.h"
 
 namespace {
 
@@ -59,9 +62,10 @@ int fallos_anotados() {
 
 // Un paso: false si falla, con el motivo en la salida de errores.
 bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Renderer* r,
-              const std::filesystem::path& carpeta, bool medir) {
+              const std::filesystem::path& carpeta, double escala, bool medir) {
     const std::string nombre(paso.archivo);
     prueba::arnes h(momento_fijo, {}, nullptr, &lienzo);
+    h.a().cambiar_escala_texto(escala);
     const auto antes = lienzo.fotogramas();
     const int fallos_antes = fallos_anotados();
     paso.hacer(h);
@@ -105,13 +109,35 @@ int main(int argc, char** argv) {
         for (const auto& paso : prueba::recorrido()) std::cout << paso.archivo << "\n";
         return 0;
     }
-    const bool medir = argc == 3 && std::string_view(argv[2]) == "--medir";
-    const bool uno = argc == 4 && std::string_view(argv[2]) == "--paso";
-    if (argc != 2 && !medir && !uno) {
-        std::cerr << "uso: capturas_salud CARPETA [--medir | --paso NOMBRE] | --lista\n";
+    double escala = 1;
+    bool medir = false;
+    bool uno = false;
+    std::string_view solo;
+    bool bien = argc >= 2;
+    for (int i = 2; bien && i < argc; ++i) {
+        const std::string_view o = argv[i];
+        if (o == "--medir") {
+            medir = true;
+        } else if (o == "--paso" && i + 1 < argc) {
+            uno = true;
+            solo = argv[++i];
+        } else if (o == "--texto" && i + 1 < argc) {
+            const std::string_view t = argv[++i];
+            bien = t == "100";
+            for (const double e : escalas_texto)
+                if (std::to_string(int(e * 100)) == t) {
+                    escala = e;
+                    bien = true;
+                }
+        } else {
+            bien = false;
+        }
+    }
+    if (!bien) {
+        std::cerr << "uso: capturas_salud CARPETA [--medir] [--paso NOMBRE] "
+                     "[--texto 100|125|150|200] | --lista\n";
         return 2;
     }
-    const std::string_view solo = uno ? std::string_view(argv[3]) : std::string_view();
     const std::filesystem::path carpeta(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(carpeta, error);
@@ -135,7 +161,7 @@ int main(int argc, char** argv) {
     for (const auto& paso : prueba::recorrido()) {
         if (uno && paso.archivo != solo) continue;
         ++hechos;
-        if (!capturar(paso, lienzo, render.get(), carpeta, medir)) ++fallos;
+        if (!capturar(paso, lienzo, render.get(), carpeta, escala, medir)) ++fallos;
     }
     if (hechos == 0) {
         std::cerr << "capturas: no hay ningún paso " << solo << "\n";

@@ -1,4 +1,4 @@
-// El formato de base.ini con platos propios y calorías añadidas, frente a las reglas de
+// El formato de base.ini con platos propios, calorías añadidas y cantidades, frente a las reglas de
 // siempre. `antiguo` es una copia de cómo leía y escribía el diario cuando solo conocía
 // los índices del catálogo: con ella se comprueba que un archivo nuevo le da los totales
 // bien, que nunca toma un plato propio por uno del catálogo y que al reescribir el menú no
@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +30,33 @@ using salud::tipo_entrada;
 
 // --- Las reglas de siempre, copiadas tal cual eran ---------------------------------------
 namespace antiguo {
+
+// Los números se leían con strtod, sin más: "0x10" era 16 y "1,5" era 0.
+double leer_numero(std::string_view texto) {
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
+        texto.remove_prefix(1);
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
+    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+    if (texto.empty()) return 0;
+    const std::string copia(texto);
+    char* fin = nullptr;
+    const double valor = std::strtod(copia.c_str(), &fin);
+    if (fin != copia.c_str() + copia.size() || !std::isfinite(valor)) return 0;
+    return valor;
+}
+
+std::string texto_numero(double valor) {
+    if (!std::isfinite(valor)) return "0";
+    char buf[64];
+    if (valor == std::floor(valor) && std::fabs(valor) < 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", valor == 0 ? 0.0 : valor);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.2f", valor);
+    }
+    std::string s = buf;
+    if (s == "-0.00") s = "0.00";
+    return s;
+}
 
 std::optional<int> indice_de_campo(std::string_view campo) {
     while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t'))
@@ -50,7 +80,7 @@ std::string valor_o(const salud::seccion_ini& s, std::string_view clave, std::st
 
 double leer_calorias_dia(const documento_ini& doc, fecha f) {
     const auto* s = doc.seccion(salud::ini_fecha(f));
-    return s ? salud::leer_numero(valor_o(*s, "calorias", "0")) : 0;
+    return s ? leer_numero(valor_o(*s, "calorias", "0")) : 0;
 }
 
 std::vector<int> leer_menu_dia(const documento_ini& doc, fecha f) {
@@ -70,10 +100,10 @@ void anadir_plato(documento_ini& doc, fecha f, int plato) {
     const std::string nombre = salud::ini_fecha(f);
     const auto* s = doc.seccion(nombre);
     std::string menu = s ? valor_o(*s, "menu", "") : std::string();
-    const double anterior = s ? salud::leer_numero(valor_o(*s, "calorias", "0")) : 0;
+    const double anterior = s ? leer_numero(valor_o(*s, "calorias", "0")) : 0;
     if (!menu.empty() && menu.back() != ',') menu += ',';
     menu += std::to_string(plato) + ",";
-    const std::string total = salud::texto_numero(anterior + *salud::calorias_plato(plato));
+    const std::string total = texto_numero(anterior + *salud::calorias_plato(plato));
     doc.escribir(nombre, "menu", menu);
     doc.escribir(nombre, "calorias", total);
 }
@@ -83,14 +113,14 @@ void quitar_plato(documento_ini& doc, fecha f, int plato) {
     const auto* s = doc.seccion(nombre);
     if (!s) return;
     auto campos = salud::string_explode(valor_o(*s, "menu", ""), ',');
-    const double anterior = salud::leer_numero(valor_o(*s, "calorias", "0"));
+    const double anterior = leer_numero(valor_o(*s, "calorias", "0"));
     const auto it = std::find_if(campos.begin(), campos.end(),
                                  [&](const std::string& c) { return indice_de_campo(c) == plato; });
     if (it == campos.end()) return;
     campos.erase(it);
     std::string menu;
     for (const std::string& c : campos) menu += c + ",";
-    doc.escribir(nombre, "calorias", salud::texto_numero(anterior - *salud::calorias_plato(plato)));
+    doc.escribir(nombre, "calorias", texto_numero(anterior - *salud::calorias_plato(plato)));
     doc.escribir(nombre, "menu", menu);
 }
 
@@ -204,6 +234,73 @@ TEST(FormatoCompatible, LasReglasDeSiempreLeenBienUnArchivoNuevo) {
     EXPECT_EQ(propios[4].calorias, 350);
 }
 
+// Entradas con cantidad (1½ raciones, 150 g, medio plato propio): quien solo conoce los
+// índices las salta, suma bien el total, y al añadir o quitar platos las conserva; una
+// ración entera sigue escrita como siempre.
+TEST(FormatoCompatible, LasReglasDeSiempreLeenBienLasCantidades) {
+    diario_en_memoria d;
+    plato_propio t = tortilla();
+    t.numero = d.diario.crear_plato_propio(t);
+    entrada_menu merluza_y_media;
+    merluza_y_media.indice = 183;
+    merluza_y_media.calorias = 225;
+    merluza_y_media.proteinas = "39";
+    merluza_y_media.grasas = "7.50";
+    merluza_y_media.carbohidratos = "0";
+    merluza_y_media.cantidad = 1.5;
+    entrada_menu pechuga = merluza_y_media;
+    pechuga.indice = 5;
+    pechuga.cantidad = 150;
+    pechuga.gramos = true;
+    entrada_menu media_tortilla = salud::entrada_de_plato_propio(t);
+    media_tortilla.calorias = 175;
+    media_tortilla.proteinas = "6";
+    media_tortilla.grasas = "10.25";
+    media_tortilla.cantidad = 0.5;
+    d.diario.anadir_plato(dia, 5);
+    d.diario.anadir_entrada(dia, merluza_y_media);
+    d.diario.anadir_entrada(dia, pechuga);
+    d.diario.anadir_entrada(dia, media_tortilla);
+    d.diario.anadir_entrada(otro_dia, merluza_y_media);  // un día solo con una cantidad
+    const double total = kcal(5) + 225 + 225 + 175;
+    const std::string esperado_dia =
+        "[2026-3-7]\nmenu=5,c183:1.50:225:39:7.50:0,c5:150g:225:39:7.50:0,"
+        "q1:0.50:175:6:10.25::12,\ncalorias=" +
+        salud::texto_numero(total) + "\n";
+    EXPECT_NE(d.bytes().find(esperado_dia), std::string::npos) << d.bytes();
+
+    documento_ini doc = documento_ini::leer(d.bytes());
+    EXPECT_EQ(doc.lineas_ilegibles(), 0u);
+    EXPECT_EQ(antiguo::leer_calorias_dia(doc, dia), total);
+    EXPECT_EQ(antiguo::leer_calorias_dia(doc, otro_dia), 225);
+    // "c5:…" no es el plato 5, ni "c183:…" el 183.
+    EXPECT_EQ(antiguo::leer_menu_dia(doc, dia), std::vector<int>{5});
+    EXPECT_EQ(antiguo::leer_menu_dia(doc, otro_dia), std::vector<int>{});
+    EXPECT_EQ(d.diario.leer_menu_dia(dia), std::vector<int>{5});
+
+    antiguo::anadir_plato(doc, dia, 183);
+    antiguo::quitar_plato(doc, dia, 5);
+    d.poner(doc.texto());
+    const double esperado = total + kcal(183) - kcal(5);
+    EXPECT_EQ(d.diario.leer_calorias_dia(dia), esperado);
+    const auto entradas = d.diario.leer_entradas_dia(dia);
+    ASSERT_EQ(entradas.size(), 4u);
+    EXPECT_EQ(entradas[0], merluza_y_media);
+    EXPECT_EQ(entradas[1], pechuga);
+    EXPECT_EQ(entradas[2], media_tortilla);
+    EXPECT_EQ(entradas[3].indice, 183);
+    double suma = 0;
+    for (const auto& e : entradas) suma += e.calorias;
+    EXPECT_EQ(suma, esperado) << "el total sigue siendo la suma de las entradas";
+
+    // Quitar una cantidad resta lo que sumó; una ración entera se escribe como siempre.
+    EXPECT_EQ(d.diario.quitar_entrada(dia, salud::campo_de_entrada(media_tortilla)),
+              esperado - 175);
+    entrada_menu entera = merluza_y_media;
+    entera.cantidad = 1;
+    EXPECT_EQ(salud::campo_de_entrada(entera), "183");
+}
+
 // Un plato corregido tiene un índice nuevo (256 en adelante): la versión anterior lo salta,
 // lo conserva al reescribir el menú y el total que lee, que ya lo incluye, cuadra.
 TEST(FormatoCompatible, LasReglasDeSiempreSaltanLosIndicesNuevos) {
@@ -233,6 +330,12 @@ TEST(FormatoCompatible, LosArchivosDeSiempreSeLeenIgual) {
         "[2026-3-7]\nmenu=p1,r,r:,p:1:2,5\ncalorias=9\n[notas]\nmenu=5,\n",
         "[2026-3-7]\r\nmenu = \"5,6,\"\r\ncalorias = 80\r\n[2026-3-8]\nnotas=hola\n",
         "[2026-3-8]\nmenu=255,0,\ncalorias=abc\n[2026-3-7]\nmenu=1,\ncalorias=\n",
+        // Totales editados a mano, leídos como los leía strtod.
+        "[2026-3-7]\nmenu=5,\ncalorias=0x10\n[2026-3-8]\nmenu=6,\ncalorias=0X1p4\n",
+        "[2026-3-7]\nmenu=5,\ncalorias= +7 \n[2026-3-8]\nmenu=6,\ncalorias=-3\n",
+        "[2026-3-7]\nmenu=5,\ncalorias=1e3\n[2026-3-8]\nmenu=6,\ncalorias=.5\n",
+        "[2026-3-7]\nmenu=5,\ncalorias=inf\n[2026-3-8]\nmenu=6,\ncalorias=nan\n",
+        "[2026-3-7]\nmenu=5,\ncalorias=1e400\n[2026-3-8]\nmenu=6,\ncalorias=12abc\n",
     };
     for (const std::string& bytes : archivos) {
         SCOPED_TRACE(bytes);
@@ -261,6 +364,30 @@ TEST(FormatoCompatible, LosArchivosDeSiempreSeLeenIgual) {
         d.diario.quitar_plato(dia, 5);
         d.diario.anadir_plato(dia, 7);
         EXPECT_EQ(d.bytes(), viejo.texto());
+    }
+}
+
+// Un total escrito a mano se lee como antes; lo único distinto es la coma decimal, que
+// antes valía 0 y ahora es el número que se quiso escribir.
+TEST(FormatoCompatible, LosTotalesEscritosAManoSeLeenComoAntesSalvoLaComaDecimal) {
+    const struct {
+        const char* escrito;
+        double antes;
+        double ahora;
+    } casos[] = {
+        {"412", 412, 412},   {"12.5", 12.5, 12.5},  {"0x10", 16, 16},
+        {"-0x1A", -26, -26}, {"0x1p4", 16, 16},     {"1e3", 1000, 1000},
+        {".5", 0.5, 0.5},    {"5.", 5, 5},          {" +7 ", 7, 7},
+        {"inf", 0, 0},       {"nan", 0, 0},         {"1e400", 0, 0},
+        {"", 0, 0},          {"abc", 0, 0},         {"0x", 0, 0},
+        {"1,2,3", 0, 0},     {"1200,5", 0, 1200.5}, {"-3,5", 0, -3.5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        const std::string bytes = std::string("[2026-3-7]\nmenu=5,\ncalorias=") + c.escrito + "\n";
+        EXPECT_EQ(antiguo::leer_calorias_dia(documento_ini::leer(bytes), dia), c.antes);
+        diario_en_memoria d(bytes);
+        EXPECT_EQ(d.diario.leer_calorias_dia(dia), c.ahora);
     }
 }
 
@@ -329,6 +456,19 @@ TEST(FormatoCompatible, CamposDeEntradaIdaYVuelta) {
         {"r250:x", std::nullopt},
         {"r:1e3:x", std::nullopt},
         {"q:250:x", std::nullopt},
+        {"c183:1.50:225:39:7.50:0", tipo_entrada::catalogo},
+        {"c5:150g:225:45:4.80:0", tipo_entrada::catalogo},
+        {"c0:0.50:45:0:5:0", tipo_entrada::catalogo},
+        {"c183:1.50:225:::", tipo_entrada::catalogo},  // nutrientes que no se saben
+        {"c999:1.50:225:39:7.50:0", std::nullopt},     // fuera del catálogo
+        {"c183:0:0:0:0:0", std::nullopt},              // cantidad 0
+        {"c183:1.5kg:225:0:0:0", std::nullopt},
+        {"c183:1.50:225:39:7.50", std::nullopt},  // falta un campo
+        {"c183:1.50:225:39:7.50:0:x", std::nullopt},
+        {"c:1.50:225:39:7.50:0", std::nullopt},
+        {"q3:0.50:175:6:10.25::Tortilla", tipo_entrada::propio},
+        {"q3:0.50:175:6:10.25:", std::nullopt},  // sin nombre
+        {"q3:-1:175::::x", std::nullopt},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.campo);

@@ -60,7 +60,7 @@ test('copias: de un teléfono a otro con la descarga y el selector de archivos, 
     await entrar(uno, e.url);
     await llegar(uno, 'rm_anadir_entrada');
     // Cuarenta días y ninguna copia: el recordatorio, que lleva a las copias.
-    await esperar_texto(uno, 'Hace más de un mes que no guardas una copia del diario.');
+    await esperar_texto(uno, 'Aún no has guardado ninguna copia del diario.');
     await captura(uno, 'rm_copia-recordatorio');
     await tocar(uno, 'recordatorio_copia');
     await esperar_pantalla(uno, 'rm_copia');
@@ -75,7 +75,8 @@ test('copias: de un teléfono a otro con la descarga y el selector de archivos, 
     await captura(uno, 'rm_copia-descargada');
     const tabla = await descargar(uno, 'bot_guardar_tabla');
     assert.equal(tabla.nombre, nombre_de_hoy('csv'));
-    assert.ok(tabla.bytes.startsWith('\uFEFFfecha,platos,calorias\r\n'), tabla.bytes.slice(0, 40));
+    assert.ok(tabla.bytes.startsWith('\uFEFFfecha,platos,calorias,proteinas,grasas,carbohidratos\r\n'),
+      tabla.bytes.slice(0, 60));
     assert.equal(tabla.bytes.trim().split('\r\n').length, 41);
 
     // El segundo teléfono: un perfil nuevo, sin nada guardado.
