@@ -239,8 +239,10 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
         {"rm_nuevo_plato", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_guardar_plato")); },
          "Ponle un nombre (hasta 51 caracteres)."},
         {"rm_test", [](arnes& h) { ASSERT_TRUE(h.tocar("test_si")); }, ""},  // la pregunta 2, abajo
-        {"rm_guia", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_texto_grande")); }, "Tamaño del texto: 125 %"},
-        {"rm_copia", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_guardar_copia")); }, ""},  // dice dónde
+        {"rm_guia", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_texto_grande")); },
+         "Tamaño del texto: 125 %"},
+        {"rm_copia", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_guardar_copia")); },
+         ""},  // dice dónde
         {"rm_copia",
          [](arnes& h) {
              // La carpeta de las copias es un archivo: la copia no se puede guardar.
@@ -249,7 +251,8 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
              ASSERT_TRUE(h.tocar("bot_guardar_copia"));
          },
          "no_guardada"},
-        {"rm_copia_confirmar", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_confirmar_copia")); }, "recuperada"},
+        {"rm_copia_confirmar", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_confirmar_copia")); },
+         "recuperada"},
         {"rm_copia_confirmar",
          [](arnes& h) {
              ASSERT_TRUE(h.tocar("bot_confirmar_copia"));
@@ -267,8 +270,10 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
              ASSERT_TRUE(h.tocar("bot_ver_resultado"));
          },
          "altura_0"},
-        {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_texto_grande")); }, "Tamaño del texto: 125 %"},
-        {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("sin_parpadeos")); }, "Sin parpadeos: activado"},
+        {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_texto_grande")); },
+         "Tamaño del texto: 125 %"},
+        {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("sin_parpadeos")); },
+         "Sin parpadeos: activado"},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.desde);
