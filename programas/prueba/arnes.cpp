@@ -102,6 +102,38 @@ const std::vector<ruta>& rutas() {
     return r;
 }
 
+const std::vector<boton_volver>& botones_volver() {
+    static const std::vector<boton_volver> b = {
+        {"rm_anadir_entrada", "volver", "rm_portada"},
+        {"rm_alerta", "volver", "rm_anadir_entrada"},
+        {"rm_menu_diario", "volver_entrada", "rm_anadir_entrada"},
+        {"rm_menu_diario_categorias", "volver_menu1", "rm_menu_diario"},
+        {"rm_menu_platos", "volver_menu_categorias", "rm_menu_diario_categorias"},
+        {"rm_ficha_producto", "volver_producto", "rm_menu_platos"},
+        {"rm_mi_menu", "volver_menu_categorias", "rm_menu_diario_categorias"},
+        {"rm_quitar_menu", "volver_quitar", "rm_mi_menu"},
+        {"rm_calendario", "volver_entrada", "rm_anadir_entrada"},
+        {"rm_estadisticas", "volver_estadisticas", "rm_anadir_entrada"},
+        {"rm_test_imc", "volver", "rm_portada"},
+        {"rm_imc_resultado", "volver_imc", "rm_test_imc"},
+        {"rm_test", "volver_test", "rm_portada"},
+        {"rm_portada_plantas", "vovler_portada_plantas", "rm_portada"},
+        {"rm_menu_abc", "volver_abc", "rm_portada_plantas"},
+        {"rm_menu", "volver_abc", "rm_portada_plantas"},
+        {"rm_menu_categorias", "volver_dolencias", "rm_menu"},
+        {"rm_planta", "pie_categorias", "rm_menu_abc"},
+        {"rm_guia", "volver_guia", "rm_portada_plantas"},
+        {"rm_menu2", "volver_carrusel", "rm_portada_plantas"},
+    };
+    return b;
+}
+
+const boton_volver* boton_volver_de(std::string_view pantalla) {
+    for (const boton_volver& b : botones_volver())
+        if (b.pantalla == pantalla) return &b;
+    return nullptr;
+}
+
 std::string rutas_json() {
     const auto cadena = [](std::string_view t) { return "\"" + std::string(t) + "\""; };
     std::string j = "{\n";

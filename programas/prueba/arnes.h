@@ -49,6 +49,17 @@ struct ruta {
 };
 
 const std::vector<ruta>& rutas();
+
+// El botón de volver de cada pantalla que lo tiene (todas menos la de arranque y la
+// portada) y la pantalla a la que lleva llegando por su ruta.
+struct boton_volver {
+    std::string_view pantalla;
+    std::string_view boton;
+    std::string_view destino;
+};
+const std::vector<boton_volver>& botones_volver();
+// El de esa pantalla; nullptr si no tiene.
+const boton_volver* boton_volver_de(std::string_view pantalla);
 // La tabla en JSON, tal como la guarda pruebas/navegador/rutas.json.
 std::string rutas_json();
 

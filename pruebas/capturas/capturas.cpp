@@ -29,16 +29,6 @@ constexpr int aumento = 2;
 constexpr int fotogramas_medidos = 30;
 const fecha_hora momento_fijo{{2026, 12, 23}, 10, 0, 0};
 
-struct sesion_sdl {
-    sesion_sdl() = default;
-    sesion_sdl(const sesion_sdl&) = delete;
-    sesion_sdl& operator=(const sesion_sdl&) = delete;
-    ~sesion_sdl() {
-        if (TTF_WasInit()) TTF_Quit();
-        SDL_Quit();
-    }
-};
-
 bool guardar_png(SDL_Renderer* r, const std::filesystem::path& ruta) {
     int ancho = 0;
     int alto = 0;

@@ -461,18 +461,13 @@ TEST(barra_lateral, boton_de_la_barra_gana_a_la_fila_que_queda_debajo) {
 TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
     struct caso {
         const char* pantalla;
-        const char* volver;
         const char* actual;  // "" ninguno
     };
     const caso casos[] = {
-        {"rm_anadir_entrada", "volver", "bot_home"},
-        {"rm_alerta", "volver", ""},
-        {"rm_menu_diario", "volver_entrada", "bot_menu"},
-        {"rm_menu_diario_categorias", "volver_menu1", "bot_menu"},
-        {"rm_menu_platos", "volver_menu_categorias", "bot_menu"},
-        {"rm_ficha_producto", "volver_producto", "bot_menu"},
-        {"rm_mi_menu", "volver_menu_categorias", "bot_cesta"},
-        {"rm_quitar_menu", "volver_quitar", "bot_cesta"},
+        {"rm_anadir_entrada", "bot_home"}, {"rm_alerta", ""},
+        {"rm_menu_diario", "bot_menu"},    {"rm_menu_diario_categorias", "bot_menu"},
+        {"rm_menu_platos", "bot_menu"},    {"rm_ficha_producto", "bot_menu"},
+        {"rm_mi_menu", "bot_cesta"},       {"rm_quitar_menu", "bot_cesta"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pantalla);
@@ -483,14 +478,18 @@ TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
         h.a().ir_a(c.pantalla);
         h.fotograma();
         ASSERT_EQ(h.pantalla(), c.pantalla);
-        for (const char* b : {"bot_home", "bot_cesta", "bot_menu", "bot_calendario", c.volver})
+        const auto* vuelta = salud::prueba::boton_volver_de(c.pantalla);
+        ASSERT_NE(vuelta, nullptr);
+        const std::string_view volver = vuelta->boton;
+        for (const std::string_view b : std::initializer_list<std::string_view>{
+                 "bot_home", "bot_cesta", "bot_menu", "bot_calendario", volver})
             EXPECT_NE(h.control_llamado(b), nullptr) << b;
         for (const char* b : {"bot_home", "bot_cesta", "bot_menu"}) {
             const std::string spr = std::string("spr_") + b;
             EXPECT_EQ(fotograma_de(h, spr), std::string(b) == c.actual ? 1 : 0) << b;
         }
         EXPECT_EQ(fotograma_de(h, "spr_bot_calendario"), 0);
-        const salud::control* v = h.control_llamado(c.volver);
+        const salud::control* v = h.control_llamado(volver);
         EXPECT_EQ(v->x, 1066);
         EXPECT_EQ(v->y, 64 + 128 * 4);
     }
@@ -498,25 +497,25 @@ TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
 
 TEST(barra_lateral, destinos_de_los_botones_y_de_volver) {
     struct caso {
-        const char* desde;
-        const char* boton;
-        const char* llega;
+        std::string_view desde;
+        std::string_view boton;
+        std::string_view llega;
     };
-    const caso casos[] = {
-        {"rm_anadir_entrada", "volver", "rm_portada"},
-        {"rm_alerta", "volver", "rm_anadir_entrada"},
-        {"rm_menu_diario", "volver_entrada", "rm_anadir_entrada"},
-        {"rm_menu_diario_categorias", "volver_menu1", "rm_menu_diario"},
-        {"rm_menu_platos", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_ficha_producto", "volver_producto", "rm_menu_platos"},
-        {"rm_mi_menu", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_quitar_menu", "volver_quitar", "rm_mi_menu"},
+    std::vector<caso> casos = {
         {"rm_menu_platos", "bot_home", "rm_portada"},
         {"rm_alerta", "bot_cesta", "rm_mi_menu"},
         {"rm_mi_menu", "bot_menu", "rm_menu_diario"},
     };
+    // Y el de volver de cada pantalla con la barra, de la tabla de botones de volver.
+    for (const char* p :
+         {"rm_anadir_entrada", "rm_alerta", "rm_menu_diario", "rm_menu_diario_categorias",
+          "rm_menu_platos", "rm_ficha_producto", "rm_mi_menu", "rm_quitar_menu"}) {
+        const auto* v = salud::prueba::boton_volver_de(p);
+        ASSERT_NE(v, nullptr) << p;
+        casos.push_back({p, v->boton, v->destino});
+    }
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.desde) + " " + c.boton);
+        SCOPED_TRACE(std::string(c.desde) + " " + std::string(c.boton));
         arnes h;
         ASSERT_TRUE(h.tocar("entrar"));
         h.a().diario().anadir_plato({2026, 12, 23}, 5);

@@ -195,35 +195,8 @@ TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portad
 }
 
 TEST(botones_de_volver, cada_uno_lleva_donde_dice_su_pantalla) {
-    struct caso {
-        const char* pantalla;
-        const char* boton;
-        const char* destino;
-    };
-    const caso casos[] = {
-        {"rm_anadir_entrada", "volver", "rm_portada"},
-        {"rm_alerta", "volver", "rm_anadir_entrada"},
-        {"rm_menu_diario", "volver_entrada", "rm_anadir_entrada"},
-        {"rm_menu_diario_categorias", "volver_menu1", "rm_menu_diario"},
-        {"rm_menu_platos", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_ficha_producto", "volver_producto", "rm_menu_platos"},
-        {"rm_mi_menu", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_quitar_menu", "volver_quitar", "rm_mi_menu"},
-        {"rm_calendario", "volver_entrada", "rm_anadir_entrada"},
-        {"rm_estadisticas", "volver_estadisticas", "rm_anadir_entrada"},
-        {"rm_test_imc", "volver", "rm_portada"},
-        {"rm_imc_resultado", "volver_imc", "rm_test_imc"},
-        {"rm_test", "volver_test", "rm_portada"},
-        {"rm_portada_plantas", "vovler_portada_plantas", "rm_portada"},
-        {"rm_menu_abc", "volver_abc", "rm_portada_plantas"},
-        {"rm_menu", "volver_abc", "rm_portada_plantas"},
-        {"rm_menu_categorias", "volver_dolencias", "rm_menu"},
-        {"rm_planta", "pie_categorias", "rm_menu_abc"},
-        {"rm_guia", "volver_guia", "rm_portada_plantas"},
-        {"rm_menu2", "volver_carrusel", "rm_portada_plantas"},
-    };
     std::set<std::string_view> probadas;
-    for (const caso& c : casos) {
+    for (const auto& c : salud::prueba::botones_volver()) {
         SCOPED_TRACE(c.pantalla);
         arnes h;
         llegar(h, c.pantalla);
