@@ -236,6 +236,33 @@ bool arnes::tocar(std::string_view nombre) {
     return true;
 }
 
+void arnes::tocar_fila(std::string_view texto) {
+    const trazo* t = trazo_de_texto(texto);
+    ASSERT_NE(t, nullptr) << "no se dibuja ninguna fila «" << texto << "» en " << pantalla();
+    tocar_fila(*t);
+}
+
+void arnes::tocar_fila(const trazo& texto) {
+    tocar_en(texto.x + 20, texto.y);
+}
+
+double arnes::x_filas(const miembro_lista& m) const {
+    const vista& v = app_->vista();
+    return (v.izquierda + m.caja.desde_izquierda + v.derecha() + m.caja.desde_derecha) / 2;
+}
+
+void arnes::tocar_fila(const miembro_lista& m, int fila) {
+    const vista& v = app_->vista();
+    const double y = v.arriba + m.inicio + app_->g().offset + m.paso * fila;
+    // Donde dos cajas se solapan gana la de abajo: la parte de arriba es solo de esta.
+    const double alto = std::min(m.paso, m.caja.abajo - m.caja.arriba);
+    tocar_en(x_filas(m), y + m.caja.arriba + alto / 2);
+}
+
+void arnes::tocar_en(const rectangulo& r) {
+    tocar_en((r.izquierda + r.derecha) / 2, (r.arriba + r.abajo) / 2);
+}
+
 void arnes::arrastrar(double x, double y0, double y1, int pasos) {
     pulsar(x, y0);
     for (int i = 1; i <= pasos; ++i) mover(x, y0 + (y1 - y0) * i / pasos);

@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "programas/copias_carpeta.h"
 #include "programas/prueba/prueba.h"
+#include "ui/lista_desplazable.h"
 
 namespace salud::prueba {
 
@@ -86,6 +87,17 @@ class arnes {
     void atras();
     // Toca el centro de un texto dibujado en el último fotograma; falla si no se dibuja.
     void tocar_texto(std::string_view texto);
+    // Toca la fila de una lista por su texto (cerca del principio del texto, donde su caja
+    // de toque seguro que está); falla si no se dibujó en el último fotograma.
+    void tocar_fila(std::string_view texto);
+    void tocar_fila(const trazo& texto);
+    // Toca la fila `fila` de la lista `m` de la pantalla, con el desplazamiento de ahora:
+    // a media altura de la parte de su caja que no comparte con la fila siguiente.
+    void tocar_fila(const miembro_lista& m, int fila);
+    // La x del centro de las cajas de toque de las filas de `m`.
+    double x_filas(const miembro_lista& m) const;
+    // Toca el centro de un rectángulo (la zona de un control que no se nombra).
+    void tocar_en(const rectangulo& r);
     // Sigue la ruta de la tabla hasta `pantalla` desde la pantalla actual, que ha de estar
     // en el camino (la de arranque lo está siempre); falla la prueba si no llega.
     void llegar(std::string_view pantalla);

@@ -9,8 +9,11 @@
 #include <fstream>
 
 #include "diario/base_entradas.h"
+#include "diario/pantalla_mi_menu.h"
+#include "diario/pantalla_platos.h"
 #include "diario/platos.h"
 #include "diario/porciones.h"
+#include "plantas/pantalla_menu_abc.h"
 #include "plataforma/numero.h"
 #include "programas/almacen_archivo.h"
 
@@ -54,6 +57,14 @@ std::vector<plato_propio> platos_propios_de_ejemplo(arnes& h) {
     p[1] = {0, "Alioli casero (cucharada)", 100, 0.2, 11, 0.3, 7, false};
     for (auto& x : p) x.numero = h.a().diario().crear_plato_propio(x);
     return p;
+}
+
+// Toca una categoría de la pantalla de categorías por su nombre. El recorrido dibuja con
+// SDL, sin los trazos del lienzo de prueba: la busca en la descripción accesible.
+void tocar_categoria(arnes& h, std::string_view nombre) {
+    const nodo_semantico* n = h.describir().buscar(nombre, rol::boton);
+    ASSERT_NE(n, nullptr) << "no hay ninguna categoría " << nombre << " en " << h.pantalla();
+    h.tocar_en(n->caja);
 }
 
 void ir_al_diario(arnes& h) {
@@ -207,13 +218,13 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_menu_platos",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotogramas(2);
          }},
         {"rm_menu_platos-desplazada",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 504);  // «Frutas y verduras», la más larga
+             tocar_categoria(h, "Frutas y verduras");  // la más larga
              h.fotograma();
              h.arrastrar(500, 560, 360, 10);
              h.fotogramas(2);
@@ -221,17 +232,17 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
+             h.tocar_fila(lista_platos, 1);  // merluza a la plancha
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-sin_guardar",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);
+             h.tocar_fila(lista_platos, 1);
              h.fotograma();
              tocar_sin_sitio(h, "bot_anadir_menu");
              h.fotogramas(2);
@@ -261,7 +272,7 @@ const std::vector<paso_recorrido>& recorrido() {
              ir_al_diario(h);
              h.llegar("rm_mi_menu");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: arroz blanco
+             h.tocar_fila(lista_mi_menu, 1);  // arroz blanco
              h.fotogramas(2);
          }},
         {"rm_buscar-resultados",
@@ -309,7 +320,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.tocar_en(150, 270);  // «Aceite y derivados», con dos platos propios
+             tocar_categoria(h, "Aceite y derivados");  // con dos platos propios
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-propio",
@@ -351,16 +362,16 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-porcion",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);  // merluza a la plancha
+             h.tocar_fila(lista_platos, 1);  // merluza a la plancha
              ASSERT_TRUE(h.tocar("bot_porcion_mas"));
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-gramos",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
              h.g().plato = {
                  salud::tipo_plato::catalogo, 5,
@@ -393,7 +404,7 @@ const std::vector<paso_recorrido>& recorrido() {
              h.a().diario().anadir_entrada(h.a().hoy(), *entrada_con_cantidad(183, {1.5}));
              h.llegar("rm_mi_menu");
              h.fotograma();
-             h.tocar_en(300, 100 + 100);  // la primera fila
+             h.tocar_fila(lista_mi_menu, 0);
              ASSERT_TRUE(h.tocar("bot_porcion_mas"));
              h.fotogramas(2);
          }},
@@ -549,7 +560,7 @@ const std::vector<paso_recorrido>& recorrido() {
              ir_a_guia(h);
              h.llegar("rm_menu_abc");
              h.fotograma();
-             h.tocar_en(300, 150);
+             h.tocar_fila(lista_abc, 0);
              h.fotogramas(2);
          }},
         {"rm_planta-sin_subtitulo",

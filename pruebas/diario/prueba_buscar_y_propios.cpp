@@ -119,7 +119,7 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     h.escribir("n");
     const auto* fila = h.trazo_de_texto("Melón (tajada)");
     ASSERT_NE(fila, nullptr);
-    h.tocar_en(fila->x + 20, fila->y);
+    h.tocar_fila(*fila);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
@@ -139,7 +139,7 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
     const auto* otra = h.trazo_de_texto("Melón (tajada)");
     ASSERT_NE(otra, nullptr) << "la búsqueda sigue al volver";
-    h.tocar_en(otra->x + 20, otra->y);
+    h.tocar_fila(*otra);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     // Volver de la ficha lleva a la misma búsqueda.
     ASSERT_TRUE(h.tocar("volver_producto"));
@@ -216,7 +216,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     ASSERT_TRUE(h.tocar("bot_cesta"));
     const auto* fila = h.trazo_de_texto("Menú del bar · 650.50 kcal");
     ASSERT_NE(fila, nullptr);
-    h.tocar_en(fila->x + 20, fila->y);
+    h.tocar_fila(*fila);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h.dibujo_texto("Calorías: 650.50 kcal"));
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
@@ -341,7 +341,7 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
 
     // Borrarlo pide dos toques; luego no está en su lista ni en la búsqueda.
     const auto* r = h.trazo_de_texto("Tortilla de la abuela");
-    h.tocar_en(r->x + 20, r->y);
+    h.tocar_fila(*r);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     ASSERT_TRUE(h.tocar("bot_borrar_plato"));
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
@@ -356,7 +356,7 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     ASSERT_TRUE(h.tocar("bot_cesta"));
     const auto* del_dia = h.trazo_de_texto("Tortilla de la abuela");
     ASSERT_NE(del_dia, nullptr);
-    h.tocar_en(del_dia->x + 20, del_dia->y);
+    h.tocar_fila(*del_dia);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
     ASSERT_TRUE(h.tocar("bot_quitar_menu"));
@@ -482,7 +482,7 @@ TEST(PlatoElegido, CadaListaDiceQuePlatoEsYLaFichaVuelveAElla) {
     const auto fila = [](arnes& h, const char* texto) {
         const auto* t = h.trazo_de_texto(texto);
         ASSERT_NE(t, nullptr) << texto;
-        h.tocar_en(t->x + 20, t->y);
+        h.tocar_fila(*t);
     };
     const auto en_la_lista = [&](arnes& h, const char* texto) {
         h.g().categoria_selecionada = 8;

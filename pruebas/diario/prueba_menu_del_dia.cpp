@@ -84,7 +84,9 @@ TEST(menu_del_dia, filas_en_el_orden_guardado_y_repetidas_por_separado) {
     EXPECT_EQ(nombres[3], "Leche entera (vaso)");
     EXPECT_EQ(iconos_quitar(h), 4);
     // Un toque en la tercera fila elige su plato, también fuera del icono.
-    h.tocar_en(800, y_fila(2));
+    constexpr double lejos_del_icono = 800;  // a la derecha de la fila
+    const double tercera = y_fila(2);
+    h.tocar_en(lejos_del_icono, tercera);
     EXPECT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(h.g().plato.numero, 106);
 }
@@ -96,7 +98,7 @@ TEST(menu_del_dia, cesta_en_un_dia_sin_entrada_enseña_0_y_ninguna_fila) {
     EXPECT_EQ(total_en_cabecera(h), "0");
     EXPECT_TRUE(filas(h).empty());
     EXPECT_EQ(iconos_quitar(h), 0);
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
 }
 
@@ -117,7 +119,7 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
     arnes h;
     h.datos().escribir(seccion("2026-12-23", {5, 9, 5}));
     al_menu_del_dia(h);
-    h.tocar_en(300, y_fila(2));  // el segundo 5
+    h.tocar_fila(salud::lista_mi_menu, 2);  // el segundo 5
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(h.g().plato.numero, 5);
     h.fotograma();
@@ -143,7 +145,7 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
     h.fotograma();
     ASSERT_EQ(filas(h).size(), 1u);
     EXPECT_EQ(total_en_cabecera(h), std::to_string(int(kcal[9])));
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     EXPECT_EQ(h.g().plato.numero, 9);
 }
 
@@ -151,7 +153,7 @@ TEST(quitar, el_unico_plato_deja_el_dia_a_0_y_sin_filas) {
     arnes h;
     h.datos().escribir(seccion("2026-12-23", {183}));
     al_menu_del_dia(h);
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
@@ -166,7 +168,7 @@ TEST(quitar, si_el_plato_ya_no_esta_no_baja_el_total) {
     arnes h;
     h.datos().escribir(seccion("2026-12-23", {183, 5}));
     al_menu_del_dia(h);
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     // Alguien deja el día solo con el 5 mientras la tarjeta del 183 está abierta.
     h.datos().escribir(seccion("2026-12-23", {5}));

@@ -11,6 +11,7 @@
 
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
+#include "diario/pantalla_platos.h"
 #include "programas/almacen_archivo.h"
 #include "programas/prueba/arnes.h"
 #include "pruebas/diario/ayuda_diario.h"
@@ -29,9 +30,7 @@ void al_diario(arnes& h) {
 
 // Toca un texto dibujado en el último fotograma, un poco dentro de su esquina.
 void tocar_texto(arnes& h, const std::string& texto) {
-    const trazo* t = h.trazo_de_texto(texto);
-    ASSERT_NE(t, nullptr) << "no se ve «" << texto << "» en " << h.pantalla();
-    h.tocar_en(t->x + 6, t->y + 12);
+    h.tocar_texto(texto);
 }
 
 void a_categorias(arnes& h, const std::string& comida = "Desayuno") {
@@ -95,7 +94,7 @@ TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
     arnes h;
     a_platos(h, "Pescado y marisco");
     EXPECT_EQ(h.g().categoria_selecionada, 4);
-    h.tocar_en(300, y_fila(2));
+    h.tocar_fila(salud::lista_platos, 2);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_EQ(h.g().plato.numero, 184);  // el tercero de 182 a 235
     h.fotograma();
@@ -120,7 +119,7 @@ TEST(camino_del_diario, lo_anadido_sigue_en_el_menu_del_dia_tras_cerrar_el_progr
         arnes h({{2026, 12, 23}, 10, 0, 0}, {},
                 std::make_unique<salud::almacen_archivo>(carpeta.ruta));
         a_platos(h, "Frutas y verduras");
-        h.tocar_en(300, y_fila(0));
+        h.tocar_fila(salud::lista_platos, 0);
         ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     }
     arnes h({{2026, 12, 23}, 20, 0, 0}, {}, std::make_unique<salud::almacen_archivo>(carpeta.ruta));
@@ -139,7 +138,7 @@ salud::prueba::almacen_memoria* a_ficha_184(std::unique_ptr<arnes>& h) {
     h = std::make_unique<arnes>(salud::fecha_hora{{2026, 12, 23}, 10, 0, 0}, salud::configuracion{},
                                 std::move(datos));
     a_platos(*h, "Pescado y marisco");
-    h->tocar_en(300, y_fila(2));
+    h->tocar_fila(salud::lista_platos, 2);
     h->fotograma();
     return m;
 }
@@ -352,7 +351,10 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
     const trazo* t = h.trazo_de_texto("Desayuno");
     ASSERT_NE(t, nullptr);
     h.g().categoria_selecionada = -1;
-    h.tocar_en(120, t->y + 14);
+    // Un punto de «Desayuno» que en la pantalla que abre cae sobre «Aceite y derivados».
+    const double x_solapada = 120;
+    const double y_solapada = t->y + 14;
+    h.tocar_en(x_solapada, y_solapada);
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
     // La fila de categoría ve la misma suelta, pero su cambio de pantalla pierde el
     // fotograma: tampoco escribe en globales.
@@ -371,7 +373,7 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
         ASSERT_EQ(zonas.size(), 5u);
         const auto z = zonas[fila];
         k.g().categoria_selecionada = -1;
-        k.tocar_en((z.izquierda + z.derecha) / 2, (z.arriba + z.abajo) / 2);
+        k.tocar_en(z);
         EXPECT_EQ(k.pantalla(), "rm_menu_diario_categorias") << fila;
         EXPECT_EQ(k.g().categoria_selecionada, -1) << fila;
     }
@@ -400,9 +402,13 @@ TEST(lista_de_platos, toque_elige_y_arrastre_de_10_no) {
 TEST(lista_de_platos, suelta_entre_dos_cajas_no_elige_nada) {
     arnes h;
     a_platos(h, "Aceite y derivados");
-    h.tocar_en(300, 100 + 74 + 70);  // borde de arriba de la segunda fila: fuera
+    const salud::miembro_lista& m = salud::lista_platos;
+    const double x = h.x_filas(m);
+    const double borde_segunda_fila = m.inicio + m.paso + m.caja.arriba;  // el borde mismo: fuera
+    const double hueco = (m.inicio + m.caja.abajo + borde_segunda_fila) / 2;  // entre las dos cajas
+    h.tocar_en(x, borde_segunda_fila);
     EXPECT_EQ(h.pantalla(), "rm_menu_platos");
-    h.tocar_en(300, 100 + 126 + 8);  // en el hueco de 18 entre cajas
+    h.tocar_en(x, hueco);
     EXPECT_EQ(h.pantalla(), "rm_menu_platos");
 }
 

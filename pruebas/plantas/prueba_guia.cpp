@@ -9,6 +9,8 @@
 
 #include "plantas/catalogo_plantas.h"
 #include "plantas/dibujo_planta.h"
+#include "plantas/pantalla_menu_abc.h"
+#include "plantas/pantalla_menu_categorias.h"
 #include "plantas/pantalla_planta.h"
 #include "programas/prueba/arnes.h"
 #include "ui/paleta.h"
@@ -94,7 +96,7 @@ TEST(ListaAbc, UnToqueAbreLaPlantaYUnArrastreDeDiezNo) {
     e.h.fotograma();
     EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
     e.h.fotogramas(30);
-    e.h.tocar_en(300, 130 + 20);  // la primera fila, sin desplazar
+    e.h.tocar_fila(salud::lista_abc, 0);  // sin desplazar
     ASSERT_EQ(e.h.pantalla(), "rm_planta");
     EXPECT_EQ(e.h.g().planta_mostrar, 0);
     EXPECT_EQ(e.h.g().listado_plan, 0);
@@ -166,7 +168,7 @@ TEST(Ficha, VuelveALaListaDeLaQueSeVino) {
         guia e;
         ASSERT_TRUE(e.h.tocar("bot_plantas_abc"));
         e.h.fotograma();
-        e.h.tocar_en(300, 130 + 54 + 20);
+        e.h.tocar_fila(salud::lista_abc, 1);
         ASSERT_EQ(e.h.pantalla(), "rm_planta");
         ASSERT_TRUE(e.h.tocar("pie_categorias"));
         EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
@@ -175,7 +177,7 @@ TEST(Ficha, VuelveALaListaDeLaQueSeVino) {
         guia e;
         ASSERT_TRUE(e.h.tocar("bot_peso"));
         e.h.fotograma();
-        e.h.tocar_en(300, 110 + 20);
+        e.h.tocar_fila(salud::lista_categoria, 0);
         ASSERT_EQ(e.h.pantalla(), "rm_planta");
         EXPECT_EQ(e.h.g().listado_plan, 1);
         ASSERT_TRUE(e.h.tocar("pie_categorias"));

@@ -17,6 +17,8 @@
 #include "app/app.h"
 #include "diario/base_entradas.h"
 #include "diario/ficha_plato.h"
+#include "diario/pantalla_mi_menu.h"
+#include "diario/pantalla_platos.h"
 #include "diario/platos.h"
 #include "plataforma/fecha.h"
 #include "plataforma/numero.h"
@@ -163,10 +165,10 @@ TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portad
     ASSERT_TRUE(h.tocar("let_1"));
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
     // «Pescado y marisco» es la tercera fila de la columna izquierda, bajo «Recientes».
-    h.tocar_en(150, 348);
+    h.tocar_texto("Pescado y marisco");
     ASSERT_EQ(h.pantalla(), "rm_menu_platos");
     ASSERT_EQ(h.g().categoria_selecionada, 4);
-    h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
+    h.tocar_fila(salud::lista_platos, 1);  // merluza a la plancha
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     ASSERT_EQ(h.g().plato.numero, merluza);
     ASSERT_TRUE(h.tocar("bot_anadir_menu"));
@@ -279,7 +281,7 @@ TEST(tocar_todo, cada_control_con_nombre_de_cada_pantalla_lleva_a_una_pantalla_q
             const salud::control* c = h.control_llamado(n);
             ASSERT_NE(c, nullptr);
             const salud::rectangulo z = c->zona();
-            h.tocar_en((z.izquierda + z.derecha) / 2, (z.arriba + z.abajo) / 2);
+            h.tocar_en(z);
             h.fotogramas(3);
             EXPECT_FALSE(h.dibujado().empty());
             for (const std::string& t : h.textos()) EXPECT_FALSE(numero_roto(t)) << t;
@@ -320,7 +322,11 @@ TEST(toques_rapidos, pulsar_y_soltar_en_cada_fotograma_sobre_la_portada_no_rompe
     // Un dedo nervioso: toques sin pausa en el mismo punto mientras las pantallas cambian.
     arnes h;
     ASSERT_TRUE(h.tocar("entrar"));
-    for (int i = 0; i < 200; ++i) h.tocar_en(560, 330);
+    // El punto de «Diario de calorías»; en las pantallas que abre cae en otras cosas.
+    const salud::control* diario = h.control_llamado("bot_gestionar_calorias");
+    ASSERT_NE(diario, nullptr);
+    const salud::rectangulo punto = diario->zona();
+    for (int i = 0; i < 200; ++i) h.tocar_en(punto);
     h.fotogramas(2);
     EXPECT_FALSE(h.dibujado().empty());
 }
@@ -402,7 +408,7 @@ TEST(menu_del_dia_largo, con_500_platos_se_llega_al_ultimo_y_se_puede_quitar) {
     EXPECT_GT(ultimo->y, 100);
     EXPECT_LT(ultimo->y, 640 - 20);
     // Un toque sobre él abre su ficha de quitar, y quitarlo lo borra del diario.
-    h.tocar_en(300, ultimo->y + 20);
+    h.tocar_fila(*ultimo);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(h.g().plato.numero, merluza);
     ASSERT_TRUE(h.tocar("bot_quitar_menu"));
@@ -420,7 +426,7 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
             if (c->nombre == "let_2") filas.push_back(c);
         ASSERT_EQ(filas.size(), 9u);
         const rectangulo z = filas[std::size_t(fila_izquierda)]->zona();
-        h.tocar_en(z.izquierda + 10, (z.arriba + z.abajo) / 2);
+        h.tocar_en(z);
         ASSERT_EQ(h.pantalla(), "rm_menu_platos");
         const int categoria = h.g().categoria_selecionada;
         SCOPED_TRACE(categoria);
@@ -435,7 +441,7 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
         ASSERT_NE(t, nullptr);
         // El nombre, centrado 40 por encima del final de su caja, se ve entero.
         EXPECT_LE(t->y, 640 - 40) << nombre;
-        h.tocar_en(300, t->y + 20);
+        h.tocar_fila(*t);
         ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
         EXPECT_EQ(h.g().plato.numero, platos.back());
     }
@@ -505,7 +511,7 @@ TEST(base_ini_raro, ninguna_pantalla_se_rompe_y_se_puede_seguir_anadiendo) {
             if (h.control_llamado("bot_cesta")) {
                 ASSERT_TRUE(h.tocar("bot_cesta"));
                 h.fotogramas(2);
-                h.tocar_en(300, 200);
+                h.tocar_fila(salud::lista_mi_menu, 0);
                 h.fotogramas(2);
             }
         }

@@ -25,7 +25,7 @@ struct escena {
         campo->al_terminar = [this](salud::motor&) { ++terminados; };
         h.fotograma();
     }
-    void tocar_campo() { h.tocar_en(300, 180); }
+    void tocar_campo() { EXPECT_TRUE(h.tocar("campo")); }
     arnes h;
     campo_texto* campo = nullptr;
     int cambios = 0;
@@ -63,7 +63,9 @@ TEST(CampoTexto, EscribirYBorrarConFoco) {
 TEST(CampoTexto, TocarFueraSueltaElFocoYEscapeTambien) {
     escena e;
     e.tocar_campo();
-    e.h.tocar_en(300, 400);
+    // Debajo del campo, donde no hay nada.
+    const salud::rectangulo& c = e.campo->caja;
+    e.h.tocar_en(salud::rectangulo{c.izquierda, c.abajo, c.derecha, salud::alto_pantalla});
     EXPECT_FALSE(e.campo->enfocado());
     EXPECT_EQ(e.terminados, 0) << "soltar el foco no es acabar";
     e.tocar_campo();
