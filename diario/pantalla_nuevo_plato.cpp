@@ -91,6 +91,7 @@ control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato"
     kcal->al_terminar = [this](motor&) { proteinas->enfocar(); };
     proteinas->al_terminar = [this](motor&) { grasas->enfocar(); };
     grasas->al_terminar = [this](motor&) { carbohidratos->enfocar(); };
+    carbohidratos->al_terminar = [this, &a](motor&) { guardar(a); };
     if (editado) {
         nombre->poner(editado->nombre);
         kcal->poner(texto_con_coma(editado->calorias));

@@ -204,6 +204,9 @@ struct entrada_fotograma {
     bool tecla_atras = false;   // tecla atrás del dispositivo: Retroceso o atrás de Android
     std::vector<tecla> teclas;  // pulsadas en este fotograma, en orden
     std::string texto;          // UTF-8 escrito en este fotograma (campos de texto)
+    // La rueda del ratón o el gesto de dos dedos del panel táctil, en unidades lógicas:
+    // positivo hacia abajo (el contenido sube, como al arrastrarlo hacia arriba).
+    double rueda = 0;
 };
 
 // Un campo de texto tal como quedó dibujado en el último fotograma, en unidades lógicas:

@@ -166,12 +166,16 @@ std::optional<tecla> tecla_de(const SDL_Keysym& k) {
 // Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el texto de los
 // campos, el cierre y lo que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o
 // volvió a verse).
+// Lo que se desplaza una lista por cada muesca de la rueda: una fila.
+constexpr double fila_rueda = 54;
+
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
     std::vector<tecla> teclas;
     std::string texto;
+    double rueda = 0;
     bool redibujar = false;
 
     void tratar(const SDL_Event& ev) {
@@ -222,6 +226,18 @@ struct sucesos {
             case SDL_TEXTINPUT:
                 texto += ev.text.text;
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Una muesca, una fila; el panel táctil da fracciones. Y positivo es hacia
+                // arriba en SDL, salvo con la dirección invertida.
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+                double y = ev.wheel.preciseY;
+#else
+                double y = ev.wheel.y;
+#endif
+                if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+                rueda -= y * fila_rueda;
+                break;
+            }
             default:
                 break;
         }
@@ -307,6 +323,7 @@ int abrir_ventana() {
         e.tecla_atras = std::exchange(s.atras, false);
         e.teclas = std::exchange(s.teclas, {});
         e.texto = std::exchange(s.texto, {});
+        e.rueda = std::exchange(s.rueda, 0.0);
         if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
         const bool presentar = a.fotograma(e);
         seguir_campos(a, render.get());

@@ -228,10 +228,7 @@ TEST(Teclado, IntroYEspacioActuanComoUnToque) {
         h.describir();
         h.tabular_hasta("Diario de calorías");
         h.teclas({t});
-        EXPECT_EQ(h.a().buscar("bot_gestionar_calorias")->fotograma_entero(), 1)
-            << "el fotograma de la pulsación se ve pulsado";
-        h.fotograma();
-        EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
+        EXPECT_EQ(h.pantalla(), "rm_anadir_entrada") << "actúa en el fotograma de la tecla";
         EXPECT_EQ(h.a().foco(), nullptr) << "en la pantalla nueva el foco vuelve al título";
     }
 }

@@ -132,7 +132,7 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     EXPECT_EQ(h.pantalla(), "rm_buscar");
     EXPECT_EQ(h.a().foco_texto(), nullptr) << "Escape suelta el campo";
     h.teclas({salud::tecla::escape});
-    h.fotogramas(3);  // la navegación con teclado pulsa y suelta «volver» en dos fotogramas
+    h.fotogramas(3);
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias") << "sin campo enfocado, Escape vuelve";
     h.tocar("campo_buscar_categorias");
     const auto* otra = h.trazo_de_texto("Melón (tajada)");
