@@ -63,50 +63,76 @@ void bucle_web::pedir_siguiente() {
     }
 }
 
+bool bucle_web::tratar(const suceso& s) {
+    switch (s.tipo) {
+        case contrato::suceso_bajar:
+            puntero_.bajar(s.x, s.y);
+            break;
+        case contrato::suceso_subir:
+            puntero_.subir(s.x, s.y);
+            break;
+        case contrato::suceso_mover:
+            puntero_.mover(s.x, s.y);
+            break;
+        case contrato::suceso_cancelar:
+            puntero_.cancelar();
+            break;
+        case contrato::suceso_atras:
+            atras_pendiente_ = true;
+            break;
+        case contrato::suceso_tecla:
+            if (s.x >= 0 && s.x <= double(tecla::borrar) && teclas_.size() < 16)
+                teclas_.push_back(static_cast<tecla>(int(s.x)));
+            break;
+        case contrato::suceso_activar:
+            return reflejo && reflejo->activar(s.x, s.y, s.texto);
+        case contrato::suceso_enfocar:
+            if (reflejo) reflejo->enfocar(s.x, s.y, s.texto);
+            break;
+        case contrato::suceso_desplazar:
+            if (reflejo) reflejo->desplazar_a(s.x);
+            break;
+        case contrato::suceso_teclado_cerrado:
+            // El teclado del sistema se cerró: el campo que lo tenía suelta el foco.
+            if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
+            break;
+        case contrato::suceso_texto:
+            texto_pendiente_ += s.texto;
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
 entrada_fotograma bucle_web::recoger_entrada() {
-    double xy[2] = {0, 0};
-    for (int tipo = js_tomar_suceso(xy); tipo != contrato::suceso_ninguno;
-         tipo = js_tomar_suceso(xy)) {
-        switch (tipo) {
-            case contrato::suceso_bajar:
-                puntero_.bajar(xy[0], xy[1]);
-                break;
-            case contrato::suceso_subir:
-                puntero_.subir(xy[0], xy[1]);
-                break;
-            case contrato::suceso_mover:
-                puntero_.mover(xy[0], xy[1]);
-                break;
-            case contrato::suceso_cancelar:
-                puntero_.cancelar();
-                break;
-            case contrato::suceso_atras:
-                atras_pendiente_ = true;
-                break;
-            case contrato::suceso_tecla:
-                if (xy[0] >= 0 && xy[0] <= double(tecla::borrar) && teclas_.size() < 16)
-                    teclas_.push_back(static_cast<tecla>(int(xy[0])));
-                break;
-            case contrato::suceso_activar:
-                if (reflejo) reflejo->activar(xy[0], xy[1]);
-                break;
-            case contrato::suceso_enfocar:
-                if (reflejo) reflejo->enfocar(xy[0], xy[1]);
-                break;
-            case contrato::suceso_desplazar:
-                if (reflejo) reflejo->desplazar_a(xy[0]);
-                break;
-            case contrato::suceso_teclado_cerrado:
-                // El teclado del sistema se cerró: el campo que lo tenía suelta el foco.
-                if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
-                break;
-            case contrato::suceso_texto: {
-                texto_pendiente_ += tomar_cadena(js_texto_suceso()).value_or("");
-                break;
-            }
-            default:
-                break;
+    // Lo que se escribe y lo que se toca o se activa después no van en el mismo
+    // fotograma: la aplicación atiende el puntero antes que los campos, y el toque que
+    // suelta un campo (el botón «Añadir») leería su texto sin lo último escrito. Un
+    // control activado desde el espejo es un toque de este fotograma: lo que venga
+    // detrás espera al siguiente, ya sobre lo que ese toque haya dejado.
+    bool activado = false;
+    while (!activado) {
+        suceso s;
+        if (retenido_) {
+            s = std::move(*retenido_);
+            retenido_.reset();
+        } else {
+            double xy[2] = {0, 0};
+            s.tipo = js_tomar_suceso(xy);
+            if (s.tipo == contrato::suceso_ninguno) break;
+            s.x = xy[0];
+            s.y = xy[1];
+            if (s.tipo == contrato::suceso_texto || s.tipo == contrato::suceso_activar ||
+                s.tipo == contrato::suceso_enfocar)
+                s.texto = tomar_cadena(js_texto_suceso()).value_or("");
         }
+        const bool toca = s.tipo == contrato::suceso_bajar || s.tipo == contrato::suceso_activar;
+        if (toca && (!texto_pendiente_.empty() || !teclas_.empty())) {
+            retenido_ = std::move(s);
+            break;
+        }
+        activado = tratar(s);
     }
     entrada_fotograma e;
     e.teclas = std::move(teclas_);

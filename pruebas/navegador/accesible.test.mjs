@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, LIMITE,
+  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, llegar,
+  LIMITE,
   RAIZ, SITIO,
 } from './comun.mjs';
 
@@ -223,5 +224,66 @@ test('zoom: la página deja ampliar con dos dedos', LIMITE, () => {
     const meta = html.match(/<meta name="viewport" content="([^"]*)"/)[1];
     assert.doesNotMatch(meta, /user-scalable\s*=\s*(no|0)/);
     assert.doesNotMatch(meta, /maximum-scale\s*=\s*1(\.0*)?\b/);
+  }
+});
+
+test('zoom: ningún elemento de la página quita el pellizco; solo el lienzo se queda el arrastre de un dedo', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await abrir(pagina, e.url);
+    await activar(pagina, 'Entrar', 'rm_portada');
+    const estilos = await pagina.evaluate(() => [document.documentElement, document.body, ...document.body.querySelectorAll('*')]
+      .map((el) => [el.id || el.tagName, getComputedStyle(el).touchAction]));
+    assert.deepEqual(estilos.filter(([, t]) => t === 'none'), []);
+    assert.deepEqual(estilos.filter(([id]) => id === 'lienzo'), [['lienzo', 'pinch-zoom']]);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('tamaño del texto: la letra por defecto del navegador fija el tamaño de partida', LIMITE, async () => {
+  const e = await entorno();
+  const aa = (pagina) => pagina.locator('#espejo').getByRole('button', { name: /^Tamaño del texto: / });
+  const leer = async (pagina) => Number((await aa(pagina).textContent()).match(/(\d+) %$/)[1]);
+  // La ficha de una planta con la letra por defecto del navegador a `px`.
+  async function ficha(px) {
+    const pagina = await e.ctx.newPage();
+    const cdp = await e.ctx.newCDPSession(pagina);
+    await cdp.send('Page.enable');
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: px } });
+    await abrir(pagina, e.url);
+    assert.equal(await pagina.evaluate(() => getComputedStyle(document.documentElement).fontSize), `${px}px`);
+    await llegar(pagina, 'rm_planta');
+    await esperar_fotogramas(pagina, 3);
+    return pagina;
+  }
+  try {
+    // Los tamaños que ofrece «Aa», pulsándolo hasta que se repite.
+    const normal = await ficha(16);
+    const tamanos = [await leer(normal)];
+    for (let i = 0; i < 10; i++) {
+      await aa(normal).dispatchEvent('click');
+      await esperar_fotogramas(normal, 3);
+      const t = await leer(normal);
+      if (tamanos.includes(t)) break;
+      tamanos.push(t);
+    }
+    await normal.close();
+    assert.equal(tamanos[0], 100);
+    assert.ok(tamanos.length >= 3, JSON.stringify(tamanos));
+    // De partida, el mayor que no pasa del pedido (24 px son el 150 %, 40 px más que ninguno).
+    const vistos = [];
+    const esperados = [];
+    for (const px of [16, 20, 22, 24, 32, 40]) {
+      esperados.push([px, Math.max(...tamanos.filter((t) => t <= (px / 16) * 100 + 1))]);
+      const pagina = await ficha(px);
+      vistos.push([px, await leer(pagina)]);
+      await pagina.close();
+    }
+    assert.deepEqual(vistos, esperados);
+    assert.ok(vistos[4][1] > 100 && vistos[5][1] === Math.max(...tamanos), JSON.stringify(vistos));
+  } finally {
+    await e.cerrar();
   }
 });

@@ -8,7 +8,8 @@
   const lienzo = S.elemento_lienzo;
   const a_logico = S.a_logico;
   // Tipos: los suceso_* de CONTRATO (suceso_texto: lo escrito en un campo;
-  // suceso_teclado_cerrado: el teclado del sistema se cerró).
+  // suceso_teclado_cerrado: el teclado del sistema se cerró). `texto`: lo escrito, o la
+  // clave del nodo del espejo que se activa o se enfoca.
   const sucesos = [];
   const MAX_SUCESOS = 256;
   function poner(tipo, x, y, texto) {
@@ -208,7 +209,7 @@
     puntero: {
       tomar() {
         const s = sucesos.shift();
-        if (s && s.tipo === C.suceso_texto) texto_tomado = s.texto;
+        if (s) texto_tomado = s.texto === undefined ? '' : s.texto;
         return s;
       },
       texto: () => texto_tomado,

@@ -47,14 +47,19 @@
       el.style.width = Math.max(1, c.width) + 'px';
       el.style.height = Math.max(1, c.height) + 'px';
     }
+    // Con la versión y el índice va la clave del nodo: si antes de atenderlo cambia la
+    // descripción (en la misma pantalla), el programa lo encuentra por ella.
     function activar(el) {
-      if (datos) poner(C.suceso_activar, datos.version, Number(el.dataset.indice));
+      if (!datos) return;
+      const i = Number(el.dataset.indice);
+      const n = datos.nodos[i];
+      if (n) poner(C.suceso_activar, datos.version, i, n.clave);
     }
     // El nodo de un control por su nombre (índice 0), para las flechas de un ajuste.
     function activar_control(nombre) {
       if (!datos || !nombre) return;
       const i = datos.nodos.findIndex((n) => n.clave === nombre + '#0');
-      if (i >= 0) poner(C.suceso_activar, datos.version, i);
+      if (i >= 0) poner(C.suceso_activar, datos.version, i, datos.nodos[i].clave);
     }
     function crear(n) {
       let el;
@@ -213,7 +218,8 @@
       if (enfocando || !datos) return;
       const el = ev.target.closest('[data-indice]');
       if (el && (el.tagName === 'BUTTON' || el.tagName === 'INPUT' || el.getAttribute('role') === 'spinbutton')) {
-        poner(C.suceso_enfocar, datos.version, Number(el.dataset.indice));
+        const i = Number(el.dataset.indice);
+        if (datos.nodos[i]) poner(C.suceso_enfocar, datos.version, i, datos.nodos[i].clave);
       }
     });
 
