@@ -145,8 +145,15 @@ void app::fase_puntero() {
     const auto& p = entrada_.puntero;
     control* pulsado = p.pulsado ? encima(p.x, p.y) : nullptr;
     control* soltado = p.soltado ? encima(p.x, p.y) : nullptr;
-    // Tocar otra cosa acaba primero con lo que se escribía; el texto se queda en su campo.
-    if (p.soltado && soltado != foco_texto()) enfocar_texto(nullptr);
+    // Tocar otra cosa acaba primero con lo que se escribía; el texto se queda en su campo,
+    // también lo escrito en este mismo fotograma, que el campo toma antes de soltarse.
+    if (control* campo = foco_texto(); p.soltado && campo && soltado != campo) {
+        en_marcha_ = campo;
+        campo->paso(*this);
+        en_marcha_ = nullptr;
+        if (cambio_a_medias()) return;
+        enfocar_texto(nullptr);
+    }
     for (control* c : controles()) {
         if (c->eliminado) continue;
         const rectangulo z = c->zona();
@@ -175,6 +182,7 @@ void app::fase_logica() {
         en_marcha_ = nullptr;
         if (cambio_a_medias()) i = std::size_t(-1);  // sigue con la pantalla nueva
     }
+    sin_primer_paso_ = false;
 }
 
 void app::dibujar_todo() {

@@ -44,6 +44,15 @@ class app final : public motor {
     void forzar_dibujo() { forzar_dibujo_ = true; }
     // Con un aviso del sistema encima no se dibuja nada; al destaparla se dibuja otra vez.
     void tapar(bool tapada);
+    // Cuántos de los próximos fotogramas sin entrada seguro que se ven igual que el último
+    // (control::pasos_sin_cambio de cada control; 0 con un deslizamiento o algo pedido), y
+    // pasos_sin_fin si nada espera: ni temporizador, ni parpadeo, ni animación. El backend
+    // duerme ese tiempo y luego los adelanta de una vez (app/reposo.cpp).
+    int pasos_en_calma() const;
+    bool en_reposo() const { return pasos_en_calma() == pasos_sin_fin; }
+    // La lógica de `pasos` fotogramas sin entrada, sin dibujarlos: como si hubieran pasado
+    // (los temporizadores cuentan). No más de pasos_en_calma().
+    void adelantar(int pasos);
 
     // Pide entrar en una pantalla; gana la primera petición del fotograma. Pedir la
     // pantalla actual la reinicia.
@@ -67,6 +76,7 @@ class app final : public motor {
     const struct vista& vista() const override { return vista_; }
     double& offset() override { return g_.offset; }
     double& banner_height() override { return g_.banner_height; }
+    double banner_height() const override { return g_.banner_height; }
 
     globales& g() { return g_; }
     const globales& g() const { return g_; }
@@ -107,6 +117,9 @@ class app final : public motor {
     // control y su índice, como en la descripción (nodo_semantico).
     void activar(std::string_view control, int indice) { teclado_.activar(control, indice); }
     void enfocar(std::string_view control, int indice) { teclado_.enfocar(control, indice); }
+    void escribir(std::string_view campo, std::string valor) {
+        teclado_.escribir(campo, std::move(valor));
+    }
     const nodo_semantico* foco() const { return teclado_.foco(); }
     bool anillo_visible() const { return teclado_.anillo_visible(); }
     void registrar_lista(lista_desplazable* l) override { teclado_.registrar_lista(l); }
@@ -125,7 +138,10 @@ class app final : public motor {
     static const std::vector<std::pair<id_pantalla, preparacion>>& registro();
 
   private:
-    void anadir(std::unique_ptr<control> c) override { controles_.push_back(std::move(c)); }
+    void anadir(std::unique_ptr<control> c) override {
+        controles_.push_back(std::move(c));
+        sin_primer_paso_ = true;
+    }
     bool aplicar_cambio();
     // Un cambio pedido dentro del fotograma: se aplica y se descarta lo que quedaba de la
     // entrada, que era para la pantalla de antes.
@@ -160,6 +176,9 @@ class app final : public motor {
     lista_dibujo dibujo_;
     lista_dibujo mostrado_;
     bool forzar_dibujo_ = true;
+    // Un control creado fuera de la lógica aún no ha dado su primer paso (que puede crear
+    // otros o cambiar lo que se ve): hasta entonces no hay calma.
+    bool sin_primer_paso_ = true;
     bool tapada_ = false;
     std::uint64_t cambios_vistos_ = 0;
 

@@ -1,5 +1,7 @@
 #include "app/foco_teclado.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -27,6 +29,7 @@ void foco_teclado::reiniciar() {
     foco_ = {};
     por_tocar_ = {};
     intentos_ = 0;
+    por_escribir_.reset();
     campo_ = nullptr;
     lista_ = nullptr;
 }
@@ -51,6 +54,29 @@ void foco_teclado::enfocar(std::string_view control, int fila) {
 void foco_teclado::activar(std::string_view control, int fila) {
     por_tocar_ = {std::string(control), fila, true};
     intentos_ = 0;
+}
+
+void foco_teclado::escribir(std::string_view control, std::string valor) {
+    por_escribir_ = valor_pendiente{std::string(control), std::move(valor)};
+}
+
+void foco_teclado::escritura(entrada_fotograma& e) {
+    if (!por_escribir_) return;
+    const valor_pendiente p = std::move(*por_escribir_);
+    por_escribir_.reset();
+    class control* c = a_.buscar(p.control);
+    if (!c || !c->visible || c->papel != rol::campo) return;
+    // El texto de ahora es su valor en la descripción; se borra entero y se escribe el
+    // nuevo, como lo haría el teclado, para que pase por el filtro del campo.
+    nodo_semantico n;
+    c->describir(a_, n);
+    const auto caracteres = std::count_if(n.valor.begin(), n.valor.end(), [](char b) {
+        return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    });
+    e.teclas.insert(e.teclas.end(), std::size_t(caracteres), tecla::borrar);
+    e.texto = p.valor;
+    campo_ = c;
+    foco_ = {c->nombre, 0, true};
 }
 
 bool foco_teclado::tomar_teclado(const control* c) {
@@ -194,6 +220,7 @@ void foco_teclado::atender(entrada_fotograma& e) {
         if (tabulador) campo_ = nullptr;
         tratar_tecla(t);
     }
+    escritura(e);
     toque_sintetico(e);
 }
 

@@ -12,6 +12,7 @@
 //   Intro / Espacio                       toca el control enfocado en este fotograma
 //   Escape                                toca el control de papel `volver`, si lo hay
 //   activar(control, índice)              lo mismo, pedido por el lector de pantalla
+//   escribir(campo, valor)                el campo toma el foco y `valor` es su texto
 //   con un campo de texto con el foco     las teclas y lo escrito son del campo, salvo Tab
 //   un dedo o el ratón pulsan             el anillo se esconde hasta la próxima tecla
 //
@@ -21,6 +22,7 @@
 // descripción y se atiende en el mismo fotograma.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +45,22 @@ class foco_teclado {
     // lo pone en el puntero de `e`.
     void atender(entrada_fotograma& e);
 
+    // Lo que pide quien no tiene puntero (el lector de pantalla, el espejo del navegador).
+    // Se atiende al empezar el fotograma siguiente y nunca en otra pantalla: un cambio de
+    // pantalla antes lo descarta.
+    //
+    // Toca el control (el índice es la fila en una lista, 0 si no) por el mismo camino que
+    // un dedo: si un campo tenía el foco, termina su edición con su texto y luego actúa.
     void activar(std::string_view control, int indice);
-    // Enfoca el control y, si está en una lista, la desplaza hasta que se vea.
+    // Enfoca el control y, si está en una lista, la desplaza hasta que se vea; un campo de
+    // texto enfocado así recibe lo escrito desde el fotograma siguiente.
     void enfocar(std::string_view control, int indice);
+    // Un <input> da su valor entero: el campo `control` toma el foco (el que lo tenía lo
+    // suelta con su texto) y su texto pasa a ser `valor`, por el mismo filtro que lo
+    // tecleado y con su al_cambiar. Sustituye lo tecleado en ese fotograma. Si en el mismo
+    // fotograma se activa otro control, el campo se queda el valor antes de soltarse.
+    // Un nombre que no es un campo de la pantalla no hace nada.
+    void escribir(std::string_view control, std::string valor);
     const nodo_semantico* foco() const;
     bool anillo_visible() const { return teclado_usado_ && foco_.valido; }
     // Tras el dibujo con descripción, el anillo alrededor del control enfocado.
@@ -60,6 +75,9 @@ class foco_teclado {
     bool tomar_teclado(const control* c);
 
     void registrar_lista(lista_desplazable* l) { lista_ = l; }
+    lista_desplazable* lista() const { return lista_; }
+    // Un toque sintético espera a que su control se vea: los fotogramas siguientes cuentan.
+    bool toque_pendiente() const { return por_tocar_.valido; }
     void desplazar_lista(double cuanto);
 
   private:
@@ -75,12 +93,19 @@ class foco_teclado {
     bool asegurar_visible(const nodo_semantico& n);
     void tocar_volver();
     void toque_sintetico(entrada_fotograma& e);
+    void escritura(entrada_fotograma& e);
 
     app& a_;
     clave_foco foco_;
     // El control que se tocará en cuanto se vea, y cuántos fotogramas lleva esperando.
     clave_foco por_tocar_;
     int intentos_ = 0;
+    // El valor que escribir() dejó para el fotograma siguiente.
+    struct valor_pendiente {
+        std::string control;
+        std::string valor;
+    };
+    std::optional<valor_pendiente> por_escribir_;
     bool teclado_usado_ = false;
     control* campo_ = nullptr;
     bool teclado_tomado_ = false;

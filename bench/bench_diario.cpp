@@ -69,6 +69,8 @@ void BM_mes_calendario_releyendo(benchmark::State& estado) {
 }
 BENCHMARK(BM_mes_calendario_releyendo)->Arg(1)->Arg(365)->Arg(7300)->Unit(benchmark::kMicrosecond);
 
+// Añadir un plato a un día y, fuera del tiempo medido, quitarlo: el diario tiene siempre
+// el mismo tamaño, y cada vuelta mide lo mismo.
 void BM_anadir_plato(benchmark::State& estado) {
     const int dias = int(estado.range(0));
     diario_en_disco disco(dias);
@@ -77,9 +79,11 @@ void BM_anadir_plato(benchmark::State& estado) {
     for (auto _ : estado) {
         const fecha f = salud::sumar_dias(ultimo_dia, -(i++ % dias));
         benchmark::DoNotOptimize(diario.anadir_plato(f, 20));
+        estado.PauseTiming();
+        diario.quitar_plato(f, 20);
+        estado.ResumeTiming();
     }
 }
-BENCHMARK(BM_anadir_plato)->Arg(1)->Arg(365)->Arg(7300)->Unit(benchmark::kMicrosecond);
 
 // La sustitución duradera sin nada más: temporal, write, fsync, rename, fsync de la carpeta.
 void BM_escritura_directa(benchmark::State& estado) {
@@ -100,6 +104,14 @@ void BM_escritura_directa(benchmark::State& estado) {
         ::close(dir);
     }
 }
-BENCHMARK(BM_escritura_directa)->Arg(1)->Arg(365)->Arg(7300)->Unit(benchmark::kMicrosecond);
+
+// Cada tamaño, añadir y escribir a secas una tras otra: el disco de la máquina cambia de
+// humor, y así las dos cifras de cada par se toman en el mismo momento.
+BENCHMARK(BM_anadir_plato)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_escritura_directa)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_anadir_plato)->Arg(365)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_escritura_directa)->Arg(365)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_anadir_plato)->Arg(7300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_escritura_directa)->Arg(7300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,31 +38,62 @@ BENCHMARK(BM_fotograma_mi_menu)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// Una letra en el buscador: la búsqueda entre los 256 platos del catálogo y 200 propios,
-// y el fotograma siguiente con la lista nueva. Se alternan una letra y su borrado, así
-// que cada vuelta es una búsqueda entera.
-void BM_buscar(benchmark::State& estado) {
-    salud::prueba::arnes h;
-    h.tocar("entrar");
-    for (int i = 0; i < 200; ++i) {
-        salud::plato_propio p;
-        p.nombre = "Receta de la casa número " + std::to_string(i);
-        p.calorias = 100 + i;
-        h.a().diario().crear_plato_propio(p);
+// Un base.ini con `n` platos propios, todos de «Receta de la casa número …», escrito de
+// una vez: crearlos uno a uno escribiría el archivo n veces.
+std::string diario_con_propios(int n) {
+    std::string bytes;
+    for (int i = 1; i <= n; ++i)
+        bytes += "[plato-propio-" + std::to_string(i) + "]\nnombre=Receta de la casa número " +
+                 std::to_string(i) + "\ncalorias=" + std::to_string(100 + i % 700) +
+                 "\nproteinas=\ngrasas=\ncarbohidratos=\ncategoria=" + std::to_string(i % 9) + "\n";
+    return bytes;
+}
+
+// El buscador con «recet» escrito y `n` platos propios que casan todos.
+struct buscador_lleno {
+    explicit buscador_lleno(int n) {
+        h.datos().escribir(diario_con_propios(n));
+        h.tocar("entrar");
+        h.tocar("bot_gestionar_calorias");
+        h.a().ir_a("rm_buscar");
+        h.fotograma();
+        h.escribir("recet");
+        h.fotograma();
     }
-    h.tocar("bot_gestionar_calorias");
-    h.a().ir_a("rm_buscar");
-    h.fotograma();
-    h.escribir("pollo a");
+    salud::prueba::arnes h;
+};
+
+// Un fotograma quieto del buscador con todos los propios en la lista: solo las filas que
+// se ven deberían costar.
+void BM_fotograma_buscar(benchmark::State& estado) {
+    buscador_lleno b(int(estado.range(0)));
+    for (auto _ : estado) b.h.fotograma();
+}
+BENCHMARK(BM_fotograma_buscar)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// Lo mismo con la descripción accesible encendida (el navegador la tiene siempre): las
+// filas que no se ven se describen sin dibujarlas.
+void BM_fotograma_buscar_descrito(benchmark::State& estado) {
+    buscador_lleno b(int(estado.range(0)));
+    b.h.describir();
+    for (auto _ : estado) b.h.fotograma();
+}
+BENCHMARK(BM_fotograma_buscar_descrito)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// Una letra en el buscador con `n` platos propios que casan todos, y el fotograma siguiente
+// con la lista nueva: «recet» y «receta» alternan, así que cada vuelta es una búsqueda
+// entera sobre los 256 del catálogo y los n propios, con n resultados.
+void BM_buscar(benchmark::State& estado) {
+    buscador_lleno b(int(estado.range(0)));
     bool borrar = false;
     for (auto _ : estado) {
         if (borrar)
-            h.retroceso();
+            b.h.retroceso();
         else
-            h.escribir("s");
+            b.h.escribir("a");
         borrar = !borrar;
     }
 }
-BENCHMARK(BM_buscar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_buscar)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

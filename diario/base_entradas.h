@@ -73,8 +73,13 @@ class base_entradas {
     // Quita la primera entrada con esa clave y resta sus calorías; da el total nuevo.
     double quitar_entrada(fecha f, std::string_view clave);
 
-    // Los platos propios, borrados incluidos, por número.
-    std::vector<plato_propio> platos_propios();
+    // Los platos propios, borrados incluidos, por número. Se leen una vez por cada cambio
+    // del diario; la referencia vale hasta la próxima operación.
+    const std::vector<plato_propio>& platos_propios();
+    // Los nombres de la última lista de platos_propios() sin mayúsculas ni acentos
+    // (normalizar, diario/busqueda.h), en su orden: se normalizan al leerlos, no en cada
+    // búsqueda. No vuelve a mirar el archivo, así que casa con esa lista.
+    const std::vector<std::string>& nombres_normalizados() const;
     // Guarda uno nuevo con el número siguiente al mayor que haya habido; da el número,
     // o 0 si no se pudo guardar.
     int crear_plato_propio(plato_propio p);
@@ -99,7 +104,8 @@ class base_entradas {
     bool guardar();
     double anadir_campo(fecha f, const std::string& campo, double kcal);
     void escribir_plato_propio(const plato_propio& p);
-    bool no_guardado(std::string motivo);
+    // Lo que no llegó a guardarse, con su motivo; el título por defecto es el de un guardado.
+    bool no_guardado(std::string motivo, std::string_view titulo = {});
 
     almacen& datos_;
     std::unique_ptr<estado> estado_;

@@ -85,7 +85,9 @@ std::string normalizar(std::string_view texto) {
 }
 
 std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des_platos,
-                                             const std::vector<plato_propio>& propios) {
+                                             const std::vector<plato_propio>& propios,
+                                             const std::vector<std::string>& normales) {
+    const bool normalizados = normales.size() == propios.size();
     std::vector<plato_buscable> todos;
     todos.reserve(des_platos.size() + propios.size());
     // Los sustituidos no se buscan: solo se leen en los días que ya los tienen.
@@ -94,8 +96,16 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
         if (campos.size() < 2) continue;
         todos.push_back({false, i, campos[1], normalizar(campos[1])});
     }
-    for (const plato_propio& p : propios)
-        if (!p.borrado) todos.push_back({true, p.numero, p.nombre, normalizar(p.nombre)});
+    for (std::size_t i = 0; i < propios.size(); ++i) {
+        const plato_propio& p = propios[i];
+        if (!p.borrado)
+            todos.push_back(
+                {true, p.numero, p.nombre, normalizados ? normales[i] : normalizar(p.nombre)});
+    }
+    // En orden alfabético una vez, al entrar: así cada letra escrita no ordena nada.
+    std::stable_sort(
+        todos.begin(), todos.end(),
+        [](const plato_buscable& a, const plato_buscable& b) { return a.normal < b.normal; });
     return todos;
 }
 
@@ -104,7 +114,8 @@ std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
     const auto buscadas = palabras(normalizar(consulta));
     std::vector<std::size_t> hallados;
     if (buscadas.empty()) return hallados;
-    std::vector<int> rango(platos.size(), 0);
+    // 0: el nombre empieza por lo buscado; 1: todas empiezan palabra; 2: dentro.
+    std::vector<std::size_t> por_rango[3];
     for (std::size_t i = 0; i < platos.size(); ++i) {
         bool todas = true;
         bool todas_al_inicio = true;
@@ -117,14 +128,18 @@ std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
             if (e != encaje::inicio) todas_al_inicio = false;
         }
         if (!todas) continue;
-        // 0: el nombre empieza por lo buscado; 1: todas empiezan palabra; 2: dentro.
-        rango[i] = !todas_al_inicio ? 2 : platos[i].normal.starts_with(buscadas[0]) ? 0 : 1;
-        hallados.push_back(i);
+        const int rango = !todas_al_inicio ? 2 : platos[i].normal.starts_with(buscadas[0]) ? 0 : 1;
+        por_rango[rango].push_back(i);
     }
-    std::stable_sort(hallados.begin(), hallados.end(), [&](std::size_t a, std::size_t b) {
-        if (rango[a] != rango[b]) return rango[a] < rango[b];
+    // Dentro de cada rango, por orden alfabético: los de platos_buscables ya lo están, y
+    // comprobarlo cuesta menos que ordenar.
+    const auto antes = [&](std::size_t a, std::size_t b) {
         return platos[a].normal < platos[b].normal;
-    });
+    };
+    for (auto& r : por_rango) {
+        if (!std::is_sorted(r.begin(), r.end(), antes)) std::stable_sort(r.begin(), r.end(), antes);
+        hallados.insert(hallados.end(), r.begin(), r.end());
+    }
     return hallados;
 }
 

@@ -23,10 +23,13 @@ struct plato_buscable {
 // Minúsculas y sin acentos (á→a, ñ→n, ü→u, ç→c); lo demás, tal cual.
 std::string normalizar(std::string_view texto);
 
-// Los del catálogo que se ven (sin los sustituidos), en el orden de platos_visibles, y
-// luego los propios no borrados, por número.
+// Los del catálogo que se ven (sin los sustituidos) y los propios no borrados, en orden
+// alfabético sin acentos; con el mismo nombre, en el orden de platos_visibles y luego los
+// propios por número. `normales`, si se da, son los nombres de los propios ya
+// normalizados, en su orden.
 std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des_platos,
-                                             const std::vector<plato_propio>& propios);
+                                             const std::vector<plato_propio>& propios,
+                                             const std::vector<std::string>& normales = {});
 
 // Las posiciones en `platos` de los que casan con la consulta, en el orden de la lista
 // de resultados. Una consulta sin letras no da ninguno.

@@ -45,7 +45,8 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
     profundidad = capa::fondo;
     lista.preparar(a);
     salud::platos(a.g());
-    platos = platos_buscables(a.g().des_platos, a.diario().platos_propios());
+    const auto& propios = a.diario().platos_propios();
+    platos = platos_buscables(a.g().des_platos, propios, a.diario().nombres_normalizados());
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_buscar", id_pantalla::menu_diario_categorias);
     crear = &a.crear<boton>(

@@ -105,39 +105,49 @@ void controlador_calendario2::crear_casillas(app& a) {
 void controlador_calendario2::dibujar(app& a, lienzo& l) {
     const int ano = a.g().ano_actual_calen;
     const int mes = a.g().mes_actual_calen;
-    if (ano != ano_leido_ || mes != mes_leido_) {
-        const lector_dias leer = lector_de(a.diario());
-        for (int dia = 1; dia <= dias_del_mes(ano, mes); ++dia)
-            leido_[std::size_t(dia)] = leer({ano, mes, dia});
-        ano_leido_ = ano;
-        mes_leido_ = mes;
-    }
-    dibujar_vista_mes(
-        l, [this](fecha f) { return leido_[std::size_t(f.dia)]; }, ano, mes);
+    if (ano != textos_.ano || mes != textos_.mes)
+        textos_ = preparar_textos_mes(l, lector_de(a.diario()), ano, mes);
+    dibujar_vista_mes(l, textos_);
 }
 
-void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
-    const std::string_view nombre = nombre_mes(mes);
+textos_mes preparar_textos_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
+    textos_mes t;
+    t.ano = ano;
+    t.mes = mes;
+    t.casillas = recorrer_mes(ano, mes).casillas;
+    for (const casilla_mes& k : t.casillas) {
+        const std::size_t d = std::size_t(k.dia);
+        t.numeros[d] = texto_numero(k.dia);
+        t.lineas[d] = linea_calorias_que_cabe(l, "fnt_calen_mini", leer({ano, mes, k.dia}),
+                                              ancho_linea_calorias);
+    }
+    return t;
+}
+
+void dibujar_vista_mes(lienzo& l, const textos_mes& t) {
+    const std::string_view nombre = nombre_mes(t.mes);
     l.marcar(marca::titulo);
     l.texto("fnt_calen_blanco", nombre, nombre_mes_x, cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
-    l.texto("fnt_calen_blanco", texto_numero(ano),
+    l.texto("fnt_calen_blanco", texto_numero(t.ano),
             nombre_mes_x + l.medir("fnt_calen_blanco", nombre), cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
     l.marcar(marca::cierre);
     // Las casillas ya dicen su día y sus calorías.
     l.marcar(marca::omitir);
-    for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
+    for (const casilla_mes& k : t.casillas) {
         const double x = centro_texto_x(k.columna);
-        l.texto("fnt_calen_blanco", texto_numero(k.dia), x, arriba_numero_y(k.fila),
-                alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
-        l.texto("fnt_calen_mini",
-                linea_calorias_que_cabe(l, "fnt_calen_mini", leer({ano, mes, k.dia}),
-                                        ancho_linea_calorias),
-                x, linea_calorias_y(k.fila), alineacion_h::centro, alineacion_v::centro,
-                paleta::texto);
+        const std::size_t d = std::size_t(k.dia);
+        l.texto("fnt_calen_blanco", t.numeros[d], x, arriba_numero_y(k.fila), alineacion_h::centro,
+                alineacion_v::arriba, paleta::blanco);
+        l.texto("fnt_calen_mini", t.lineas[d], x, linea_calorias_y(k.fila), alineacion_h::centro,
+                alineacion_v::centro, paleta::texto);
     }
     l.marcar(marca::cierre);
+}
+
+void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
+    dibujar_vista_mes(l, preparar_textos_mes(l, leer, ano, mes));
 }
 
 }  // namespace salud

@@ -31,10 +31,24 @@ class calen_dia : public con_app<control> {
     int ano_soy = 0;
 };
 
+// Lo que el mes enseña, decidido una vez por mes que se ve: sus casillas, el número de
+// cada día y la forma de su línea de calorías que cabe (medirla es lo que cuesta).
+struct textos_mes {
+    int ano = 0;
+    int mes = 0;
+    std::vector<casilla_mes> casillas;
+    std::array<std::string, 32> numeros;  // por día
+    std::array<std::string, 32> lineas;
+};
+
 class controlador_calendario2 : public con_app<control> {
   public:
     explicit controlador_calendario2(app& a);
     void paso(app& a) override;
+    // Las casillas llegan en el paso en que el temporizador llega a 0 (el de armar no cuenta).
+    int pasos_sin_cambio(const motor&) const override {
+        return temporizador_ <= 0 ? pasos_sin_fin : temporizador_ - (recien_armado_ ? 0 : 1);
+    }
     void dibujar(app& a, lienzo& l) override;
 
     // Paso de mes de las flechas: quita las casillas y vuelve a esperar.
@@ -47,14 +61,17 @@ class controlador_calendario2 : public con_app<control> {
     int temporizador_ = 0;
     bool recien_armado_ = false;
     std::vector<calen_dia*> casillas_;
-    // Lo leído del mes que se ve: mientras el calendario está en pantalla nadie escribe
-    // el diario, así que basta leerlo al cambiar de mes y no en cada fotograma.
-    std::array<lectura_dia, 32> leido_{};
-    int ano_leido_ = 0;
-    int mes_leido_ = 0;
+    // Lo leído y escogido del mes que se ve: mientras el calendario está en pantalla nadie
+    // escribe el diario (un cambio de fuera rehace la pantalla), así que basta hacerlo al
+    // cambiar de mes y no en cada fotograma.
+    textos_mes textos_;
 };
 
-// Cabecera, números y líneas de calorías del mes, leyendo cada día con `leer`.
+textos_mes preparar_textos_mes(lienzo& l, const lector_dias& leer, int ano, int mes);
+
+// Cabecera, números y líneas de calorías del mes.
+void dibujar_vista_mes(lienzo& l, const textos_mes& t);
+// Lo mismo leyendo y midiendo cada día con `leer` en el momento.
 void dibujar_vista_mes(lienzo& l, const lector_dias& leer, int ano, int mes);
 
 }  // namespace salud

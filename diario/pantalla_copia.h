@@ -56,6 +56,8 @@ class controlador_copia : public con_app<control> {
     explicit controlador_copia(app& a);
     ~controlador_copia() override;
     void paso(app& a) override;
+    // Espera la novedad de la plataforma, que no llega como entrada.
+    int pasos_sin_cambio(const motor&) const override { return 0; }
     void dibujar(app& a, lienzo& l) override;
 
     resumen_diario resumen;

@@ -1,5 +1,6 @@
 #include "diario/pantalla_estadisticas.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/app.h"
@@ -70,6 +71,11 @@ void interruptor_vista::paso(app& a) {
     if (--temporizador_ > 0) return;
     fotograma = fotograma_entero() == 0 ? 1 : 0;
     temporizador_ = periodo_parpadeo;
+}
+
+int interruptor_vista::pasos_sin_cambio(const motor& m) const {
+    // Cambia de imagen en el paso en que el temporizador llega a 0.
+    return m.movimiento_reducido() ? pasos_sin_fin : std::max(0, temporizador_ - 1);
 }
 
 void interruptor_vista::dibujar(app& a, lienzo& l) {

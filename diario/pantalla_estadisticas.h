@@ -25,6 +25,7 @@ class interruptor_vista : public con_app<control> {
     void al_soltar(app& a) override;
     void describir(const app& a, nodo_semantico& n) const override;
     void paso(app& a) override;
+    int pasos_sin_cambio(const motor& m) const override;
     void dibujar(app& a, lienzo& l) override;
 
   private:

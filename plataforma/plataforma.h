@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -170,6 +171,15 @@ class copias_diario {
     virtual std::vector<copia_hallada> buscar() { return {}; }
     // Lee una copia hallada: elegida, o no_elegida con el motivo.
     virtual novedad_copia leer(const copia_hallada& c) = 0;
+    // Como leer, pero da los bytes a trozos, en orden, sin tenerlos todos a la vez (la
+    // lista de copias lee así cada una); la novedad no lleva los bytes.
+    virtual novedad_copia leer_a_trozos(const copia_hallada& c,
+                                        const std::function<void(std::string_view)>& trozo) {
+        novedad_copia n = leer(c);
+        if (n.que == novedad_copia::clase::elegida) trozo(n.archivo.bytes);
+        n.archivo.bytes.clear();
+        return n;
+    }
     virtual std::optional<novedad_copia> novedad() = 0;
     virtual std::optional<std::string> nota(std::string_view clave) = 0;
     virtual bool anotar(std::string_view clave, std::string_view valor) = 0;

@@ -31,6 +31,10 @@ void boton_lista::paso(motor& m) {
     if (dentro && (p.pulsado || p.mantenido || p.soltado)) lista_.puntero_en_boton = true;
 }
 
+int boton_lista::pasos_sin_cambio(const motor& m) const {
+    return visible == lista_.se_desplaza(m) ? control::pasos_sin_cambio(m) : 0;
+}
+
 void boton_lista::al_soltar(motor& m) {
     pulsado_ = false;
     const double fila = std::max(lista_.miembro().paso, 54.0);

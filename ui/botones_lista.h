@@ -31,6 +31,8 @@ class boton_lista : public control {
 
     rectangulo zona() const override;
     void paso(motor& m) override;
+    // Aparece o se va con la lista (cuando su alto cambia), no con una entrada.
+    int pasos_sin_cambio(const motor& m) const override;
     void al_soltar(motor& m) override;
     void dibujar(motor& m, lienzo& l) override;
 

@@ -126,6 +126,12 @@ void campo_texto::borrar_ultimo() {
     if (!texto_.empty()) texto_.pop_back();
 }
 
+int campo_texto::pasos_sin_cambio(const motor&) const {
+    if (!enfocado()) return pasos_sin_fin;
+    // El cursor cambia cuando parpadeo_ llega al siguiente múltiplo.
+    return fotogramas_parpadeo - parpadeo_ % fotogramas_parpadeo - 1;
+}
+
 void campo_texto::paso(motor&) {
     motor& a = m_;
     if (!enfocado()) return;

@@ -16,8 +16,10 @@
 //                                               suele enfocar el campo siguiente: ese ya no
 //                                               recibe las teclas de este fotograma)
 //   con foco: tecla::escape                     suelta el foco
-//   con foco: soltado en otro control o fuera   el motor le quita el foco antes de que
-//                                               actúe lo tocado; el texto se queda
+//   con foco: soltado en otro control o fuera   el motor le da antes su paso (toma lo
+//                                               escrito en ese fotograma) y le quita el
+//                                               foco antes de que actúe lo tocado; el
+//                                               texto se queda
 //   enfocado por el tabulador                   toma lo escrito desde ese fotograma
 //   con foco, cada 15 fotogramas                el cursor se enciende o se apaga
 //
@@ -46,6 +48,7 @@ class campo_texto : public control {
 
     void al_soltar(motor&) override;
     void paso(motor&) override;
+    int pasos_sin_cambio(const motor&) const override;  // con el foco, el cursor parpadea
     void dibujar(motor&, lienzo& l) override;
     rectangulo zona() const override { return caja; }
     // Un campo, con lo escrito por valor, el rótulo gris por pista y su teclado.

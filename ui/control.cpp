@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/manifiesto.h"
@@ -13,6 +14,16 @@ void control::paso(motor&) {
     const int n = info ? info->fotogramas : 1;
     fotograma += velocidad;
     if (fotograma >= n) fotograma = std::fmod(fotograma, double(n));
+}
+
+int control::pasos_sin_cambio(const motor&) const {
+    if (velocidad <= 0 || sprite.empty()) return pasos_sin_fin;
+    const auto* info = manifiesto::incorporado().buscar(sprite);
+    if (!info || info->fotogramas <= 1) return pasos_sin_fin;
+    // El fotograma entero cambia en el paso k en que fotograma + k · velocidad llega al
+    // siguiente entero; uno menos de margen por el redondeo.
+    const double k = std::ceil((std::floor(fotograma) + 1 - fotograma) / velocidad);
+    return std::max(0, int(k) - 2);
 }
 
 void control::dibujar(motor&, lienzo& l) {

@@ -51,6 +51,9 @@ struct rectangulo {
 
 struct nodo_semantico;
 
+// Para pasos_sin_cambio: nada cambiará sin una entrada.
+inline constexpr int pasos_sin_fin = 1 << 30;
+
 class control {
   public:
     explicit control(std::string nombre = {}) : nombre(std::move(nombre)) {}
@@ -63,6 +66,11 @@ class control {
     virtual void al_soltar(motor&) {}
     // Lógica por fotograma; la de base anima la imagen a `velocidad` fotogramas por fotograma.
     virtual void paso(motor&);
+    // Cuántos de los próximos pasos sin entrada seguro que no cambian nada de lo que se ve
+    // (un temporizador, un parpadeo, una animación cuentan pasos); pasos_sin_fin si ninguno
+    // lo cambiaría. El bucle duerme ese tiempo y se salta su dibujo (app::en_calma). La de
+    // base: lo que falta para el próximo fotograma de la imagen, si se anima.
+    virtual int pasos_sin_cambio(const motor&) const;
     // Dibujo; el de base pinta la imagen en su fotograma.
     virtual void dibujar(motor&, lienzo&);
     // Zona de toque: el rectángulo del fotograma en la posición, según el origen.

@@ -1,6 +1,8 @@
 // Lista que se arrastra con el dedo, sigue deslizándose al soltar a velocidad constante
 // hasta un límite, y elige una fila con un toque (pulsar y soltar a menos de 10 píxeles
-// de altura). No dibuja nada por sí misma: la pantalla dibuja cada fila.
+// de altura). No dibuja nada por sí misma: la pantalla dibuja cada fila. Solo se dibujan
+// y se prueban las filas que tocan la vista y una más a cada lado, así que un fotograma
+// cuesta lo mismo con 20 filas que con 20.000; la descripción accesible lleva todas.
 //
 //   fotograma   puntero            efecto
 //   pulsa       en y0              mouse_yprevious = y0, dragy = 0: un deslizamiento se para
@@ -13,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 #include "ui/botones_lista.h"
 #include "ui/motor.h"
@@ -76,11 +79,13 @@ class lista_desplazable {
     void alcanzar_ultima_fila(std::size_t filas);
     void cambiar_limite_fijo(double l) { limite_ = l; }
     // Si el contenido es más alto que su ventana (hay algo que desplazar).
-    bool se_desplaza(motor& a) const;
+    bool se_desplaza(const motor& a) const;
     // Los botones de subir y bajar (ui/botones_lista.h) lo ponen mientras el puntero está
     // sobre ellos: así su toque no elige la fila de debajo.
     bool puntero_en_boton = false;
     sitio_botones_lista sitio_botones;
+    // Si el último arrastre la movió: un deslizamiento que un límite ya sujeta no la mueve.
+    bool se_movio() const { return se_movio_; }
 
     double height = 0;
     double dragy = 0;
@@ -91,11 +96,16 @@ class lista_desplazable {
 
   private:
     void limitar(motor& a);
+    // Las filas [desde, hasta) que se dibujan, con la primera fila en y0.
+    std::pair<std::size_t, std::size_t> ventana(const struct vista& v, double y0,
+                                                std::size_t filas) const;
+    rectangulo caja_descrita(const struct vista& v, double y) const;
 
     control* botones_ = nullptr;
     miembro_lista m_;
     double base_ = m_.altura_base;
     double limite_ = m_.limite_fijo;
+    bool se_movio_ = false;
 };
 
 }  // namespace salud

@@ -44,6 +44,7 @@ class motor {
     // Desplazamiento vertical de la lista de la pantalla y alto de la cabecera que la tapa.
     virtual double& offset() = 0;
     virtual double& banner_height() = 0;
+    virtual double banner_height() const = 0;
     // Mientras se dibuja con la descripción accesible, el lienzo que la recoge; si no, nullptr.
     virtual lienzo_descriptor* descriptor() = 0;
     // La lista que se desplaza en la pantalla; el teclado y el lector de pantalla la mueven.

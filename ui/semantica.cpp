@@ -143,7 +143,7 @@ struct rectangulo lienzo_descriptor::caja_texto(std::string_view fuente, std::st
 
 void lienzo_descriptor::texto(std::string_view fuente, std::string_view t, double x, double y,
                               alineacion_h ah, alineacion_v av, color c) {
-    real_->texto(fuente, t, x, y, ah, av, c);
+    if (!callado_) real_->texto(fuente, t, x, y, ah, av, c);
     if (omitir_ > 0 || t.empty()) return;
     if (!abiertos_.empty()) {
         const abierto& ab = abiertos_.back();
@@ -200,19 +200,6 @@ void lienzo_descriptor::marcar(marca m, std::string_view etiqueta) {
 
 const vista_semantica& lienzo_descriptor::terminar() {
     auto& nodos = vista_.nodos;
-    // Un grupo que no recogió nada no se lee.
-    std::vector<std::size_t> orden;
-    orden.reserve(nodos.size());
-    bool hay_titulo = false;
-    for (std::size_t i = 0; i < nodos.size(); ++i) {
-        const auto& n = nodos[i];
-        if (!n.actua() && n.etiqueta.empty()) continue;
-        if (n.papel == rol::titulo) {
-            if (hay_titulo) continue;  // solo el primero es el título
-            hay_titulo = true;
-        }
-        orden.push_back(i);
-    }
     // El orden lo da la capa del control que dibujó cada nodo, no su sitio: el título, la
     // cabecera, el contenido y la barra lateral, con su botón de volver al final.
     const auto franja = [&](std::size_t i) {
@@ -226,8 +213,22 @@ const vista_semantica& lienzo_descriptor::terminar() {
                 return 2;
         }
     };
-    std::stable_sort(orden.begin(), orden.end(),
-                     [&](std::size_t a, std::size_t b) { return franja(a) < franja(b); });
+    // Por franjas, cada una en orden de dibujo: una pasada, sin ordenar las 20.000 filas
+    // de una lista larga. Un grupo que no recogió nada no se lee.
+    std::vector<std::size_t> franjas[5];
+    bool hay_titulo = false;
+    for (std::size_t i = 0; i < nodos.size(); ++i) {
+        const auto& n = nodos[i];
+        if (!n.actua() && n.etiqueta.empty()) continue;
+        if (n.papel == rol::titulo) {
+            if (hay_titulo) continue;  // solo el primero es el título
+            hay_titulo = true;
+        }
+        franjas[franja(i)].push_back(i);
+    }
+    std::vector<std::size_t> orden;
+    orden.reserve(nodos.size());
+    for (const auto& f : franjas) orden.insert(orden.end(), f.begin(), f.end());
     std::vector<nodo_semantico> ordenados;
     ordenados.reserve(orden.size());
     for (const std::size_t i : orden) ordenados.push_back(std::move(nodos[i]));

@@ -75,6 +75,9 @@ class lienzo_descriptor : public lienzo {
     // Una fila del control que se está dibujando (el controlador de la lista).
     void abrir_fila(int fila, struct rectangulo caja);
     void cerrar_fila();
+    // Mientras dura, lo que se dibuja solo se anota (la fila que no se ve): no llega al
+    // lienzo real y medir da 0.
+    void solo_describir(bool si) { callado_ = si; }
     // Un texto en su propio nodo, fuera de lo dibujado (la gráfica en palabras).
     void anadir_texto(std::string etiqueta, std::string lista = {});
     // Un anuncio para quien usa un lector de pantalla; sale en la vista del fotograma
@@ -86,22 +89,22 @@ class lienzo_descriptor : public lienzo {
 
     void comenzar_fotograma() override { real_->comenzar_fotograma(); }
     void imagen(std::string_view sprite, int fotograma, double x, double y) override {
-        real_->imagen(sprite, fotograma, x, y);
+        if (!callado_) real_->imagen(sprite, fotograma, x, y);
     }
     void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
                alineacion_v av, color c) override;
     double medir(std::string_view fuente, std::string_view texto) override {
-        return real_->medir(fuente, texto);
+        return callado_ ? 0 : real_->medir(fuente, texto);
     }
     double alto_linea(std::string_view fuente) override { return real_->alto_linea(fuente); }
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override {
-        real_->linea(x1, y1, x2, y2, c, o);
+        if (!callado_) real_->linea(x1, y1, x2, y2, c, o);
     }
     void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override {
-        real_->rectangulo(x1, y1, x2, y2, c, o);
+        if (!callado_) real_->rectangulo(x1, y1, x2, y2, c, o);
     }
     void contorno(double x1, double y1, double x2, double y2, double r, color c) override {
-        real_->contorno(x1, y1, x2, y2, r, c);
+        if (!callado_) real_->contorno(x1, y1, x2, y2, r, c);
     }
     void marcar(marca m, std::string_view etiqueta) override;
 
@@ -122,6 +125,7 @@ class lienzo_descriptor : public lienzo {
     std::vector<capa> capas_;  // por nodo: la capa del control que lo dibujó (filas: contenido)
     std::vector<abierto> abiertos_;
     int omitir_ = 0;
+    bool callado_ = false;
     capa capa_actual_ = capa::contenido;
     std::string_view control_actual_;
     std::vector<marca> marcas_;

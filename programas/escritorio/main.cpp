@@ -30,6 +30,9 @@ using namespace salud;
 using namespace salud::escritorio;
 
 constexpr int fotogramas_por_segundo = 30;
+// Quieta, la ventana duerme hasta un suceso o, como mucho, esto: así ve en un segundo un
+// diario cambiado por otro proceso (o el cambio de día) sin despertar 30 veces por segundo.
+constexpr int reposo_maximo_ms = 1000;
 constexpr int salida_sin_pantalla = 2;
 
 int uso() {
@@ -267,6 +270,35 @@ void seguir_campos(const app& a, SDL_Renderer* render) {
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
+// Si el renderizador es OpenGL hecho por software (llvmpipe, softpipe, swrast, como bajo
+// Xvfb o sin controlador de la tarjeta): entonces el de software de SDL dibuja lo mismo
+// con menos trabajo por fotograma y menos memoria.
+bool opengl_por_software(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
+    using leer_cadena = const unsigned char* (*)(unsigned);
+    const auto gl_get_string = reinterpret_cast<leer_cadena>(SDL_GL_GetProcAddress("glGetString"));
+    if (!gl_get_string || !SDL_GL_GetCurrentContext()) return false;
+    constexpr unsigned gl_renderer = 0x1F01;
+    const unsigned char* nombre = gl_get_string(gl_renderer);
+    if (!nombre) return false;
+    const std::string_view n(reinterpret_cast<const char*>(nombre));
+    for (const std::string_view s : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (n.find(s) != std::string_view::npos) return true;
+    return false;
+}
+
+// El renderizador por la tarjeta si lo es de verdad; si no, el de software. Quien pida uno
+// con SDL_RENDER_DRIVER lo tiene tal cual.
+renderizador_ptr crear_renderizador(SDL_Window* v) {
+    const char* pedido = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    renderizador_ptr r(SDL_CreateRenderer(v, -1, SDL_RENDERER_ACCELERATED));
+    if (r && !(pedido && *pedido) && opengl_por_software(r.get())) r.reset();
+    if (!r) r.reset(SDL_CreateRenderer(v, -1, SDL_RENDERER_SOFTWARE));
+    return r;
+}
+
 int abrir_ventana() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // Sin pantalla, SDL acabaría en su controlador invisible: solo los que muestran algo,
@@ -281,8 +313,7 @@ int abrir_ventana() {
                                                SDL_WINDOWPOS_CENTERED, ancho, alto,
                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!ventana) return sin_pantalla();
-    renderizador_ptr render(SDL_CreateRenderer(ventana.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!render) render.reset(SDL_CreateRenderer(ventana.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderizador_ptr render = crear_renderizador(ventana.get());
     if (!render || TTF_Init() != 0) {
         std::cerr << "salud: no se pudo preparar el dibujo (" << SDL_GetError() << ").\n";
         return 1;
@@ -304,13 +335,31 @@ int abrir_ventana() {
 
     // La lógica va a ritmo fijo, sea cual sea el refresco de la pantalla. Entre fotogramas
     // el programa duerme hasta el siguiente o hasta un suceso; un fotograma que se ve igual
-    // que el anterior no se dibuja ni se presenta.
+    // que el anterior no se dibuja ni se presenta. Si los próximos se verán igual
+    // (app::pasos_en_calma), duerme hasta el primero que puede cambiar, o hasta un suceso,
+    // y adelanta la lógica de los que ha dormido; si nada espera (ni temporizador, ni
+    // parpadeo, ni deslizamiento), hasta el próximo suceso.
     const Uint64 frecuencia = SDL_GetPerformanceFrequency();
     const Uint64 periodo = frecuencia / fotogramas_por_segundo;
     Uint64 siguiente = SDL_GetPerformanceCounter();
     sucesos s;
     SDL_Event ev;
+    int calma = 0;
     while (!s.cerrar && !a.terminado()) {
+        if (calma > 0) {
+            const Uint64 desde = SDL_GetPerformanceCounter();
+            const int hasta_ms =
+                calma == pasos_sin_fin
+                    ? reposo_maximo_ms
+                    : int(std::min<Uint64>(Uint64(calma) * periodo * 1000 / frecuencia,
+                                           reposo_maximo_ms));
+            if (SDL_WaitEventTimeout(&ev, std::max(1, hasta_ms))) s.tratar(ev);
+            // Los pasos que han pasado dormida, sin dibujarlos; el siguiente, ya.
+            const Uint64 pasados = (SDL_GetPerformanceCounter() - desde) / periodo;
+            if (calma != pasos_sin_fin) a.adelantar(int(std::min<Uint64>(pasados, Uint64(calma))));
+            calma = 0;
+            siguiente = SDL_GetPerformanceCounter();
+        }
         const Uint64 ahora = SDL_GetPerformanceCounter();
         if (ahora < siguiente) {
             const auto espera = int((siguiente - ahora) * 1000 / frecuencia);
@@ -325,9 +374,12 @@ int abrir_ventana() {
         e.texto = std::exchange(s.texto, {});
         e.rueda = std::exchange(s.rueda, 0.0);
         if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
+        const bool con_entrada = e.puntero.pulsado || e.puntero.soltado || e.tecla_atras ||
+                                 !e.teclas.empty() || !e.texto.empty();
         const bool presentar = a.fotograma(e);
         seguir_campos(a, render.get());
         if (presentar) SDL_RenderPresent(render.get());
+        calma = presentar || con_entrada ? 0 : a.pasos_en_calma();
         siguiente += periodo;
         // Tras un parón (ventana arrastrada, equipo suspendido) no se recupera a ráfagas.
         if (SDL_GetPerformanceCounter() > siguiente + 4 * periodo)

@@ -151,6 +151,78 @@ TEST(Entrada, ActivarOtroControlConUnCampoEnfocadoActuaEnSeguidaYGuardaSuTexto) 
     }
 }
 
+TEST(Entrada, LoEscritoEnElFotogramaDeUnToqueEnOtroControlSeQuedaEnSuCampo) {
+    arnes h;
+    h.llegar("rm_anadir_calorias");
+    h.tocar("campo_kcal");
+    const rectangulo z = h.control_llamado("bot_anadir_calorias")->zona();
+    const double x = (z.izquierda + z.derecha) / 2;
+    const double y = (z.arriba + z.abajo) / 2;
+    h.pulsar(x, y);
+    // Las cifras llegan en el mismo fotograma en que se suelta el botón.
+    entrada_fotograma e;
+    e.puntero = {false, false, true, x, y};
+    e.texto = "650";
+    h.a().fotograma(e);
+    EXPECT_EQ(h.pantalla(), "rm_mi_menu");
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 650);
+}
+
+// Lo que usa el espejo del navegador: un <input> da su valor entero y sus botones se activan
+// por nombre, sin puntero.
+TEST(Entrada, EscribirDaSuValorEnteroAlCampoPorSuFiltroYActivarLoGuarda) {
+    arnes h;
+    h.llegar("rm_anadir_calorias");
+    struct paso {
+        const char* campo;
+        const char* valor;
+        const char* kcal;  // el texto de cada campo después
+        const char* nombre;
+    };
+    const paso pasos[] = {
+        {"campo_kcal", "650", "650", ""},
+        {"campo_kcal", "65", "65", ""},          // más corto: sustituye, no añade
+        {"campo_kcal", "6a5,5.2", "65,52", ""},  // el filtro del numérico
+        {"campo_nombre", "Menú del día", "65,52", "Menú del día"},  // el otro se queda su texto
+        {"campo_nombre", "Menú", "65,52", "Menú"},                  // por caracteres, no bytes
+        {"bot_anadir_calorias", "99", "65,52", "Menú"},             // no es un campo: nada
+        {"campo_kcal", "650", "650", "Menú"},
+    };
+    for (const paso& p : pasos) {
+        SCOPED_TRACE(std::string(p.campo) + " ← " + p.valor);
+        const std::string antes = enfocado(h);
+        h.a().escribir(p.campo, p.valor);
+        h.fotograma();
+        EXPECT_EQ(texto_de(h, "campo_kcal"), p.kcal);
+        EXPECT_EQ(texto_de(h, "campo_nombre"), p.nombre);
+        EXPECT_EQ(enfocado(h), std::string_view(p.campo).substr(0, 5) == "campo" ? p.campo : antes);
+    }
+    // Escribir y activar en el mismo fotograma: el valor llega antes de que el botón actúe.
+    h.a().escribir("campo_kcal", "700");
+    h.a().activar("bot_anadir_calorias", 0);
+    h.fotograma();
+    ASSERT_EQ(h.pantalla(), "rm_mi_menu");
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 700);
+    h.a().activar("bot_home", 0);
+    h.fotograma();
+    EXPECT_EQ(h.pantalla(), "rm_portada");
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 700);
+}
+
+TEST(Entrada, LoPedidoSinPunteroAntesDeUnCambioDePantallaNoActuaEnLaNueva) {
+    arnes h;
+    h.llegar("rm_buscar");
+    h.a().escribir("campo_buscar", "melon");
+    h.a().activar("campo_buscar", 0);
+    // La misma pantalla otra vez, pedida entre fotogramas: es otra pantalla.
+    h.a().ir_a(id_pantalla::buscar);
+    h.fotograma();
+    ASSERT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_EQ(texto_de(h, "campo_buscar"), "");
+    h.fotogramas(3);
+    EXPECT_EQ(texto_de(h, "campo_buscar"), "");
+}
+
 TEST(Entrada, LoQueLlegaConElToqueQueCambiaDePantallaNoActuaEnLaNueva) {
     arnes h;
     h.llegar("rm_menu_diario_categorias");

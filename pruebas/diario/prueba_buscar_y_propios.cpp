@@ -297,19 +297,25 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     h.tocar("volver_producto");
     ASSERT_EQ(h.pantalla(), "rm_menu_platos");
     EXPECT_EQ(h.g().categoria_selecionada, 8);
-    const auto textos = h.textos();
-    const auto suyo = std::find(textos.begin(), textos.end(), "Tortilla de la abuela");
-    ASSERT_NE(suyo, textos.end());
-    EXPECT_EQ(*(suyo + 1), "· propio");
-    const auto ultimo_catalogo = salud::platos_de_categoria(salud::registros_platos(), 8).back();
-    const auto* fila = h.trazo_de_texto("Tortilla de la abuela");
-    const auto* antes =
-        h.trazo_de_texto(salud::string_explode(salud::registros_platos()[ultimo_catalogo], ',')[1]);
+    // Queda bajo la vista: la descripción, que lleva todas las filas, dice dónde.
+    const auto catalogo = salud::platos_de_categoria(salud::registros_platos(), 8);
+    const auto& filas = h.describir().nodos;
+    const auto suya = std::find_if(filas.begin(), filas.end(), [](const salud::nodo_semantico& n) {
+        return n.etiqueta == "Tortilla de la abuela · propio";
+    });
+    ASSERT_NE(suya, filas.end());
+    EXPECT_EQ(suya->papel, salud::rol::fila);
+    EXPECT_EQ(suya->indice, int(catalogo.size()));
+    const auto* antes = h.describir().buscar(
+        salud::string_explode(salud::registros_platos()[catalogo.back()], ',')[1],
+        salud::rol::fila);
     ASSERT_NE(antes, nullptr);
-    EXPECT_GT(fila->y, antes->y);
+    EXPECT_GT(suya->caja.arriba, antes->caja.arriba);
 
-    // Cambiarlo: el día que ya lo tiene guarda las calorías de entonces.
-    h.tocar_en(fila->x + 20, fila->y);
+    // Cambiarlo: el día que ya lo tiene guarda las calorías de entonces. Como el lector de
+    // pantalla: la lista sube hasta la fila y la toca.
+    h.a().activar(suya->control, suya->indice);
+    h.fotogramas(4);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     h.tocar("bot_cambiar_plato");
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
@@ -342,8 +348,7 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     EXPECT_FALSE(h.dibujo_texto("Tortilla de la abuela"));
     h.g().categoria_selecionada = 8;
     h.a().ir_a("rm_menu_platos");
-    h.fotograma();
-    EXPECT_FALSE(h.dibujo_texto("Tortilla de la abuela"));
+    EXPECT_EQ(h.describir().buscar("Tortilla de la abuela · propio"), nullptr);
 
     // El día lo sigue teniendo, con su nombre y sus calorías; quitarlo resta esas.
     h.tocar("bot_cesta");
@@ -354,6 +359,98 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
     h.tocar("bot_quitar_menu");
     EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 0);
+}
+
+// Los nombres se normalizan al leerlos: tras cambiar un plato, aquí o en otro proceso, la
+// búsqueda ve el nombre de ahora y no el de antes.
+TEST(PlatosPropios, LaBusquedaVeElNombreDeAhora) {
+    arnes h;
+    salud::base_entradas& d = h.a().diario();
+    const auto hallados = [&](std::string_view consulta) {
+        const auto& propios = d.platos_propios();
+        return nombres_hallados(salud::platos_buscables({}, propios, d.nombres_normalizados()),
+                                consulta);
+    };
+    using lista = std::vector<std::string>;
+    salud::plato_propio p;
+    p.nombre = "Tarta de Limón";
+    p.calorias = 300;
+    p.numero = d.crear_plato_propio(p);
+    ASSERT_GT(p.numero, 0);
+    EXPECT_EQ(hallados("limon"), lista{"Tarta de Limón"});
+    p.nombre = "Flan de Café";
+    ASSERT_TRUE(d.cambiar_plato_propio(p));
+    EXPECT_EQ(hallados("limon"), lista{});
+    EXPECT_EQ(hallados("cafe"), lista{"Flan de Café"});
+    std::string bytes = *h.base_ini();
+    const std::string_view viejo = "Flan de Café";
+    bytes.replace(bytes.find(viejo), viejo.size(), "Natillas ÑAM");
+    ASSERT_TRUE(h.datos().escribir(bytes));
+    EXPECT_EQ(hallados("cafe"), lista{});
+    EXPECT_EQ(hallados("nam"), lista{"Natillas ÑAM"});
+    EXPECT_EQ(d.nombres_normalizados(), lista{"natillas nam"});
+}
+
+}  // namespace
+
+namespace {
+
+// Un plato propio editado a mano con un valor que no vale: la ficha lo dice al leerlo,
+// «Añadir al menú» no guarda nada, la banda lo explica y la cuenta no sube.
+TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
+    const struct {
+        const char* linea;
+        const char* dice;
+    } casos[] = {
+        {"calorias=-5", "Las calorías no valen"},     {"calorias=1e13", "Las calorías no valen"},
+        {"calorias=nan", "Un valor no es un número"}, {"proteinas=-1", "Las proteínas no valen"},
+        {"grasas=mucha", "Un valor no es un número"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        arnes h;
+        const bool kcal = std::string_view(c.linea).starts_with("calorias");
+        const std::string bytes = std::string("[plato-propio-1]\nnombre=Tarta\n") + c.linea +
+                                  (kcal ? "" : "\ncalorias=300") + "\ncategoria=8\n";
+        h.datos().escribir(bytes);
+        const auto propios = h.a().diario().platos_propios();
+        ASSERT_EQ(propios.size(), 1u);
+        EXPECT_NE(propios[0].problema.find(c.dice), std::string::npos) << propios[0].problema;
+        h.g().propio_seleccionado = 1;
+        h.a().ir_a("rm_ficha_producto");
+        h.fotograma();
+        EXPECT_TRUE(h.dibujo_texto(propios[0].problema));
+        EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
+        h.tocar("bot_anadir_menu");
+        EXPECT_FALSE(h.a().diario().guardado());
+        EXPECT_EQ(h.a().diario().aviso().titulo, "No se ha añadido");
+        EXPECT_NE(h.a().diario().aviso().motivo.find("«Tarta»"), std::string::npos);
+        EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
+        EXPECT_FALSE(h.dibujo_texto("En tu menú: 1"));
+        EXPECT_EQ(h.base_ini(), bytes) << "nada cambia";
+        // Lo que vale se añade y la banda se va.
+        h.a().diario().anadir_plato(h.g().seleccionada(), 5);
+        EXPECT_TRUE(h.a().diario().guardado());
+        EXPECT_FALSE(h.a().diario().aviso().hay());
+    }
+}
+
+TEST(PlatosPropios, CrearOCambiarConValoresQueNoValenNoGuarda) {
+    salud::prueba::almacen_memoria datos;
+    salud::base_entradas diario(datos);
+    salud::plato_propio p;
+    p.nombre = "Tarta";
+    p.calorias = -5;
+    EXPECT_EQ(diario.crear_plato_propio(p), 0);
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_FALSE(datos.contenido.has_value());
+    p.calorias = 300;
+    p.numero = diario.crear_plato_propio(p);
+    ASSERT_EQ(p.numero, 1);
+    p.grasas = 2e5;
+    EXPECT_FALSE(diario.cambiar_plato_propio(p));
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_EQ(diario.platos_propios()[0].grasas, std::nullopt);
 }
 
 }  // namespace

@@ -190,6 +190,31 @@ TEST(pantalla_calendario, cada_dia_se_ve_segun_lo_guardado) {
     }
 }
 
+// Las líneas se deciden una vez por mes que se ve: al pasar de mes son las del mes nuevo,
+// al volver las del primero, y un cambio hecho por fuera las rehace.
+TEST(pantalla_calendario, las_lineas_son_las_del_mes_que_se_ve) {
+    arnes h;
+    h.datos().escribir(diario_prueba);
+    entrar(h);
+    const auto linea_del_dia = [&](int dia) {
+        for (const auto& t : h.dibujado())
+            if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_calen_mini" &&
+                t.x == salud::centro_texto_x(dia % 7) && t.y == salud::linea_calorias_y(dia / 7))
+                return t.texto;
+        return std::string();
+    };
+    EXPECT_EQ(linea_del_dia(9), "Calorías: 450");
+    EXPECT_EQ(linea_del_dia(30), "Calorías: 0");
+    h.tocar("calen_izquierda");
+    EXPECT_EQ(linea_del_dia(30), "Calorías: 210");
+    EXPECT_EQ(linea_del_dia(9), "Calorías: 0");
+    h.tocar("calen_derecha");
+    EXPECT_EQ(linea_del_dia(9), "Calorías: 450");
+    h.datos().escribir("[2026-12-9]\nmenu=5,\ncalorias=1850\n");
+    h.fotogramas(2);
+    EXPECT_EQ(linea_del_dia(9), "Calorías: 1850");
+}
+
 TEST(pantalla_calendario, tocar_un_dia_lo_elige_y_abre_la_lista_o_el_menu) {
     const struct {
         int pasos_atras;  // desde diciembre de 2026

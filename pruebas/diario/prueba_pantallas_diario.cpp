@@ -281,11 +281,11 @@ TEST(categorias, cada_nombre_elige_su_indice_y_sus_platos_en_orden) {
         arnes h;
         a_platos(h, c.nombre);
         EXPECT_EQ(h.g().categoria_selecionada, c.indice);
-        // Los nombres de las filas, en orden, son los registros primero..primero+platos-1.
+        // Los nombres de las filas, en orden, son los registros primero..primero+platos-1
+        // (la descripción las lleva todas; dibujadas, solo las que se ven).
         std::vector<std::string> filas;
-        for (const auto& t : h.dibujado())
-            if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_categorias" && t.x < 996)
-                filas.push_back(t.texto);
+        for (const auto& n : h.describir().nodos)
+            if (n.papel == salud::rol::fila) filas.push_back(n.etiqueta);
         ASSERT_EQ(int(filas.size()), c.platos);
         for (int i = 0; i < c.platos; ++i)
             EXPECT_EQ(filas[std::size_t(i)], nombres[std::size_t(c.primero + i)]);

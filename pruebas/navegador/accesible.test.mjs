@@ -195,11 +195,14 @@ test('lector de pantalla: la lista se desplaza con su gesto, el foco trae la fil
     await activar(pagina, 'Plantas de la A a la Z', 'rm_menu_abc');
     await titulo_anunciado(pagina, 'Guía de plantas medicinales: por orden alfabético');
     const y_de = (t) => pagina.evaluate((x) => window.salud_prueba.textos().find((z) => z.texto === x)?.y, t);
-    const antes = await y_de('Ajo');
+    // Una fila de abajo, que sigue dibujada tras subir la lista (solo se dibujan las que se ven).
+    const fila = await pagina.evaluate(() => window.salud_prueba.textos()
+      .filter((t) => t.x < 996 && t.y > 450 && t.y < 600)[0].texto);
+    const antes = await y_de(fila);
     // El gesto de desplazar del lector mueve la lista reflejada; la del lienzo la sigue.
     await pagina.locator('#espejo ul').evaluate((ul) => { ul.scrollTop += 200; });
     await esperar_fotogramas(pagina, 4);
-    const despues = await y_de('Ajo');
+    const despues = await y_de(fila);
     assert.ok(despues < antes - 100, `la lista del lienzo se ha movido: ${antes} → ${despues}`);
     // Llevar el foco del lector a una fila lejana la trae a la vista en el lienzo.
     const tomillo = pagina.locator('#espejo').getByRole('button', { name: 'Tomillo', exact: true });

@@ -4,7 +4,8 @@
 // que parpadea) y en las estadísticas (interruptor que parpadea), también con la CPU
 // frenada ×4 y ×6. En el escritorio, la CPU del proceso bajo Xvfb en las mismas pantallas.
 // Las posiciones de los botones se leen del sitio de pruebas; se mide el sitio publicado.
-// Uso: node pruebas/navegador/medir_reposo.mjs [--sin-escritorio]   (o make medir-reposo)
+// Uso: node pruebas/navegador/medir_reposo.mjs [--sin-escritorio | --solo-escritorio]
+// (o make medir-reposo)
 import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
@@ -61,14 +62,27 @@ function a_cliente(x, y, ancho, alto, dpr) {
   return [(x * s + Math.floor((w - ANCHO * s) / 2)) / dpr, (y * s + Math.floor((h - ALTO * s) / 2)) / dpr];
 }
 
-// Fracción de un núcleo que el hilo principal de la página pasó ocupado en `segundos`.
-async function ocupado(cdp, segundos) {
+// CPU (s) de cada proceso de Chromium que dibuja páginas, por pid.
+async function cpu_renderizadores(cdp_navegador) {
+  const { processInfo } = await cdp_navegador.send('SystemInfo.getProcessInfo');
+  return new Map(processInfo.filter((p) => p.type === 'renderer').map((p) => [p.id, p.cpuTime]));
+}
+
+// Fracción de un núcleo que el hilo principal de la página pasó ocupado en `segundos`, y la
+// de todos los hilos de los procesos que dibujan (el de la página; los demás, quietos).
+async function ocupado(cdp, cdp_navegador, segundos) {
   const leer = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
     .map((m) => [m.name, m.value]));
   const a = await leer();
+  const ra = await cpu_renderizadores(cdp_navegador);
+  const t = performance.now();
   await dormir(segundos * 1000);
   const b = await leer();
-  return (b.TaskDuration - a.TaskDuration) / (b.Timestamp - a.Timestamp);
+  const rb = await cpu_renderizadores(cdp_navegador);
+  const s = (performance.now() - t) / 1000;
+  let proceso = 0;
+  for (const [pid, cpu] of rb) if (ra.has(pid)) proceso += cpu - ra.get(pid);
+  return [(b.TaskDuration - a.TaskDuration) / (b.Timestamp - a.Timestamp), proceso / s];
 }
 
 const porcentaje = (f) => `${(f * 100).toFixed(2)} %`;
@@ -80,6 +94,7 @@ async function medir_navegador(centros) {
   const estatica = await servir(tmp, { puerto: 0 });
   const sitio = await servir(SITIO, { puerto: 0 });
   const navegador = await lanzar_navegador();
+  const cdp_navegador = await navegador.newBrowserCDPSession();
   const filas = [];
   try {
     for (const freno of [1, 4, 6]) {
@@ -90,7 +105,7 @@ async function medir_navegador(centros) {
       if (freno > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: freno });
       await pagina.goto(`http://127.0.0.1:${estatica.address().port}/`);
       await dormir(2000);
-      filas.push([`página estática, CPU ×${freno}`, await ocupado(cdp, SEGUNDOS)]);
+      filas.push([`página estática, CPU ×${freno}`, ...(await ocupado(cdp, cdp_navegador, SEGUNDOS))]);
       await pagina.goto(`http://127.0.0.1:${sitio.address().port}/`);
       await pagina.waitForFunction(() => document.getElementById('cargando').hidden, null, { timeout: 30000 });
       const tocar_en = async (n) => {
@@ -106,7 +121,7 @@ async function medir_navegador(centros) {
         for (const b of p.camino.slice(-1)) await tocar_en(b);
         // Que la página acabe de preparar las imágenes de la pantalla.
         await dormir(4000 * freno);
-        filas.push([`${p.nombre}, CPU ×${freno}`, await ocupado(cdp, SEGUNDOS)]);
+        filas.push([`${p.nombre}, CPU ×${freno}`, ...(await ocupado(cdp, cdp_navegador, SEGUNDOS))]);
       }
       await ctx.close();
     }
@@ -150,6 +165,8 @@ async function medir_escritorio(centros) {
       const t = performance.now();
       await dormir(SEGUNDOS * 1000);
       filas.push([`escritorio: ${nombre}`, (cpu_proceso(app.pid) - a) / ((performance.now() - t) / 1000)]);
+      const pico = readFileSync(`/proc/${app.pid}/status`, 'utf8').match(/VmHWM:\s*(\d+)/);
+      if (pico) console.log(`  escritorio: ${nombre}: memoria máxima ${Math.round(Number(pico[1]) / 1024)} MB`);
     };
     await medir('pantalla de arranque');
     await tocar_en('entrar');
@@ -167,7 +184,10 @@ async function medir_escritorio(centros) {
 }
 
 const centros = await posiciones();
-const filas = await medir_navegador(centros);
+const filas = process.argv.includes('--solo-escritorio') ? [] : await medir_navegador(centros);
 if (!process.argv.includes('--sin-escritorio')) filas.push(...(await medir_escritorio(centros)));
-console.log(`Ocupación en reposo, ${SEGUNDOS} s por pantalla (fracción de un núcleo):`);
-for (const [que, f] of filas) console.log(`  ${que.padEnd(48)} ${porcentaje(f)}`);
+console.log(`Ocupación en reposo, ${SEGUNDOS} s por pantalla (fracción de un núcleo;`);
+console.log('en Chromium, hilo principal de la página y, detrás, el proceso que la dibuja entero):');
+for (const [que, f, proceso] of filas) {
+  console.log(`  ${que.padEnd(48)} ${porcentaje(f)}${proceso === undefined ? '' : '   ' + porcentaje(proceso)}`);
+}

@@ -461,4 +461,54 @@ TEST(DatosPlantas, OrdenAlfabeticoPorPalabraDeOrden) {
     }
 }
 
+// Lo que firmarían un farmacéutico y un dietista: cada planta viva avisa de alguna
+// precaución e invita a preguntar al farmacéutico, y ninguna promete curar, prevenir ni
+// tratar nada.
+TEST(DatosPlantas, CadaPlantaAvisaInvitaAlFarmaceuticoYNoPrometeCurar) {
+    const auto& cat = datos();
+    ASSERT_CATALOGO_LEIDO(cat);
+    const auto minusculas = [](std::string t) {
+        for (char& c : t)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        return t;
+    };
+    // Palabras enteras: "tratamiento" o "prevención" no son promesas.
+    const auto tiene_palabra = [](const std::string& texto, std::string_view palabra) {
+        for (std::size_t p = texto.find(palabra); p != std::string::npos;
+             p = texto.find(palabra, p + 1)) {
+            const auto letra = [&](std::size_t i) {
+                const auto c = static_cast<unsigned char>(texto[i]);
+                return (c >= 'a' && c <= 'z') || c >= 0x80;
+            };
+            const bool inicio = p == 0 || !letra(p - 1);
+            const bool fin = p + palabra.size() == texto.size() || !letra(p + palabra.size());
+            if (inicio && fin) return true;
+        }
+        return false;
+    };
+    const std::string_view avisos[] = {"no ",          "evite",  "evítelo",
+                                       "evítela",      "acuda",  "suspénd",
+                                       "puede causar", "riesgo", "contraindicad"};
+    const std::string_view promesas[] = {"cura",      "curan",    "curar", "previene",
+                                         "previenen", "prevenir", "trata", "tratan"};
+    int vivas = 0;
+    for (std::size_t r = 0; r < num_registros; ++r) {
+        const auto& reg = cat.registros[r];
+        if (es_borrado(reg)) continue;
+        ++vivas;
+        const std::string texto = minusculas(reg[beneficios] + " " + reg[descripcion] + " " +
+                                             reg[subtitulo] + " " + reg[cuerpo]);
+        EXPECT_NE(texto.find("farmacéutic"), std::string::npos)
+            << rotulo(r, reg) << ": no invita a preguntar al farmacéutico";
+        EXPECT_TRUE(
+            std::any_of(std::begin(avisos), std::end(avisos),
+                        [&](std::string_view a) { return texto.find(a) != std::string::npos; }))
+            << rotulo(r, reg) << ": sin ninguna precaución";
+        for (const auto promesa : promesas)
+            EXPECT_FALSE(tiene_palabra(texto, promesa))
+                << rotulo(r, reg) << ": «" << promesa << "»";
+    }
+    EXPECT_EQ(vivas, 80);
+}
+
 }  // namespace

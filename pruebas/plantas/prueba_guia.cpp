@@ -27,6 +27,13 @@ struct guia {
                 f.push_back(&t[i + 1]);
         return f;
     }
+    // Todas las filas de la lista, dibujadas o no, según la descripción accesible.
+    std::vector<salud::nodo_semantico> filas_descritas() {
+        std::vector<salud::nodo_semantico> f;
+        for (const auto& n : h.describir().nodos)
+            if (n.papel == salud::rol::fila) f.push_back(n);
+        return f;
+    }
     void hasta_el_fondo() {
         for (int i = 0; i < 12; ++i) h.arrastrar(800, 600, 150, 5);
         h.fotogramas(60);
@@ -56,10 +63,20 @@ TEST(ListaAbc, SetentaYSieteFilasSinHuecosYSuLimite) {
     e.h.tocar("bot_plantas_abc");
     ASSERT_EQ(e.h.pantalla(), "rm_menu_abc");
     e.h.fotograma();
+    // Dibujadas, las que empiezan por encima del borde de abajo (130 + 54 · 9 < 640) y una
+    // más: de la 0 a la 10.
     const auto f = e.filas();
-    ASSERT_EQ(f.size(), 77u);
+    ASSERT_EQ(f.size(), 11u);
     for (std::size_t i = 0; i < f.size(); ++i) EXPECT_EQ(f[i]->y, 130 + 48 + 54.0 * i) << i;
-    EXPECT_EQ(std::count_if(f.begin(), f.end(), [](auto* t) { return t->texto == "0"; }), 0);
+    // Descritas, las 77, cada una 54 más abajo y con el nombre que tendría dibujada.
+    const auto d = e.filas_descritas();
+    ASSERT_EQ(d.size(), 77u);
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        EXPECT_EQ(d[i].indice, int(i));
+        EXPECT_EQ(d[i].caja.arriba - d[0].caja.arriba, 54.0 * double(i)) << i;
+    }
+    for (std::size_t i = 0; i < f.size(); ++i) EXPECT_EQ(d[i].etiqueta, f[i]->texto) << i;
+    EXPECT_EQ(std::count_if(d.begin(), d.end(), [](auto& n) { return n.etiqueta == "0"; }), 0);
     e.hasta_el_fondo();
     EXPECT_EQ(e.h.g().offset, 640 - 4310);
 }
@@ -89,7 +106,8 @@ TEST(ListasDeCategoria, LimitesFijosYCategoriasQueNoSeMueven) {
         ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias") << cat;
         e.hasta_el_fondo();
         EXPECT_EQ(e.h.g().offset, limite) << cat;
-        EXPECT_EQ(e.filas().size(), salud::plantas_de_categoria(e.h.g().des_plantas, cat).size());
+        EXPECT_EQ(e.filas_descritas().size(),
+                  salud::plantas_de_categoria(e.h.g().des_plantas, cat).size());
     }
 }
 
@@ -105,7 +123,7 @@ TEST(ListasDeCategoria, LaCategoriaCeroPorTresCaminosDaLaMismaListaYLaMismaVuelt
         }
         ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias");
         e.h.fotograma();
-        for (auto* t : e.filas()) nombres[camino].push_back(t->texto);
+        for (const auto& n : e.filas_descritas()) nombres[camino].push_back(n.etiqueta);
         EXPECT_TRUE(e.h.dibujo_texto("Sobrepeso y control de peso"));
         e.h.tocar("volver_dolencias");
         EXPECT_EQ(e.h.pantalla(), "rm_menu");

@@ -2,6 +2,9 @@
 // velocidad constante, límites y la prueba de toque.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/app.h"
 #include "app/control_app.h"
 #include "diario/pantalla_platos.h"
@@ -25,14 +28,20 @@ class lista_de_prueba : public salud::con_app<salud::control> {
         lista.arrastrar(a);
         offsets.push_back(a.g().offset);
     }
-    void dibujar(salud::app& a, salud::lienzo&) override {
-        const int s = lista.pasada(a, filas, nullptr);
+    void dibujar(salud::app& a, salud::lienzo& l) override {
+        dibujadas.clear();
+        const int s = lista.pasada(a, filas, [&](std::size_t i, double arriba) {
+            l.texto("fnt_letras", "Fila " + std::to_string(i), 300, arriba + 90,
+                    salud::alineacion_h::izquierda, salud::alineacion_v::centro, {});
+            dibujadas.push_back(i);
+        });
         if (s >= 0) elegidas.push_back(s);
     }
     salud::lista_desplazable lista;
     std::size_t filas;
     std::vector<double> offsets;
     std::vector<int> elegidas;
+    std::vector<std::size_t> dibujadas;  // en el último fotograma
 };
 
 struct escena {
@@ -162,6 +171,55 @@ TEST(ListaDesplazable, UnaPulsacionFueraDejaValerLaAnteriorDentro) {
     f.h.pulsar(300, 20);
     f.h.soltar(300, 205);
     EXPECT_TRUE(f.l->elegidas.empty());
+}
+
+// Con 20.000 filas solo se dibujan y se tocan las que tocan la vista y una a cada lado,
+// en cualquier punto de la lista; la descripción lleva las 20.000 con su texto.
+TEST(ListaDesplazable, SoloLasFilasDeLaVentanaSeDibujanYTodasSeDescriben) {
+    constexpr std::size_t n = 20000;
+    escena e(salud::lista_platos, n);
+    e.l->lista.alcanzar_ultima_fila(n);  // como las pantallas: la última fila se alcanza
+    e.h.fotograma();
+    // lista_platos: inicio 100, paso 74, cajas de 70 a 126. La fila i empieza en
+    // 100 + 74 i + offset; tocan la vista las que acaban (126 más abajo) tras 0 y
+    // empiezan antes de 640.
+    const auto ventana = [](double offset) {
+        std::vector<std::size_t> v;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double y = 100 + 74 * double(i) + offset;
+            if (y + 126 > 0 && y < 640) v.push_back(i);
+        }
+        if (v.front() > 0) v.insert(v.begin(), v.front() - 1);
+        if (v.back() + 1 < n) v.push_back(v.back() + 1);
+        return v;
+    };
+    EXPECT_EQ(e.l->dibujadas, ventana(0));
+    for (const double offset : {-74.0 * 9000 - 30, -74.0 * 19990}) {
+        e.h.a().desplazar_lista(offset - e.h.g().offset);
+        e.h.fotograma();
+        ASSERT_EQ(e.h.g().offset, offset);
+        EXPECT_EQ(e.l->dibujadas, ventana(offset)) << offset;
+        // Un toque en la caja de una fila de la ventana la elige.
+        const std::size_t fila = ventana(offset)[3];
+        e.l->elegidas.clear();
+        e.h.tocar_en(300, 100 + 74 * double(fila) + offset + 100);
+        EXPECT_EQ(e.l->elegidas, std::vector<int>{int(fila)}) << offset;
+    }
+    const auto& v = e.h.describir();
+    std::vector<const salud::nodo_semantico*> filas;
+    for (const auto& nodo : v.nodos)
+        if (nodo.papel == salud::rol::fila) filas.push_back(&nodo);
+    ASSERT_EQ(filas.size(), n);
+    for (const std::size_t i : {std::size_t(0), std::size_t(12345), n - 1}) {
+        EXPECT_EQ(filas[i]->indice, int(i));
+        EXPECT_EQ(filas[i]->etiqueta, "Fila " + std::to_string(i));
+        EXPECT_EQ(filas[i]->caja.arriba, 100 + 74 * double(i) + e.h.g().offset + 70);
+    }
+    // Describir pasa por el dibujo de cada fila, pero al lienzo solo llegan las de la ventana.
+    const auto textos = e.h.textos();
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                            [](const std::string& t) { return t.starts_with("Fila "); }),
+              std::ptrdiff_t(ventana(e.h.g().offset).size()));
 }
 
 }  // namespace
