@@ -43,6 +43,11 @@ std::string campos_json(const std::vector<campo_visible>& campos) {
     return j + "]";
 }
 
+// La clave del nodo al que va un suceso del espejo (lo que precede al salto de línea).
+std::string_view clave_de_suceso(const std::string& texto) {
+    return std::string_view(texto).substr(0, texto.find('\n'));
+}
+
 }  // namespace
 
 bucle_web::bucle_web(app& a) : app_(a) {
@@ -96,8 +101,13 @@ bool bucle_web::tratar(const suceso& s) {
             // El teclado del sistema se cerró: el campo que lo tenía suelta el foco.
             if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
             break;
-        case contrato::suceso_texto:
-            texto_pendiente_ += s.texto;
+        case contrato::suceso_escribir:
+            if (reflejo) {
+                const std::size_t salto = s.texto.find('\n');
+                if (salto != std::string::npos)
+                    reflejo->escribir(s.x, s.y, std::string_view(s.texto).substr(0, salto),
+                                      s.texto.substr(salto + 1));
+            }
             break;
         default:
             break;
@@ -106,12 +116,14 @@ bool bucle_web::tratar(const suceso& s) {
 }
 
 entrada_fotograma bucle_web::recoger_entrada() {
-    // Lo que se escribe y lo que se toca o se activa después no van en el mismo
-    // fotograma: la aplicación atiende el puntero antes que los campos, y el toque que
-    // suelta un campo (el botón «Añadir») leería su texto sin lo último escrito. Un
-    // control activado desde el espejo es un toque de este fotograma: lo que venga
-    // detrás espera al siguiente, ya sobre lo que ese toque haya dejado.
+    // Lo escrito en un campo va al núcleo como su valor entero, que el campo toma en este
+    // fotograma. Lo que llega detrás espera al siguiente, ya sobre ese valor: un toque, una
+    // activación o un foco (el botón «Añadir» lee el campo entero), y lo escrito en otro
+    // campo, que el núcleo atiende de uno en uno. También lo que sigue a una tecla (Intro
+    // mueve el foco) o a una activación, que es un toque de este fotograma.
     bool activado = false;
+    bool teclas = false;
+    std::string escrito;  // la clave del campo escrito en este fotograma
     while (!activado) {
         suceso s;
         if (retenido_) {
@@ -123,15 +135,22 @@ entrada_fotograma bucle_web::recoger_entrada() {
             if (s.tipo == contrato::suceso_ninguno) break;
             s.x = xy[0];
             s.y = xy[1];
-            if (s.tipo == contrato::suceso_texto || s.tipo == contrato::suceso_activar ||
+            if (s.tipo == contrato::suceso_escribir || s.tipo == contrato::suceso_activar ||
                 s.tipo == contrato::suceso_enfocar)
                 s.texto = tomar_cadena(js_texto_suceso()).value_or("");
         }
-        const bool toca = s.tipo == contrato::suceso_bajar || s.tipo == contrato::suceso_activar;
-        if (toca && (!texto_pendiente_.empty() || !teclas_.empty())) {
+        const bool toca = s.tipo == contrato::suceso_bajar || s.tipo == contrato::suceso_activar ||
+                          s.tipo == contrato::suceso_enfocar;
+        const bool escribe = s.tipo == contrato::suceso_escribir;
+        const bool espera =
+            (toca && (teclas || !escrito.empty())) ||
+            (escribe && (teclas || (!escrito.empty() && escrito != clave_de_suceso(s.texto))));
+        if (espera) {
             retenido_ = std::move(s);
             break;
         }
+        if (escribe) escrito = std::string(clave_de_suceso(s.texto));
+        if (s.tipo == contrato::suceso_tecla) teclas = true;
         activado = tratar(s);
     }
     entrada_fotograma e;
@@ -140,7 +159,6 @@ entrada_fotograma bucle_web::recoger_entrada() {
     e.puntero = puntero_.siguiente();
     e.tecla_atras = atras_pendiente_;
     atras_pendiente_ = false;
-    e.texto = std::exchange(texto_pendiente_, {});
     return e;
 }
 

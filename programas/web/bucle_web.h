@@ -81,7 +81,6 @@ class bucle_web {
     double acumulado_ms_ = paso_ms;
     bool atras_pendiente_ = false;
     std::vector<tecla> teclas_;
-    std::string texto_pendiente_;
     // El suceso que espera al fotograma siguiente (un toque tras lo escrito).
     std::optional<suceso> retenido_;
     std::vector<campo_visible> campos_publicados_;

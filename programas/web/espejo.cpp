@@ -180,6 +180,13 @@ bool espejo::enfocar(double version, double indice, std::string_view clave) {
     return true;
 }
 
+bool espejo::escribir(double version, double indice, std::string_view clave, std::string valor) {
+    const nodo_semantico* n = nodo(version, indice, clave);
+    if (!n || n->papel != rol::campo) return false;
+    app_.escribir(n->control, std::move(valor));
+    return true;
+}
+
 void espejo::desplazar_a(double offset) {
     app_.desplazar_lista(offset - app_.g().offset);
 }

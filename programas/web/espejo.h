@@ -27,6 +27,8 @@ class espejo {
     // por su clave. Devuelven si había a qué.
     bool activar(double version, double indice, std::string_view clave);
     bool enfocar(double version, double indice, std::string_view clave);
+    // El valor entero de un campo reflejado, escrito en su <input>.
+    bool escribir(double version, double indice, std::string_view clave, std::string valor);
     // El lector de pantalla ha desplazado la lista reflejada hasta este desplazamiento.
     void desplazar_a(double offset);
 

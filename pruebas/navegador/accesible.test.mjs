@@ -245,10 +245,25 @@ test('zoom: ningún elemento de la página quita el pellizco; solo el lienzo se 
   }
 });
 
+// El botón «Aa» de la ficha de una planta, y el tamaño (en %) que dice.
+const boton_aa = (pagina) => pagina.locator('#espejo').getByRole('button', { name: /^Tamaño del texto: / });
+const tamano_aa = async (pagina) => Number((await boton_aa(pagina).textContent()).match(/(\d+) %$/)[1]);
+
+// Los tamaños que ofrece «Aa», pulsándolo hasta que se repite, empezando por el actual.
+async function tamanos_aa(pagina) {
+  const tamanos = [await tamano_aa(pagina)];
+  for (let i = 0; i < 10; i++) {
+    await boton_aa(pagina).dispatchEvent('click');
+    await esperar_fotogramas(pagina, 3);
+    const t = await tamano_aa(pagina);
+    if (tamanos.includes(t)) break;
+    tamanos.push(t);
+  }
+  return tamanos;
+}
+
 test('tamaño del texto: la letra por defecto del navegador fija el tamaño de partida', LIMITE, async () => {
   const e = await entorno();
-  const aa = (pagina) => pagina.locator('#espejo').getByRole('button', { name: /^Tamaño del texto: / });
-  const leer = async (pagina) => Number((await aa(pagina).textContent()).match(/(\d+) %$/)[1]);
   // La ficha de una planta con la letra por defecto del navegador a `px`.
   async function ficha(px) {
     const pagina = await e.ctx.newPage();
@@ -262,16 +277,8 @@ test('tamaño del texto: la letra por defecto del navegador fija el tamaño de p
     return pagina;
   }
   try {
-    // Los tamaños que ofrece «Aa», pulsándolo hasta que se repite.
     const normal = await ficha(16);
-    const tamanos = [await leer(normal)];
-    for (let i = 0; i < 10; i++) {
-      await aa(normal).dispatchEvent('click');
-      await esperar_fotogramas(normal, 3);
-      const t = await leer(normal);
-      if (tamanos.includes(t)) break;
-      tamanos.push(t);
-    }
+    const tamanos = await tamanos_aa(normal);
     await normal.close();
     assert.equal(tamanos[0], 100);
     assert.ok(tamanos.length >= 3, JSON.stringify(tamanos));
@@ -281,12 +288,44 @@ test('tamaño del texto: la letra por defecto del navegador fija el tamaño de p
     for (const px of [16, 20, 22, 24, 32, 40]) {
       esperados.push([px, Math.max(...tamanos.filter((t) => t <= (px / 16) * 100 + 1))]);
       const pagina = await ficha(px);
-      vistos.push([px, await leer(pagina)]);
+      vistos.push([px, await tamano_aa(pagina)]);
       await pagina.close();
     }
     assert.deepEqual(vistos, esperados);
-    assert.ok(vistos[4][1] > 100 && vistos[5][1] === Math.max(...tamanos), JSON.stringify(vistos));
+    assert.equal(vistos[5][1], Math.max(...tamanos));
   } finally {
     await e.cerrar();
   }
+});
+
+test('tamaño del texto: en un ordenador, el zoom del navegador fija el tamaño de partida', LIMITE, async () => {
+  // A 200 % de zoom, Chromium da una ventana de la mitad de px CSS (outerWidth el doble
+  // que innerWidth) y el doble de devicePixelRatio; aquí se le dan esas medidas a la
+  // página. [densidad, ventana / página, zoom pedido]: sin zoom en una pantalla de 2×, o
+  // con un panel lateral que estrecha la página, no hay zoom que tomar.
+  const casos = [[1, 1, 1], [2, 2, 2], [1.25, 1.25, 1.25], [1.5, 1.5, 1.5], [2, 1, 1], [1, 1.3, 1]];
+  const vistos = [];
+  const esperados = [];
+  let tamanos = null;
+  for (const [dpr, razon, zoom] of casos) {
+    const e = await entorno({ contexto: { viewport: { width: 1136, height: 640 }, deviceScaleFactor: dpr,
+      isMobile: false, hasTouch: false } });
+    try {
+      const { pagina } = e;
+      await pagina.addInitScript((r) => {
+        Object.defineProperty(window, 'outerWidth', { get: () => Math.round(window.innerWidth * r), configurable: true });
+      }, razon);
+      await abrir(pagina, e.url);
+      // Con ratón, sin pantalla táctil: se llega por el espejo.
+      for (const [boton, destino] of [['Entrar', 'rm_portada'], ['Guía de plantas', 'rm_portada_plantas'],
+        ['Plantas de la A a la Z', 'rm_menu_abc'], ['Ajo', 'rm_planta']]) await activar(pagina, boton, destino);
+      vistos.push([dpr, razon, await tamano_aa(pagina)]);
+      if (!tamanos) tamanos = await tamanos_aa(pagina);
+      esperados.push([dpr, razon, Math.max(...tamanos.filter((t) => t <= zoom * 100 + 1))]);
+    } finally {
+      await e.cerrar();
+    }
+  }
+  assert.deepEqual(vistos, esperados);
+  assert.ok(vistos[1][2] > 100 && vistos[1][2] === Math.max(...tamanos), JSON.stringify(vistos));
 });

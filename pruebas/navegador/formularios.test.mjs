@@ -124,7 +124,17 @@ test('formularios: los campos de «Nuevo plato» son cuadros de texto con su eti
     // [etiqueta, lo que se escribe]: cada uno por su etiqueta visible, no por su pista.
     const casos = [['Nombre', 'Tortilla de prueba'], ['Calorías (kcal)', '300'], ['Proteínas (g)', '12'],
       ['Grasas (g)', '20'], ['Carbohidratos (g)', '5']];
-    for (const [nombre, texto] of casos) {
+    await escribir(pagina, 'Nombre', 'Tortilla de prueba');
+    // El doble toque en «Calorías (kcal)» y lo escrito en él, en la misma tarea, con el
+    // nombre aún enfocado en el programa: lo escrito es del campo de su <input>.
+    await pagina.evaluate(() => {
+      const kcal = [...document.querySelectorAll('#espejo input')].find((i) => i.getAttribute('aria-label') === 'Calorías (kcal)');
+      kcal.click();
+      kcal.value = '300';
+      kcal.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '300' }));
+    });
+    await esperar_fotogramas(pagina, 3);
+    for (const [nombre, texto] of casos.slice(2)) {
       await escribir(pagina, nombre, texto);
       await esperar_fotogramas(pagina, 3);
     }

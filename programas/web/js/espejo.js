@@ -75,7 +75,14 @@
         for (const par of [['autocomplete', 'off'], ['autocorrect', 'off'], ['autocapitalize', 'off'],
           ['spellcheck', 'false'], ['enterkeyhint', 'done']]) el.setAttribute(par[0], par[1]);
         el.dataset.campo = '';
-        teclado.vincular(el);
+        // Su valor entero va a su campo, con su clave: aunque el programa tenga enfocado
+        // otro, lo escrito aquí es de este.
+        teclado.vincular(el, (valor) => {
+          if (!datos) return;
+          const i = Number(el.dataset.indice);
+          const nodo = datos.nodos[i];
+          if (nodo) poner(C.suceso_escribir, datos.version, i, nodo.clave + '\n' + valor);
+        });
         // El doble toque del lector: el campo toma el foco (y, en el gesto, el teclado).
         el.addEventListener('click', () => {
           const c = el.caja && teclado.campo(el.caja[0], el.caja[1]);
