@@ -67,6 +67,8 @@ void app::ir_a(std::string_view nombre) {
 bool app::aplicar_cambio() {
     if (!hay_peticion_) return false;
     hay_peticion_ = false;
+    for (auto& c : controles_)
+        if (!c->eliminado) c->al_dejar(*this);
     // Los controles descartados viven hasta el final del fotograma: el manejador que
     // pidió el cambio aún puede estar en marcha.
     for (auto& c : controles_) {
@@ -99,31 +101,6 @@ control* app::buscar(std::string_view nombre) const {
 
 void app::ajustar_vista() {
     vista_ = {};
-}
-
-// El control que recibe un toque en (x, y): el de encima, es decir, el de la capa más alta
-// y, en la misma capa, el creado después, que se dibuja después.
-control* app::encima(double x, double y) const {
-    control* arriba = nullptr;
-    for (control* c : controles())
-        if (c->visible && c->zona().contiene(x, y) &&
-            (!arriba || c->profundidad >= arriba->profundidad))
-            arriba = c;
-    return arriba;
-}
-
-bool app::tapado(double x, double y) const {
-    const control* arriba = encima(x, y);
-    if (!arriba || arriba == en_marcha_) return false;
-    if (!en_marcha_) return true;
-    if (arriba->profundidad != en_marcha_->profundidad)
-        return arriba->profundidad > en_marcha_->profundidad;
-    // En la misma capa, el de encima es el creado después.
-    for (const auto& c : controles_) {
-        if (c.get() == en_marcha_) return true;
-        if (c.get() == arriba) return false;
-    }
-    return false;
 }
 
 void app::descartar_entrada() {

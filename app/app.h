@@ -1,6 +1,21 @@
 // El motor de la aplicación: posee `globales`, el diario, los controles de la pantalla
 // activa y las referencias a los servicios del sistema. Ejecuta el fotograma (puntero,
 // lógica, dibujo) y los cambios de pantalla. No sabe nada de ningún backend.
+//
+// Cambio de pantalla. Gana la primera petición del fotograma (ir_a). Al cumplirse, cada
+// control de la pantalla que se va recibe al_dejar; luego se prepara la nueva. Lo que
+// quedaba de la entrada del fotograma (puntero, teclas, texto) se descarta: era para la
+// pantalla de antes.
+//
+//   pedida en la fase     se cumple                    y en el mismo fotograma
+//   de puntero            tras el control que la pidió la nueva hace su lógica y se dibuja
+//   de lógica             tras el paso que la pidió    la nueva hace su lógica desde el
+//                                                      primer control y se dibuja
+//   de dibujo             al acabar ese dibujo (lo     se dibuja la nueva, sin su lógica:
+//                         que quedaba no se dibuja)    ningún fotograma enseña media pantalla
+//
+// Pedida entre fotogramas (desde el backend), se cumple al empezar el siguiente y la entrada
+// de ese fotograma ya es para la nueva.
 #pragma once
 
 #include <cstdint>

@@ -109,7 +109,8 @@ void controlador_copia_lista::dibujar(app&, lienzo& l) {
               ".";
     if (!pie.empty())
         dibujar_partido(l, "fnt_descripcion", pie, texto_x, aviso_y, 880, 26,
-                        alineacion_h::izquierda, aviso.empty() ? paleta::texto : paleta::naranja);
+                        alineacion_h::izquierda,
+                        aviso.empty() ? paleta::texto : paleta::naranja_texto);
 }
 
 }  // namespace salud

@@ -62,9 +62,10 @@ control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato"
     using namespace disposicion_nuevo;
     profundidad = capa::fondo;
     std::optional<plato_propio> editado;
-    if (a.g().propio_seleccionado >= 0)
+    const plato_elegido& elegido = a.g().plato;
+    if (a.g().volver_formulario == id_pantalla::ficha_producto && elegido.propio())
         for (const plato_propio& p : a.diario().platos_propios())
-            if (p.numero == a.g().propio_seleccionado && !p.borrado) editado = p;
+            if (p.numero == elegido.numero && !p.borrado) editado = p;
     numero = editado ? editado->numero : 0;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_nuevo_plato",
@@ -136,12 +137,12 @@ std::optional<plato_propio> control_nuevo_plato::leido() {
     p.categoria = categoria;
     const std::size_t largo = largo_utf8(p.nombre);
     if (largo < 1 || largo > largo_maximo_nombre) {
-        error = "Ponle un nombre (hasta 51 letras).";
+        error = "Ponle un nombre (hasta 51 caracteres).";
         return std::nullopt;
     }
     const auto k = kcal->numero();
     if (!k || *k > maximo_kcal) {
-        error = "Escribe sus calorías: de 0 a 5.000 kcal.";
+        error = "Escribe sus calorías: de 0 a 5000 kcal.";
         return std::nullopt;
     }
     p.calorias = leer_numero(texto_numero(*k));
@@ -154,7 +155,7 @@ std::optional<plato_propio> control_nuevo_plato::leido() {
         if (n.campo->texto().empty()) continue;
         const auto v = n.campo->numero();
         if (!v || *v > maximo_gramos) {
-            error = "Los gramos van de 0 a 1.000, o se dejan en blanco.";
+            error = "Los gramos van de 0 a 1000, o se dejan en blanco.";
             return std::nullopt;
         }
         *n.destino = leer_numero(texto_numero(*v));
@@ -169,7 +170,7 @@ std::string control_nuevo_plato::aviso() const {
     const auto estimada = energia_no_cuadra(*k, *p, *g, *c, categoria);
     if (!estimada) return {};
     return "Ojo: con esos nutrientes saldrían unas " + texto_numero(std::round(*estimada)) +
-           " kcal. Revísalo, o guárdalo así.";
+           " kcal. Revísalo o guárdalo así.";
 }
 
 void control_nuevo_plato::guardar(app& a) {
@@ -182,12 +183,13 @@ void control_nuevo_plato::guardar(app& a) {
         n = a.diario().crear_plato_propio(*p);
     }
     if (n == 0) {
-        error = "No se ha podido guardar el plato.";
+        error = "No se ha podido guardar el plato: vuelve a tocar «Guardar».";
         return;
     }
-    a.g().propio_seleccionado = n;
+    // Uno nuevo se ve en su ficha, que vuelve a la lista de su categoría.
+    a.g().plato = {tipo_plato::propio, n,
+                   p->numero == 0 ? id_pantalla::menu_platos : a.g().plato.desde};
     a.g().categoria_selecionada = p->categoria;
-    if (p->numero == 0) a.g().volver_ficha = id_pantalla::menu_platos;
     a.ir_a(id_pantalla::ficha_producto);
 }
 

@@ -51,6 +51,7 @@ controlador_menu_platos::controlador_menu_platos(app& a)
     for (const plato_propio& p : a.diario().platos_propios()) {
         if (p.borrado || p.categoria != categoria) continue;
         propios.push_back(p.numero);
+        propios_con_aviso.push_back(!p.problema.empty());
         nombres_.push_back(p.nombre);
     }
     lista.alcanzar_ultima_fila(nombres_.size());
@@ -74,17 +75,14 @@ void controlador_menu_platos::dibujar(app& a, lienzo& l) {
     const int elegida = lista.pasada(a, nombres_.size(), [&](std::size_t i, double arriba) {
         l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
         dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, nombres_[i],
-                             i >= filas.size());
+                             i >= filas.size(),
+                             i >= filas.size() && propios_con_aviso[i - filas.size()]);
     });
     if (elegida >= 0) {
         const std::size_t i = std::size_t(elegida);
-        if (i < filas.size()) {
-            a.g().plato_seleccionado = filas[i];
-            a.g().propio_seleccionado = -1;
-        } else {
-            a.g().propio_seleccionado = propios[i - filas.size()];
-        }
-        a.g().volver_ficha = id_pantalla::menu_platos;
+        a.g().plato = i < filas.size()
+                          ? plato_elegido{tipo_plato::catalogo, filas[i]}
+                          : plato_elegido{tipo_plato::propio, propios[i - filas.size()]};
         a.ir_a(id_pantalla::ficha_producto);
     }
 }

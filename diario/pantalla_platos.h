@@ -1,6 +1,6 @@
 // La lista de platos de una categoría (rm_menu_platos): los platos cuyo campo 4 es
 // categoria_selecionada, en orden de índice, en una lista_desplazable; un toque en una
-// fila elige plato_seleccionado y abre su ficha. La máscara con la cabecera va encima.
+// fila elige el plato (globales::plato) y abre su ficha. La máscara con la cabecera va encima.
 #pragma once
 
 #include <string>
@@ -36,8 +36,9 @@ class controlador_menu_platos : public con_app<control> {
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-    std::vector<int> filas;    // índices de plato del catálogo
-    std::vector<int> propios;  // números de los platos propios, en las filas que siguen
+    std::vector<int> filas;               // índices de plato del catálogo
+    std::vector<int> propios;             // números de los platos propios, en las filas que siguen
+    std::vector<bool> propios_con_aviso;  // los que tienen un valor que no vale
     lista_desplazable lista;
 
   private:

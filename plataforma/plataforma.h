@@ -101,6 +101,9 @@ struct identidad_archivo {
 // Los bytes de base.ini. escribir() sustituye el archivo entero de forma atómica y
 // duradera: al volver, o está el nuevo contenido o sigue el antiguo. Lo que falla lo
 // explica motivo(), en palabras para el usuario.
+// Lo más que puede medir base.ini: más no se lee, así que tampoco se escribe.
+inline constexpr std::size_t tamano_maximo_diario = std::size_t(64) << 20;
+
 class almacen {
   public:
     virtual ~almacen() = default;
@@ -123,6 +126,8 @@ class almacen {
     virtual std::optional<std::string> fallo_tardio() { return std::nullopt; }
     // Una advertencia que dura mientras el almacén funcione peor de lo normal.
     virtual std::string advertencia() const { return {}; }
+    // Lo más que este almacén vuelve a leer: escribir() rechaza lo que pase de ahí.
+    virtual std::size_t tamano_maximo() const { return tamano_maximo_diario; }
 };
 
 // Un archivo que sale de la aplicación o que llega a ella.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "diario/base_entradas.h"
 #include "diario/copia_seguridad.h"
 #include "plataforma/lector_puntero.h"
 #include "programas/almacen_archivo.h"
@@ -75,7 +76,8 @@ int importar(const std::string& origen) {
     }
     almacen_archivo almacen(*carpeta);
     reloj_local reloj;
-    const recuperacion r = recuperar_copia(almacen, leida.archivo.bytes, reloj.ahora());
+    base_entradas diario(almacen);
+    const recuperacion r = diario.recuperar(leida.archivo.bytes, reloj.ahora());
     if (!r.hecha) {
         std::cerr << "salud: " << r.motivo << "\n";
         return importar_sin_escribir;
@@ -309,7 +311,7 @@ int abrir_ventana() {
     // SDL abre la entrada de texto al empezar: solo se quiere con un campo con el foco.
     SDL_StopTextInput();
     const auto [ancho, alto] = tamano_inicial();
-    const ventana_ptr ventana(SDL_CreateWindow("Salud", SDL_WINDOWPOS_CENTERED,
+    const ventana_ptr ventana(SDL_CreateWindow("Tu salud", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, ancho, alto,
                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!ventana) return sin_pantalla();

@@ -47,7 +47,7 @@ void preparar_globales(arnes& h) {
     h.tocar("entrar");
     platos(h.g());
     h.a().diario().anadir_plato(h.a().hoy(), 183);
-    h.g().plato_seleccionado = 183;
+    h.g().plato = {salud::tipo_plato::catalogo, 183};
     h.g().categoria_selecionada = 1;
     h.g().planta_mostrar = 0;
     h.g().categoria_mostrar = 9;
@@ -59,7 +59,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
     const std::vector<caso_pantalla> casos{
         {"rm_preportada", "Tu salud, día a día", {"Entrar"}, {}},
         {"rm_portada",
-         "Controla tu peso",
+         "Tu salud",
          {"Calcula tu IMC", "Diario de calorías", "Guía de plantas", "Farmacias cercanas", "Test"},
          {}},
         {"rm_anadir_entrada",
@@ -79,7 +79,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
         {"rm_quitar_menu", "Quitar del menú", {"Quitar del menú"}, {"Calorías: 150 kcal"}},
         {"rm_calendario",
          "Diciembre 2026",
-         {"Mes anterior", "Mes siguiente", "23 de Diciembre, Calorías: 150", "Volver"},
+         {"Mes anterior", "Mes siguiente", "23 de diciembre: 150 calorías", "Volver"},
          {}},
         {"rm_estadisticas",
          "Estadísticas",
@@ -106,7 +106,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
         {"rm_menu2",
          "Guía de plantas medicinales: Explore las plantas de doce en doce",
          {"Ajo", "Siguiente planta"},
-         {"Pulse la flecha para ver la siguiente planta"}},
+         {"Toque la flecha para ver la siguiente planta"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pantalla);
@@ -157,7 +157,7 @@ TEST(Descripcion, LasFilasDeUnaListaSonFilasYSuCajaEsLaDelToque) {
     h.tocar_en((tercera->caja.izquierda + tercera->caja.derecha) / 2,
                (tercera->caja.arriba + tercera->caja.abajo) / 2);
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, esperadas[2]);
+    EXPECT_EQ(h.g().plato.numero, esperadas[2]);
 }
 
 TEST(Descripcion, SinPedirlaNoSeRecogeYPedirlaNoCambiaElDibujo) {
@@ -347,7 +347,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     h.teclas({tecla::intro});
     h.fotogramas(2);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, 183);
+    EXPECT_EQ(h.g().plato.numero, 183);
     ir("Añadir al menú");
     EXPECT_EQ(h.a().diario().leer_menu_dia(h.a().hoy()), std::vector<int>{183});
     EXPECT_NE(h.a().descripcion()->buscar("Total del día: 150 calorías. Fecha: 23/12/2026"),
@@ -356,7 +356,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     ir("Calendario");
     ASSERT_EQ(h.pantalla(), "rm_calendario");
     h.fotogramas(6);
-    ir("23 de Diciembre, Calorías: 150");
+    ir("23 de diciembre: 150 calorías");
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_NE(h.a().descripcion()->buscar("Merluza a la plancha (ración)", rol::fila), nullptr);
 
@@ -554,7 +554,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
         h.tocar("bot_gestionar_calorias");
         h.tocar("bot_anadir_entrada");
         h.tocar("let_1");
-        h.g().plato_seleccionado = plato;
+        h.g().plato = {salud::tipo_plato::catalogo, plato};
         h.a().ir_a("rm_ficha_producto");
         h.fotogramas(2);
         const std::string nombre = campos_de_registro(h.g().des_platos[std::size_t(plato)]).nombre;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "diario/platos.h"
 #include "plataforma/cadenas.h"
 #include "programas/prueba/arnes.h"
+#include "ui/campo_texto.h"
 
 namespace {
 
@@ -121,7 +123,7 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     h.tocar("bot_anadir_menu");
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
-    const int melon = h.g().plato_seleccionado;
+    const int melon = h.g().plato.numero;
     EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), std::vector<int>{melon});
     // Con el campo enfocado, Escape y Espacio son del campo, no de la navegación con
     // teclado (que con Escape volvería atrás).
@@ -178,7 +180,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     a_categorias(h);
     h.tocar("bot_anadir_calorias");
     ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
-    const std::string error = "Escribe cuántas calorías: de 1 a 5.000 kcal.";
+    const std::string error = "Escribe cuántas calorías: de 1 a 5000 kcal.";
     for (const char* kcal : {"", "0", "5001", ","}) {
         SCOPED_TRACE(kcal);
         h.tocar("campo_kcal");
@@ -205,7 +207,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     EXPECT_TRUE(algun_texto_con(h, "650.50")) << "la casilla del día enseña su total";
     h.tocar("volver_entrada");
     h.tocar("bot_estadisticas");
-    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650.50 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650,50 kcal"));
     EXPECT_NE(
         salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
         std::string::npos);
@@ -260,23 +262,23 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     h.tocar("bot_nuevo_plato");
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
     h.tocar("bot_guardar_plato");
-    EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 letras)."));
+    EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 caracteres)."));
     escribir_en(h, "campo_nombre", std::string(52, 'a'));
     auto* nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
     EXPECT_EQ(nombre->texto().size(), 51u) << "el campo no pasa de 51 caracteres";
     escribir_en(h, "campo_nombre", "Tortilla de la abuela");
     h.tocar("bot_guardar_plato");
-    EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5.000 kcal."));
+    EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5000 kcal."));
     escribir_en(h, "campo_kcal", "900");
     escribir_en(h, "campo_proteinas", "12");
     escribir_en(h, "campo_grasas", "20,5");
     escribir_en(h, "campo_carbohidratos", "25");
     // 4·12 + 9·20,5 + 4·25 = 332,5: 900 no cuadra. Avisa, pero deja guardar.
     EXPECT_TRUE(h.dibujo_texto(
-        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo o guárdalo así."));
     escribir_en(h, "campo_kcal", "350");
     EXPECT_FALSE(h.dibujo_texto(
-        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo o guárdalo así."));
     // La categoría empieza en la elegida (la 0, «Aves y pollo») y las flechas siguen el
     // orden de la lista de categorías.
     h.tocar("bot_categoria_siguiente");
@@ -416,8 +418,13 @@ TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
         const auto propios = h.a().diario().platos_propios();
         ASSERT_EQ(propios.size(), 1u);
         EXPECT_NE(propios[0].problema.find(c.dice), std::string::npos) << propios[0].problema;
-        h.g().propio_seleccionado = 1;
-        h.a().ir_a("rm_ficha_producto");
+        // Al buscarlo ya se ve que hay que revisarlo.
+        h.a().ir_a(salud::id_pantalla::buscar);
+        h.fotograma();
+        h.escribir("Tarta");
+        EXPECT_TRUE(h.dibujo_texto("· propio: revisa sus valores"));
+        h.g().plato = {salud::tipo_plato::propio, 1, salud::id_pantalla::buscar};
+        h.a().ir_a(salud::id_pantalla::ficha_producto);
         h.fotograma();
         EXPECT_TRUE(h.dibujo_texto(propios[0].problema));
         EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
@@ -451,6 +458,110 @@ TEST(PlatosPropios, CrearOCambiarConValoresQueNoValenNoGuarda) {
     EXPECT_FALSE(diario.cambiar_plato_propio(p));
     EXPECT_FALSE(diario.guardado());
     EXPECT_EQ(diario.platos_propios()[0].grasas, std::nullopt);
+}
+
+using salud::id_pantalla;
+using salud::plato_elegido;
+using salud::tipo_plato;
+
+TEST(PlatoElegido, CadaListaDiceQuePlatoEsYLaFichaVuelveAElla) {
+    arnes h;
+    a_categorias(h);
+    salud::plato_propio tortilla;
+    tortilla.nombre = "Tortilla de la abuela";
+    tortilla.calorias = 350;
+    tortilla.categoria = 8;
+    const int n = h.a().diario().crear_plato_propio(tortilla);
+    ASSERT_GT(n, 0);
+    struct caso {
+        const char* como;
+        std::function<void(arnes&)> elegir;
+        plato_elegido esperado;
+        const char* vuelve;
+    };
+    const auto fila = [](arnes& h, const char* texto) {
+        const auto* t = h.trazo_de_texto(texto);
+        ASSERT_NE(t, nullptr) << texto;
+        h.tocar_en(t->x + 20, t->y);
+    };
+    const auto en_la_lista = [&](arnes& h, const char* texto) {
+        h.g().categoria_selecionada = 8;
+        h.a().ir_a(id_pantalla::menu_platos);
+        h.fotograma();
+        h.a().desplazar_lista(-2000);  // los propios van al final
+        h.fotogramas(2);
+        fila(h, texto);
+    };
+    const auto buscado = [&](arnes& h, const char* busca, const char* texto) {
+        h.g().texto_busqueda.clear();  // la búsqueda de antes se queda al volver
+        h.a().ir_a(id_pantalla::buscar);
+        h.fotograma();
+        h.escribir(busca);
+        fila(h, texto);
+    };
+    salud::platos(h.g());
+    int melon = -1;
+    for (const auto& p : salud::platos_buscables(h.g().des_platos, {}))
+        if (!p.propio && p.nombre == "Melón (tajada)") melon = p.indice;
+    ASSERT_GE(melon, 0);
+    const caso casos[] = {
+        {"propio en su lista",
+         [&](arnes& h) { en_la_lista(h, "Tortilla de la abuela"); },
+         {tipo_plato::propio, n, id_pantalla::menu_platos},
+         "rm_menu_platos"},
+        {"propio buscado",
+         [&](arnes& h) { buscado(h, "tortilla abu", "Tortilla de la abuela"); },
+         {tipo_plato::propio, n, id_pantalla::buscar},
+         "rm_buscar"},
+        {"del catálogo buscado",
+         [&](arnes& h) { buscado(h, "melon", "Melón (tajada)"); },
+         {tipo_plato::catalogo, melon, id_pantalla::buscar},
+         "rm_buscar"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        c.elegir(h);
+        ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+        EXPECT_EQ(h.g().plato, c.esperado);
+        EXPECT_EQ(h.control_llamado("bot_cambiar_plato") != nullptr, c.esperado.propio());
+        h.tocar("volver_producto");
+        EXPECT_EQ(h.pantalla(), c.vuelve);
+    }
+    // Desde la ficha de un plato propio, el formulario lo cambia; desde las categorías,
+    // aunque el elegido siga siendo ese plato, crea otro.
+    en_la_lista(h, "Tortilla de la abuela");
+    h.tocar("bot_cambiar_plato");
+    ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
+    EXPECT_TRUE(h.dibujo_texto("Cambiar el plato"));
+    h.a().ir_a(id_pantalla::menu_diario_categorias);
+    h.fotograma();
+    h.tocar("bot_nuevo_plato");
+    ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
+    EXPECT_TRUE(h.dibujo_texto("Nuevo plato"));
+    const auto* campo = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->texto(), "");
+}
+
+TEST(PlatoElegido, LaFichaDeUnPlatoPropioBorradoPorFueraVuelveASuListaSinAnadirNada) {
+    arnes h;
+    a_categorias(h);
+    salud::plato_propio tortilla;
+    tortilla.nombre = "Tortilla de la abuela";
+    tortilla.calorias = 350;
+    const int n = h.a().diario().crear_plato_propio(tortilla);
+    ASSERT_GT(n, 0);
+    h.g().plato = {tipo_plato::propio, n, id_pantalla::buscar};
+    h.a().ir_a(id_pantalla::ficha_producto);
+    h.fotograma();
+    ASSERT_TRUE(h.dibujo_texto("Tortilla de la abuela"));
+    // Otra pestaña lo borra con la ficha abierta.
+    salud::base_entradas otra(h.datos());
+    ASSERT_TRUE(otra.borrar_plato_propio(n));
+    h.fotogramas(2);
+    EXPECT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 0);
+    EXPECT_TRUE(h.a().diario().leer_menu_dia(hoy).empty());
 }
 
 }  // namespace

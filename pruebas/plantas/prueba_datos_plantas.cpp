@@ -206,7 +206,7 @@ std::vector<std::u32string> palabras(std::string_view texto) {
 }
 
 bool caracter_permitido(char32_t c) {
-    static const std::u32string extra = U"áéíóúüñÁÉÍÓÚÜÑ–…¡¿«»“”";
+    static const std::u32string extra = U"áéíóúüñÁÉÍÓÚÜÑ–…¡¿«»“”×";
     return (c >= 0x20 && c <= 0x7E) || extra.find(c) != std::u32string::npos;
 }
 
@@ -486,9 +486,11 @@ TEST(DatosPlantas, CadaPlantaAvisaInvitaAlFarmaceuticoYNoPrometeCurar) {
         }
         return false;
     };
-    const std::string_view avisos[] = {"no ",          "evite",  "evítelo",
-                                       "evítela",      "acuda",  "suspénd",
-                                       "puede causar", "riesgo", "contraindicad"};
+    // Frases de precaución, no un «no » suelto, que sale en cualquier texto.
+    const std::string_view avisos[] = {
+        "no tome",      "no debe",   "no se recomienda", "no lo ",     "no la ", "no use",
+        "no aplique",   "no supere", "no ingiera",       "no combine", "evite",  "evítel",
+        "puede causar", "riesgo",    "contraindicad",    "suspénd",    "acuda",  "consulte antes"};
     const std::string_view promesas[] = {"cura",      "curan",    "curar", "previene",
                                          "previenen", "prevenir", "trata", "tratan"};
     int vivas = 0;
