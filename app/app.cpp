@@ -6,6 +6,7 @@
 
 #include "diario/base_entradas.h"
 #include "ui/banda_aviso.h"
+#include "ui/lienzo_escalado.h"
 #include "ui/lista_desplazable.h"
 #include "ui/paleta.h"
 
@@ -169,9 +170,10 @@ void app::dibujar_todo() {
     std::stable_sort(orden.begin(), orden.end(), [](const control* a, const control* b) {
         return a->profundidad < b->profundidad;
     });
-    // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real.
+    // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real. Y
+    // siempre con el tamaño del texto elegido («Aa»).
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
-    lienzo& l = d ? static_cast<lienzo&>(*d) : dibujo_;
+    lienzo_escalado l(d ? static_cast<lienzo&>(*d) : dibujo_, escala_texto(), vista_);
     if (d) {
         d->empezar(nombre_pantalla_actual());
         dibujando_descripcion_ = true;

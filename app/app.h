@@ -30,6 +30,7 @@
 #include "app/foco_teclado.h"
 #include "app/globales.h"
 #include "app/pantallas.h"
+#include "app/preferencias.h"
 #include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
@@ -139,12 +140,13 @@ class app final : public motor {
     bool anillo_visible() const { return teclado_.anillo_visible(); }
     void registrar_lista(lista_desplazable* l) override { teclado_.registrar_lista(l); }
     void desplazar_lista(double cuanto) { teclado_.desplazar_lista(cuanto); }
-    bool movimiento_reducido() const override { return c_.movimiento_reducido; }
+    // «Sin parpadeos» (app/preferencias.h): lo elegido o, si no, lo que pide el sistema.
+    bool movimiento_reducido() const override { return prefs_.sin_parpadeos(); }
 
-    // Escala del texto que la maquetación deja crecer (fichas de plantas, ayuda, ficha
-    // del plato): 1, 1.25 o 1.5. Dura lo que dura la sesión; el menú principal no la toca.
-    double escala_texto() const { return escala_texto_; }
-    void cambiar_escala_texto(double e) { escala_texto_ = e; }
+    // Escala del texto («Aa»): 1, 1.25, 1.5 o 2, en todas las pantallas. Se guarda.
+    double escala_texto() const { return prefs_.escala_texto(); }
+    void cambiar_escala_texto(double e) { prefs_.cambiar_escala(e); }
+    preferencias& preferencias_usuario() { return prefs_; }
 
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
@@ -205,7 +207,7 @@ class app final : public motor {
     foco_teclado teclado_{*this};
     // El control en su paso o en su dibujo, para saber qué hay encima de él (tapado).
     const control* en_marcha_ = nullptr;
-    double escala_texto_ = 1;
+    preferencias prefs_{s_.copias, c_.movimiento_reducido};
 };
 
 }  // namespace salud

@@ -195,8 +195,14 @@ TEST(Teclado, ElTabuladorRecorreLosControlesEnOrdenDeLecturaYVuelve) {
     arnes h;
     h.tocar("entrar");
     h.describir();
-    const std::vector<std::string> orden{"Calcula tu IMC", "Diario de calorías", "Guía de plantas",
-                                         "Farmacias cercanas", "Test"};
+    // Los cuatro de la pantalla, los dos ajustes de lectura y el de la cabecera, al final.
+    const std::vector<std::string> orden{"Calcula tu IMC",
+                                         "Diario de calorías",
+                                         "Guía de plantas",
+                                         "Farmacias cercanas",
+                                         "Tamaño del texto: 100 %",
+                                         "Sin parpadeos",
+                                         "Test"};
     for (const auto& e : orden) {
         h.teclas({tecla::tabulador});
         ASSERT_NE(h.a().foco(), nullptr);
@@ -207,7 +213,7 @@ TEST(Teclado, ElTabuladorRecorreLosControlesEnOrdenDeLecturaYVuelve) {
     h.teclas({tecla::tabulador_atras});
     EXPECT_EQ(h.a().foco()->etiqueta, orden.back());
     h.teclas({tecla::izquierda});
-    EXPECT_EQ(h.a().foco()->etiqueta, "Farmacias cercanas");
+    EXPECT_EQ(h.a().foco()->etiqueta, "Sin parpadeos");
 }
 
 TEST(Teclado, LaPrimeraTeclaEnciendeLaDescripcionYSeAtiendeEnElFotogramaSiguiente) {
@@ -280,8 +286,9 @@ TEST(Teclado, ElAnilloSoloSeDibujaTrasUnaTeclaYElDedoLoEsconde) {
     ASSERT_GT(anillos(h), 0);
     // El anillo rodea la caja del control enfocado.
     const rectangulo z = h.a().buscar("bot_test_imc")->zona();
-    const auto it = std::find_if(h.dibujado().begin(), h.dibujado().end(),
-                                 [](const trazo& t) { return t.tipo == tipo_trazo::contorno; });
+    const auto it = std::find_if(h.dibujado().begin(), h.dibujado().end(), [](const trazo& t) {
+        return t.tipo == tipo_trazo::contorno && t.c == paleta::acento_oscuro;
+    });
     EXPECT_LT(it->x, z.izquierda);
     EXPECT_GT(it->x2, z.derecha);
     EXPECT_LT(it->y, z.arriba);
@@ -426,7 +433,7 @@ TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
     double limite_antes = 0;
     for (const caso& c :
          {caso{"Aa 100 %", "fnt_descripcion"}, caso{"Aa 125 %", "fnt_descripcion_125"},
-          caso{"Aa 150 %", "fnt_descripcion_150"}}) {
+          caso{"Aa 150 %", "fnt_descripcion_150"}, caso{"Aa 200 %", "fnt_descripcion_200"}}) {
         SCOPED_TRACE(c.etiqueta);
         ASSERT_EQ(static_cast<boton*>(h.control_llamado("bot_texto_grande"))->etiqueta, c.etiqueta);
         h.fotograma();
@@ -443,7 +450,7 @@ TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
         limite_antes = h.g().offset;
         h.tocar("bot_texto_grande");
     }
-    EXPECT_EQ(h.a().escala_texto(), 1) << "tras 150 % vuelve a empezar";
+    EXPECT_EQ(h.a().escala_texto(), 1) << "tras 200 % vuelve a empezar";
 }
 
 TEST(TextoGrande, ElTamanoSigueEnLaAyudaYElMenuPrincipalNoLoToca) {
@@ -543,9 +550,9 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
     };
     // La ficha a su tamaño: cada línea en su sitio de siempre.
     const sitio a_100[] = {
-        {"Calorías: ", "fnt_categorias", 60, 262},   {"En tu menú: ", "fnt_categorias", 60, 350},
-        {"Proteínas: ", "fnt_letras", 560, 262},     {"Grasas: ", "fnt_letras", 560, 306},
-        {"Carbohidratos: ", "fnt_letras", 560, 350},
+        {"Calorías: ", "fnt_categorias", 60, 262},   {"Ración: ", "fnt_categorias", 60, 306},
+        {"En tu menú: ", "fnt_categorias", 60, 350}, {"Proteínas: ", "fnt_letras", 560, 262},
+        {"Grasas: ", "fnt_letras", 560, 306},        {"Carbohidratos: ", "fnt_letras", 560, 350},
     };
     for (const int plato : {140, 183}) {  // el nombre más largo y uno corto
         SCOPED_TRACE(plato);
@@ -559,7 +566,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
         h.fotogramas(2);
         const std::string nombre = campos_de_registro(h.g().des_platos[std::size_t(plato)]).nombre;
         const auto inicial = textos_ficha(h);
-        ASSERT_EQ(inicial.size(), 6u);
+        ASSERT_EQ(inicial.size(), 7u);
         EXPECT_EQ(inicial[0].texto, nombre);
         EXPECT_EQ(inicial[0].x1, 60);
         EXPECT_EQ((inicial[0].y1 + inicial[0].y2) / 2, 180);
@@ -585,8 +592,14 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
                 todo += t.texto + " ";
                 const std::string_view base =
                     t.fuente.starts_with("fnt_letras") ? "fnt_letras" : "fnt_categorias";
-                EXPECT_EQ(t.fuente, fuente_a_escala(base, e));
-                EXPECT_DOUBLE_EQ(fuente(t.fuente).tamano, fuente(base).tamano * e);
+                // Hasta 150 % la ficha cabe siempre a su tamaño; a 200 %, la del nombre más
+                // largo crece lo que puede sin que sus botones bajen hasta la nota.
+                if (e < 2 || plato != 140) {
+                    EXPECT_EQ(t.fuente, fuente_a_escala(base, e));
+                    EXPECT_DOUBLE_EQ(fuente(t.fuente).tamano, fuente(base).tamano * e);
+                } else {
+                    EXPECT_GE(fuente(t.fuente).tamano, fuente(base).tamano * 1.5);
+                }
                 EXPECT_LE(t.x2, 975) << "dentro del panel";
                 EXPECT_GE(t.y1, 100) << "bajo la cabecera";
                 EXPECT_FALSE(se_tocan(t.x1, t.y1, t.x2, t.y2, anadir.x - 180, anadir.y - 48,
@@ -604,13 +617,13 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
             EXPECT_LE(anadir.y + 48, 604 - 10) << "los botones no bajan hasta la nota";
             EXPECT_EQ(tamano.y, anadir.y);
             for (const char* parte :
-                 {"Calorías:", "Proteínas:", "Grasas:", "Carbohidratos:", "En tu menú:"})
+                 {"Calorías:", "Ración:", "Proteínas:", "Grasas:", "Carbohidratos:", "En tu menú:"})
                 EXPECT_NE(todo.find(parte), std::string::npos) << parte;
             for (const auto& palabra : string_explode(nombre, ' '))
                 EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;
             h.tocar("bot_texto_grande");
         }
-        ASSERT_EQ(h.a().escala_texto(), 1) << "tras 150 % vuelve a 100 %";
+        ASSERT_EQ(h.a().escala_texto(), 1) << "tras 200 % vuelve a 100 %";
         h.fotogramas(2);
         const auto de_vuelta = textos_ficha(h);
         ASSERT_EQ(de_vuelta.size(), inicial.size());
