@@ -7,6 +7,7 @@
 
 #include "app/pantallas.h"
 #include "bench/diario_sintetico.h"
+#include "bench/tocar.h"
 #include "diario/peso.h"
 #include "diario/registro_peso.h"
 #include "programas/prueba/arnes.h"
@@ -19,7 +20,7 @@ const salud::fecha_hora ultimo_dia{salud::bench::ultimo_dia_sintetico, 10, 0, 0}
 struct diario_con_pesadas {
     diario_con_pesadas() : h(ultimo_dia) {
         h.datos().escribir(salud::bench::diario_con_pesadas_de(veinte_anos));
-        h.tocar("entrar");
+        salud::bench::tocar(h, "entrar");
     }
     salud::prueba::arnes h;
 };

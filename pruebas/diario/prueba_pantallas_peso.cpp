@@ -23,7 +23,7 @@ namespace {
 const fecha hoy{2026, 12, 23};
 
 void escribir_en(arnes& h, const char* campo, std::string_view texto) {
-    h.tocar(campo);
+    ASSERT_TRUE(h.tocar(campo));
     for (int i = 0; i < 12; ++i) h.retroceso();
     h.escribir(texto);
 }
@@ -59,7 +59,7 @@ TEST(PantallaPeso, AnotaConComaSustituyeLaDelDiaYNoGuardaLoQueNoEsUnPeso) {
     arnes h;
     h.llegar("rm_peso");
     escribir_en(h, "campo_peso", "72,4");
-    h.tocar("bot_anotar_peso");
+    ASSERT_TRUE(h.tocar("bot_anotar_peso"));
     h.fotograma();
     EXPECT_NE(h.base_ini().value_or("").find("[2026-12-23]\npeso=72.4\n"), std::string::npos)
         << h.base_ini().value_or("");
@@ -75,13 +75,13 @@ TEST(PantallaPeso, AnotaConComaSustituyeLaDelDiaYNoGuardaLoQueNoEsUnPeso) {
     for (const char* malo : {"mucho", "500", "7,2,4", ""}) {
         SCOPED_TRACE(malo);
         escribir_en(h, "campo_peso", malo);
-        h.tocar("bot_anotar_peso");
+        ASSERT_TRUE(h.tocar("bot_anotar_peso"));
         h.fotograma();
         EXPECT_EQ(h.base_ini().value_or(""), bytes);
         EXPECT_NE(todo_el_texto(h).find("Escribe tu peso en kg"), std::string::npos);
     }
     // Al volver, el campo enseña la pesada de hoy, con coma.
-    h.tocar("volver_peso");
+    ASSERT_TRUE(h.tocar("volver_peso"));
     h.llegar("rm_peso");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("71,9"));
@@ -107,7 +107,7 @@ TEST(PantallaPeso, CambioSemanalFechaPrevistaYGraficaDeCadaPeriodo) {
     using namespace salud::disposicion_peso;
     for (const auto& [periodo, puntos] : {std::pair{30, 10u}, {90, 30u}, {365, 40u}}) {
         SCOPED_TRACE(periodo);
-        h.tocar("periodo_" + std::to_string(periodo));
+        ASSERT_TRUE(h.tocar("periodo_" + std::to_string(periodo)));
         EXPECT_EQ(c->periodo, periodo);
         EXPECT_EQ(c->grafica.puntos.size(), puntos);
         // Hoy, en el borde derecho; la tendencia, un punto por día desde la primera pesada.
@@ -126,7 +126,7 @@ TEST(PantallaPeso, CambioSemanalFechaPrevistaYGraficaDeCadaPeriodo) {
     // Con la meta por encima y el peso bajando, no se llega.
     p.peso_objetivo = 85;
     ASSERT_TRUE(salud::guardar_perfil(h.a().diario(), p));
-    h.tocar("volver_peso");
+    ASSERT_TRUE(h.tocar("volver_peso"));
     h.llegar("rm_peso");
     h.fotograma();
     EXPECT_NE(todo_el_texto(h).find("Meta 85,0 kg: a este ritmo no se llega"), std::string::npos);
@@ -138,13 +138,13 @@ TEST(PantallaPerfil, SeGuardaAlMomentoYDiceElObjetivoOPorQueNo) {
     h.fotograma();
     EXPECT_NE(todo_el_texto(h).find("Pon tu sexo, nacimiento, altura y actividad."),
               std::string::npos);
-    h.tocar("opcion_mujer");
+    ASSERT_TRUE(h.tocar("opcion_mujer"));
     escribir_en(h, "campo_nacimiento", "14/5/1988");
     h.intro();
-    h.tocar("altura_mas");  // sin dato, empieza en 165: 166
-    h.tocar("altura_menos");
-    h.tocar("actividad_mas");  // sin dato: 2, «Ligera»
-    h.tocar("opcion_Perder");
+    ASSERT_TRUE(h.tocar("altura_mas"));  // sin dato, empieza en 165: 166
+    ASSERT_TRUE(h.tocar("altura_menos"));
+    ASSERT_TRUE(h.tocar("actividad_mas"));  // sin dato: 2, «Ligera»
+    ASSERT_TRUE(h.tocar("opcion_Perder"));
     h.fotograma();
     EXPECT_EQ(salud::leer_perfil(h.a().diario()), mujer_de_38());
     EXPECT_TRUE(h.dibujo_texto("1988-05-14"));
@@ -156,8 +156,8 @@ TEST(PantallaPerfil, SeGuardaAlMomentoYDiceElObjetivoOPorQueNo) {
     // Con 70 kg: basal 1.380,25, por 1,375 y menos 550 da 1.350, por debajo del basal; el
     // objetivo se queda en el basal redondeado hacia arriba, y lo dice.
     ASSERT_TRUE(salud::anotar_peso(h.a().diario(), hoy, 70));
-    h.tocar("altura_mas");
-    h.tocar("altura_menos");
+    ASSERT_TRUE(h.tocar("altura_mas"));
+    ASSERT_TRUE(h.tocar("altura_menos"));
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("1390"));
     EXPECT_NE(todo_el_texto(h).find("Es el mínimo"), std::string::npos);
@@ -168,7 +168,7 @@ TEST(PantallaPerfil, SeGuardaAlMomentoYDiceElObjetivoOPorQueNo) {
     const auto* interruptor = h.describir().buscar("Embarazo o lactancia", salud::rol::interruptor);
     ASSERT_NE(interruptor, nullptr);
     EXPECT_EQ(interruptor->estado, "desactivado");
-    h.tocar("opcion_embarazo");
+    ASSERT_TRUE(h.tocar("opcion_embarazo"));
     EXPECT_EQ(h.describir().buscar("Embarazo o lactancia", salud::rol::interruptor)->estado,
               "activado");
     h.fotograma();
@@ -181,7 +181,7 @@ TEST(PantallaPerfil, SeGuardaAlMomentoYDiceElObjetivoOPorQueNo) {
     EXPECT_TRUE(h.dibujo_texto("1900"));  // mantener: 1.897,8 redondeado
 
     // Un hombre no tiene esa opción: se borra y la opción no se ve.
-    h.tocar("opcion_hombre");
+    ASSERT_TRUE(h.tocar("opcion_hombre"));
     h.fotograma();
     EXPECT_FALSE(salud::leer_perfil(h.a().diario()).embarazo_lactancia);
     EXPECT_FALSE(h.control_llamado("opcion_embarazo")->visible);
@@ -230,7 +230,7 @@ TEST(PantallaPerfil, UsarEstaEstimacionHaceQueElObjetivoSigaAlGastoDelDiario) {
     auto* b = dynamic_cast<salud::boton*>(h.control_llamado("bot_usar_estimacion"));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->etiqueta, "Usar esta estimación");
-    h.tocar("bot_usar_estimacion");
+    ASSERT_TRUE(h.tocar("bot_usar_estimacion"));
     h.fotograma();
     EXPECT_TRUE(salud::leer_perfil(h.a().diario()).usar_estimacion);
     EXPECT_EQ(b->etiqueta, "Usar la fórmula");
@@ -241,13 +241,13 @@ TEST(PantallaPerfil, UsarEstaEstimacionHaceQueElObjetivoSigaAlGastoDelDiario) {
     // Sin datos bastantes, el objetivo vuelve a la fórmula y el botón sigue para dejarla.
     h.datos().escribir(bytes.substr(0, bytes.find("[", 1)) +
                        "usar_estimacion=1\n[2026-12-23]\npeso=70\n");
-    h.tocar("volver_perfil");
+    ASSERT_TRUE(h.tocar("volver_perfil"));
     h.llegar("rm_perfil");
     h.fotograma();
     EXPECT_NE(todo_el_texto(h).find("Mientras no haya estimación, el objetivo sale de la fórmula."),
               std::string::npos);
     EXPECT_TRUE(h.dibujo_texto("1390"));
-    h.tocar("bot_usar_estimacion");
+    ASSERT_TRUE(h.tocar("bot_usar_estimacion"));
     EXPECT_FALSE(salud::leer_perfil(h.a().diario()).usar_estimacion);
 }
 
@@ -304,8 +304,8 @@ TEST(ObjetivoEnElDiario, ElPerfilYElPesoEstanADosToquesDeLaPortada) {
     for (const char* boton : {"bot_mi_perfil", "bot_mi_peso"}) {
         arnes h;
         h.llegar("rm_portada");
-        h.tocar("bot_gestionar_calorias");
-        h.tocar(boton);
+        ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+        ASSERT_TRUE(h.tocar(boton));
         EXPECT_EQ(h.pantalla(), std::string(boton) == "bot_mi_perfil" ? "rm_perfil" : "rm_peso");
     }
 }
