@@ -339,13 +339,15 @@ void examen_a_trozos::leer(std::string_view trozo) {
 void examen_a_trozos::linea(std::string_view l) {
     if (primera_ && l.starts_with(marca_utf8)) l.remove_prefix(marca_utf8.size());
     primera_ = false;
-    // Solo importan las cabeceras de sección y el "menu" de un día; el resto de líneas
-    // (casi todas en una copia grande) se salta sin leerla, salvo hasta ver la primera útil.
+    // Solo importan las cabeceras de sección y el "menu" y el "peso" de un día; el resto de
+    // líneas (casi todas en una copia grande) se salta sin leerla, salvo hasta ver la
+    // primera útil.
     std::size_t i = 0;
     while (i < l.size() && (l[i] == ' ' || l[i] == '\t')) ++i;
     const std::string_view resto = l.substr(i);
     if (!primera_util_.empty() && !resto.starts_with('[') &&
-        !(dia_ && !menu_visto_ && resto.starts_with(clave_menu_diario)))
+        !(dia_ && !menu_visto_ && resto.starts_with(clave_menu_diario)) &&
+        !(dia_ && !peso_visto_ && resto.starts_with("peso")))
         return;
     const linea_leida leida = leer_linea_ini(l);
     if (leida.que != linea_leida::clase::adorno && primera_util_.empty())
