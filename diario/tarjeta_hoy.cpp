@@ -33,12 +33,17 @@ void tarjeta_hoy::dibujar(app& a, lienzo& l) {
     l.texto("fnt_menu_cat", titulo, x, y1 + 30, alineacion_h::izquierda, alineacion_v::centro,
             paleta::texto);
     if (!objetivo) {
+        // Con el texto grande, el párrafo crece solo lo que cabe sobre los botones.
+        l.topar_escala(1.25);
         dibujar_partido(l, "fnt_descripcion",
                         "Pon tu perfil y tu peso para tener un objetivo de calorías al día.", x,
                         y1 + 56, ancho, 26, alineacion_h::izquierda, paleta::texto);
+        l.limitar();
         return;
     }
     l.marcar(marca::grupo, descripcion_objetivo(consumido, *objetivo));
+    // Con el texto grande, cada línea crece hasta el ancho de la tarjeta.
+    l.limitar(x, x2 - margen);
     l.texto("fnt_letras", texto_numero(consumido) + " de " + texto_numero(*objetivo) + " kcal", x,
             y1 + 72, alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
     dibujar_barra_objetivo(l, x, y1 + 100, x2 - margen, y1 + 112, consumido, *objetivo,
@@ -46,7 +51,8 @@ void tarjeta_hoy::dibujar(app& a, lienzo& l) {
     const bool pasado = consumido > *objetivo;
     l.texto("fnt_menu_cat", texto_quedan(consumido, *objetivo), x, y1 + 140,
             alineacion_h::izquierda, alineacion_v::centro,
-            pasado ? paleta::naranja : paleta::acento_oscuro);
+            pasado ? paleta::naranja_texto : paleta::acento_oscuro);
+    l.limitar();
     l.marcar(marca::cierre);
 }
 
