@@ -109,6 +109,8 @@ class app final : public motor {
     bool tomar_teclado(const control* campo) override { return teclado_.tomar_teclado(campo); }
     void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
     bool tapado(double x, double y) const override;
+    // El control que recibiría un toque en ese punto: el de encima (app/encima.cpp).
+    control* control_en(double x, double y) const { return encima(x, y); }
     // Sin descripción nadie escucha: el anuncio se pierde.
     void anunciar(std::string_view texto) override {
         if (descriptor_) descriptor_->anunciar(texto);

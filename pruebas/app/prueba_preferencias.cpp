@@ -63,11 +63,11 @@ TEST(Preferencias, AaRecorreLosCuatroTamanosYLaSesionSiguienteEmpiezaConElElegid
 
 TEST(Preferencias, ElMenuPrincipalCambiaAmbosLoAnunciaYLoGuardaEnLasNotas) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.describir();
     const std::string tamanos[] = {"125 %", "150 %", "200 %", "100 %"};
     for (const std::string& t : tamanos) {
-        h.tocar("bot_texto_grande");
+        ASSERT_TRUE(h.tocar("bot_texto_grande"));
         h.fotograma();
         EXPECT_EQ(h.a().descripcion()->anuncio, "Tamaño del texto: " + t);
         EXPECT_NE(h.a().descripcion()->buscar("Tamaño del texto: " + t, rol::boton), nullptr);
@@ -76,7 +76,7 @@ TEST(Preferencias, ElMenuPrincipalCambiaAmbosLoAnunciaYLoGuardaEnLasNotas) {
     const nodo_semantico* s = h.a().descripcion()->buscar("Sin parpadeos", rol::interruptor);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->estado, "desactivado");
-    h.tocar("sin_parpadeos");
+    ASSERT_TRUE(h.tocar("sin_parpadeos"));
     h.fotograma();
     EXPECT_EQ(h.a().descripcion()->anuncio, "Sin parpadeos: activado");
     EXPECT_EQ(h.a().descripcion()->buscar("Sin parpadeos", rol::interruptor)->estado, "activado");
@@ -92,16 +92,16 @@ TEST(Preferencias, SinParpadeosParaElAvisoElInterruptorYElCursor) {
         configuracion c;
         c.movimiento_reducido = sistema;
         arnes h({{2026, 12, 23}, 10, 0, 0}, c);
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         EXPECT_EQ(h.a().movimiento_reducido(), sistema);
-        h.tocar("sin_parpadeos");
+        ASSERT_TRUE(h.tocar("sin_parpadeos"));
         const bool quieto = !sistema;
         ASSERT_EQ(h.a().movimiento_reducido(), quieto);
-        h.tocar("bot_gestionar_calorias");
+        ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
         const control* aviso = h.control_llamado("alerta");
         ASSERT_NE(aviso, nullptr);
         EXPECT_EQ(aviso->velocidad == 0, quieto);
-        h.tocar("bot_estadisticas");
+        ASSERT_TRUE(h.tocar("bot_estadisticas"));
         std::set<int> vistos;
         for (int i = 0; i < 40; ++i) {
             h.fotograma();
@@ -112,7 +112,7 @@ TEST(Preferencias, SinParpadeosParaElAvisoElInterruptorYElCursor) {
         h.a().ir_a("rm_portada");
         h.fotograma();
         h.llegar("rm_anadir_calorias");
-        h.tocar("campo_kcal");
+        ASSERT_TRUE(h.tocar("campo_kcal"));
         std::set<bool> cursor;
         for (int i = 0; i < 40; ++i) {
             h.fotograma();
