@@ -34,6 +34,7 @@
 #include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
+#include "ui/lienzo_escalado.h"
 #include "ui/motor.h"
 #include "ui/semantica.h"
 
@@ -210,6 +211,7 @@ class app final : public motor {
     // El control en su paso o en su dibujo, para saber qué hay encima de él (tapado).
     const control* en_marcha_ = nullptr;
     preferencias prefs_{s_.copias, c_.movimiento_reducido};
+    textos_previos textos_;  // para que un texto que crece no pise a otro (lienzo_escalado)
 };
 
 }  // namespace salud

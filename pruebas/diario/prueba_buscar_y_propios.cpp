@@ -17,6 +17,7 @@
 #include "diario/pantalla_anadir_calorias.h"
 #include "diario/pantalla_nuevo_plato.h"
 #include "diario/platos.h"
+#include "diario/platos_propios.h"
 #include "plataforma/cadenas.h"
 #include "programas/prueba/arnes.h"
 #include "ui/campo_texto.h"
@@ -439,6 +440,20 @@ TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
         h.a().diario().anadir_plato(h.g().seleccionada(), 5);
         EXPECT_TRUE(h.a().diario().guardado());
         EXPECT_FALSE(h.a().diario().aviso().hay());
+    }
+}
+
+// Lo que se lee como cero es un cero, se escriba como se escriba; lo que no es un número, no.
+TEST(PlatosPropios, UnCeroEscritoDeOtroModoNoEsUnValorQueNoVale) {
+    const std::pair<const char*, bool> casos[] = {
+        {"0", true},    {"0,0", true},  {"-0", true}, {"0x0", true}, {" 0.00 ", true},
+        {"0x10", true}, {"nan", false}, {"x", false}, {"0x", false}, {"-", false},
+    };
+    for (const auto& [valor, vale] : casos) {
+        SCOPED_TRACE(valor);
+        const auto doc = salud::documento_ini::leer(
+            std::string("[plato-propio-1]\nnombre=Caldo\ncalorias=10\ngrasas=") + valor + "\n");
+        EXPECT_EQ(salud::propios::leer(*doc.seccion("plato-propio-1"), 1).problema.empty(), vale);
     }
 }
 

@@ -300,4 +300,39 @@ TEST(copiar_dia, repetir_ayer_y_un_guardado_que_falla_se_dice_y_no_cambia_nada) 
     EXPECT_EQ(h.a().diario().leer_menu_dia(ayer), std::vector<int>{merluza});
 }
 
+// Se copia lo que el otro día tiene al tocar «Copiar»: si otra pestaña le añadió algo,
+// se copia también y es un éxito; si lo vació, no se vuelve al menú como si se copiara.
+TEST(copiar_dia, lo_que_el_origen_tiene_al_tocar_y_nunca_un_exito_sin_copiar_nada) {
+    for (const bool vaciado : {false, true}) {
+        SCOPED_TRACE(vaciado ? "vaciado por fuera" : "con una entrada más");
+        auto memoria = std::make_unique<salud::prueba::almacen_memoria>();
+        auto* m = memoria.get();
+        arnes h({{2026, 12, 23}, 10, 0, 0}, {}, std::move(memoria));
+        h.llegar("rm_portada");
+        h.a().diario().anadir_plato(ayer, merluza);
+        h.llegar("rm_mi_menu");
+        h.tocar("bot_repetir_ayer");
+        ASSERT_EQ(h.pantalla(), "rm_copiar_dia");
+        h.fotograma();
+        const std::string antes = *m->contenido;
+        const std::string dia = "[2026-12-22]\nmenu=183,\ncalorias=150\n";
+        ASSERT_NE(antes.find(dia), std::string::npos) << antes;
+        m->contenido = antes.substr(0, antes.find(dia)) +
+                       (vaciado ? "[2026-12-22]\nmenu=\ncalorias=0\n"
+                                : "[2026-12-22]\nmenu=183,25,\ncalorias=236\n") +
+                       antes.substr(antes.find(dia) + dia.size());
+        ++m->generacion;
+        h.tocar("bot_copiar_dia");
+        h.fotograma();
+        if (vaciado) {
+            EXPECT_EQ(h.pantalla(), "rm_copiar_dia");
+            EXPECT_TRUE(h.dibujo_texto("El 22 de diciembre de 2026 ya no tiene nada que copiar."));
+            EXPECT_TRUE(h.a().diario().leer_entradas_dia(hoy).empty());
+        } else {
+            EXPECT_EQ(h.pantalla(), "rm_mi_menu");
+            EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), (std::vector<int>{merluza, 25}));
+        }
+    }
+}
+
 }  // namespace
