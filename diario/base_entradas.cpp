@@ -201,7 +201,7 @@ const base_entradas::estado& base_entradas::al_dia() {
     estado& e = *estado_;
     if (auto tardio = datos_.fallo_tardio()) {
         e.guardado = false;
-        e.aviso_guardado = {std::string(no_guardado_titulo), std::move(*tardio)};
+        e.aviso_guardado = {std::string(no_guardado_titulo), y_que_hacer(*tardio)};
         e.vigente = false;
     }
     const identidad_archivo id = datos_.identidad();
