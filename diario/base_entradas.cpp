@@ -109,6 +109,17 @@ constexpr std::string_view no_guardado_titulo = "No se ha podido guardar el diar
 constexpr std::string_view no_leido_titulo = "No se ha podido leer el diario";
 constexpr std::string_view advertencia_titulo = "El diario puede perderse";
 constexpr std::string_view no_anadido_titulo = "No se ha añadido";
+// Lo que puede hacer quien lee la banda: sin ello, un fallo solo asusta.
+// La banda tiene dos líneas: la frase entera cabe en unos 145 caracteres.
+constexpr std::string_view tras_no_guardar =
+    "; vuelve a intentarlo y, si sigue, guarda una copia del diario";
+constexpr std::string_view tras_no_leer =
+    "; no se escribe encima: cierra y vuelve a abrir la aplicación, o recupera una copia";
+
+std::string y_que_hacer(const std::string& motivo) {
+    return (motivo.empty() ? std::string("el diario no ha podido escribirse") : motivo) +
+           std::string(tras_no_guardar);
+}
 constexpr std::string_view lleno_titulo = "El diario está lleno";
 
 }  // namespace
@@ -236,16 +247,14 @@ bool base_entradas::guardar() {
     e.vigente = false;
     e.propios.reset();
     e.normales.clear();
-    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
-    // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero.
+    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + std::string(tras_no_leer));
+    // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero. La
+    // frase cabe en las dos líneas de la banda.
     std::string texto = e.doc.texto();
     if (texto.size() > datos_.tamano_maximo())
         return no_guardado(
-            "Con este cambio el diario pasaría de los " +
-                std::to_string(datos_.tamano_maximo() >> 20) +
-                " MiB que se pueden leer, así que no se ha guardado. Guarda una copia en «Copia "
-                "de seguridad» y empieza un diario nuevo: mueve base.ini a otra carpeta y "
-                "la copia conserva todo lo de ahora.",
+            "Con este cambio el diario pasaría del tamaño que se puede leer, así que no se ha "
+            "guardado. Guarda una copia y empieza un diario nuevo.",
             lleno_titulo);
     // Nada ilegible se pierde sin una copia guardada antes.
     const auto huella = [](const std::string& b) {
@@ -257,7 +266,7 @@ bool base_entradas::guardar() {
             const std::string m = datos_.motivo();
             return no_guardado(
                 "no se ha podido apartar una copia de las líneas que no se entienden" +
-                (m.empty() ? std::string() : " (" + m + ")"));
+                (m.empty() ? std::string() : " (" + m + ")") + std::string(tras_no_guardar));
         }
         e.apartadas.push_back(huella(*e.original_ilegible));
     }
@@ -267,7 +276,7 @@ bool base_entradas::guardar() {
     }
     if (!datos_.escribir(texto)) {
         const std::string m = datos_.motivo();
-        return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
+        return no_guardado(y_que_hacer(m));
     }
     e.original_ilegible.reset();
     e.identidad = datos_.identidad();
@@ -286,7 +295,8 @@ const aviso_diario& base_entradas::aviso() const {
     if (e.aviso_guardado.hay()) {
         e.aviso_mostrado = e.aviso_guardado;
     } else if (!e.se_puede_escribir) {
-        e.aviso_mostrado = {std::string(no_leido_titulo), e.motivo_lectura};
+        e.aviso_mostrado = {std::string(no_leido_titulo),
+                            e.motivo_lectura + std::string(tras_no_leer)};
     } else if (const std::string a = datos_.advertencia(); !a.empty()) {
         e.aviso_mostrado = {std::string(advertencia_titulo), a, false};
     } else {
@@ -397,7 +407,7 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
 double base_entradas::anadir_campo(fecha f, const std::string& campo, double kcal) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(f);
     }
     const std::string nombre = ini_fecha(f);
@@ -425,7 +435,7 @@ double base_entradas::quitar_plato(fecha f, int plato) {
 double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(f);
     }
     const std::string nombre = ini_fecha(f);
@@ -470,7 +480,7 @@ int base_entradas::crear_plato_propio(plato_propio p) {
         return no_guardado(m, no_anadido_titulo), 0;
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return 0;
     }
     al_dia();
@@ -482,14 +492,14 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
     if (const std::string m = problema_de_plato_propio(p); !m.empty())
         return no_guardado(m, no_anadido_titulo);
     const cerrojo_almacen bloqueo(datos_);
-    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
+    if (!bloqueo.tomado()) return no_guardado(y_que_hacer(datos_.motivo()));
     al_dia();
     return propios::cambiar(estado_->doc, p) && guardar();
 }
 
 bool base_entradas::borrar_plato_propio(int numero) {
     const cerrojo_almacen bloqueo(datos_);
-    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
+    if (!bloqueo.tomado()) return no_guardado(y_que_hacer(datos_.motivo()));
     al_dia();
     return propios::borrar(estado_->doc, numero) && guardar();
 }

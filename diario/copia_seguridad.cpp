@@ -26,8 +26,10 @@ constexpr std::array<std::string_view, 12> meses{"enero",      "febrero", "marzo
 std::string_view tipo_por_firma(std::string_view b) {
     if (b.starts_with("\x89PNG") || b.starts_with("\xFF\xD8\xFF") || b.starts_with("GIF8") ||
         (b.size() >= 12 && b.starts_with("RIFF") && b.substr(8, 4) == "WEBP"))
-        return "Es una imagen, no una copia del diario.";
-    if (b.starts_with("%PDF")) return "Es un documento PDF, no una copia del diario.";
+        return "Es una imagen, no una copia del diario. Elige un archivo «diario-salud-….ini».";
+    if (b.starts_with("%PDF"))
+        return "Es un documento PDF, no una copia del diario. Elige un archivo "
+               "«diario-salud-….ini».";
     if (b.starts_with("PK\x03\x04"))
         return "Es un archivo comprimido: descomprímelo y elige el archivo .ini que lleva dentro.";
     return {};
@@ -110,8 +112,10 @@ std::string motivo_sin_dias(std::string_view b) {
         return "Es la tabla del diario (CSV): sirve para una hoja de cálculo, pero no se "
                "puede recuperar. Elige el archivo .ini.";
     if (primera.find(',') != std::string_view::npos || primera.find(';') != std::string_view::npos)
-        return "Parece una tabla (CSV), no una copia del diario.";
-    return "No es una copia del diario: no tiene ningún día.";
+        return "Parece una tabla (CSV), no una copia del diario. Elige un archivo "
+               "«diario-salud-….ini».";
+    return "No es una copia del diario: no tiene ningún día. Elige un archivo "
+           "«diario-salud-….ini».";
 }
 
 }  // namespace
@@ -197,12 +201,14 @@ std::string problema_del_dia(const seccion_ini& s, bool es_la_ultima, bool acaba
 
 examen_copia examinar(std::string_view bytes) {
     examen_copia e;
-    if (bytes.empty()) return rechazo("El archivo está vacío: no es una copia del diario.");
+    if (bytes.empty())
+        return rechazo("El archivo está vacío: no es una copia del diario. Elige otro.");
     if (bytes.size() > tamano_maximo_copia)
-        return rechazo("El archivo es demasiado grande para ser una copia del diario.");
+        return rechazo("El archivo es demasiado grande para ser una copia del diario. Elige otro.");
     if (const auto t = tipo_por_firma(bytes); !t.empty()) return rechazo(std::string(t));
     if (es_binario(bytes))
-        return rechazo("No es un archivo de texto, así que no puede ser una copia del diario.");
+        return rechazo(
+            "No es un archivo de texto, así que no puede ser una copia del diario. Elige otro.");
     const documento_ini doc = documento_ini::leer(bytes);
     // Lo que esta versión no usa se cuenta y se conserva: una clave o una sección que no
     // conoce, una fecha escrita de otro modo, una sección repetida (vale la primera).
@@ -357,12 +363,16 @@ examen_copia examen_a_trozos::fin() {
         if (fallo_) throw std::runtime_error("lectura");
         if (!pendiente_.empty() && !linea_larga_) linea(pendiente_);
         pendiente_.clear();
-        if (tamano_ == 0) return rechazo("El archivo está vacío: no es una copia del diario.");
+        if (tamano_ == 0)
+            return rechazo("El archivo está vacío: no es una copia del diario. Elige otro.");
         if (tamano_ > tamano_maximo_copia)
-            return rechazo("El archivo es demasiado grande para ser una copia del diario.");
+            return rechazo(
+                "El archivo es demasiado grande para ser una copia del diario. Elige otro.");
         if (const auto t = tipo_por_firma(inicio_); !t.empty()) return rechazo(std::string(t));
         if (nulo_ || control_ * 100 > tamano_)
-            return rechazo("No es un archivo de texto, así que no puede ser una copia del diario.");
+            return rechazo(
+                "No es un archivo de texto, así que no puede ser una copia del diario. Elige "
+                "otro.");
         if (!con_dias_) return rechazo(motivo_sin_dias(primera_util_));
         examen_copia e;
         e.es_diario = true;

@@ -325,7 +325,8 @@ TEST(Anuncios, LaBandaDeErrorSeAnunciaAlAparecerYUnaVez) {
     h.fotograma();
     const vista_semantica& v = h.describir();
     EXPECT_GT(v.numero_anuncio, antes);
-    EXPECT_NE(v.anuncio.find("No se ha podido guardar el diario. El disco está lleno."),
+    EXPECT_NE(v.anuncio.find("No se ha podido guardar el diario. El disco está lleno; vuelve a "
+                             "intentarlo y, si sigue, guarda una copia del diario."),
               std::string::npos)
         << v.anuncio;
     const nodo_semantico* banda = nullptr;
@@ -348,7 +349,9 @@ TEST(Test, LaPreguntaYElResultadoSonUnParrafoCadaUno) {
     const std::string resultado =
         texto_cumple(h.g().respuesta_si) + " " + std::string(linea_resultado(h.g().respuesta_si));
     EXPECT_TRUE(fin.buscar(resultado, rol::texto)) << resultado;
-    EXPECT_EQ(fin.anuncio, "Test completado. " + resultado);
+    const std::string consejo(consejo_resultado(h.g().respuesta_si));
+    EXPECT_TRUE(fin.buscar(consejo, rol::texto)) << "el consejo, en otro párrafo";
+    EXPECT_EQ(fin.anuncio, "Test completado. " + resultado + ". " + consejo);
 }
 
 // La gráfica en palabras: un elemento por día con platos, con sus calorías; los números

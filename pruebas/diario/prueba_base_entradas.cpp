@@ -370,6 +370,9 @@ TEST(DiarioFallos, UnCambioQueLlevariaElDiarioPorEncimaDeSuLimiteNoSeEscribeYDic
 }
 
 TEST(DiarioFallos, LoQueNoSeGuardaSeAvisaHastaQueSeGuardaYSiempreConCerrojo) {
+    // El motivo del almacén y lo que se puede hacer.
+    const std::string lleno =
+        "el disco está lleno; vuelve a intentarlo y, si sigue, guarda una copia del diario";
     salud::prueba::almacen_memoria m;
     base_entradas diario(m);
     EXPECT_FALSE(diario.aviso().hay());
@@ -380,8 +383,8 @@ TEST(DiarioFallos, LoQueNoSeGuardaSeAvisaHastaQueSeGuardaYSiempreConCerrojo) {
         bool salud::prueba::almacen_memoria::*fallo;
         std::string motivo;
     } casos[] = {
-        {"escritura", &salud::prueba::almacen_memoria::falla_escritura, "el disco está lleno"},
-        {"cerrojo", &salud::prueba::almacen_memoria::falla_cerrojo, "el disco está lleno"},
+        {"escritura", &salud::prueba::almacen_memoria::falla_escritura, lleno},
+        {"cerrojo", &salud::prueba::almacen_memoria::falla_cerrojo, lleno},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -168,7 +168,14 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1")) << "la cuenta no sube";
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
-    EXPECT_TRUE(h->dibujo_texto("La carpeta del diario es de solo lectura."));
+    // El motivo y lo que se puede hacer, entero en las dos líneas de la banda.
+    std::string motivo;
+    for (const trazo& t : h->dibujado())
+        if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_menu" && t.y >= 546)
+            motivo += (motivo.empty() ? "" : " ") + t.texto;
+    EXPECT_EQ(motivo,
+              "La carpeta del diario es de solo lectura; vuelve a intentarlo y, si sigue, guarda "
+              "una copia del diario.");
     EXPECT_TRUE(banda_de_aviso(*h));
     EXPECT_EQ(texto_en_fuente(*h, "fnt_naranja_big")->texto, std::to_string(int(kcal[184])));
     EXPECT_EQ(m->contenido, guardado);

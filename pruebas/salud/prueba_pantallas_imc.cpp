@@ -89,6 +89,19 @@ TEST(CalculadoraImc, ResultadoConSuTextoExacto) {
             EXPECT_GT(t->y, y_anterior);
             y_anterior = t->y;
         }
+        // Debajo, el consejo: a quién no sirve el IMC y a quién preguntar, en un párrafo.
+        const auto& d = h.describir();
+        const auto* consejo = d.buscar(
+            "El IMC es orientativo en adultos; no sirve en el embarazo, en niños ni en "
+            "deportistas. Si está fuera de 18,5–24,9, coméntelo con su médico o farmacéutico.",
+            salud::rol::texto);
+        EXPECT_NE(consejo, nullptr);
+        const auto* ultima = h.trazo_de_texto(leyenda[3]);
+        for (const auto& t : h.dibujado()) {
+            if (t.texto.starts_with("El IMC es orientativo")) {
+                EXPECT_GT(t.y, ultima->y);
+            }
+        }
     }
 }
 
