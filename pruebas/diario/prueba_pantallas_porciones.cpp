@@ -311,7 +311,7 @@ TEST(copiar_dia, lo_que_el_origen_tiene_al_tocar_y_nunca_un_exito_sin_copiar_nad
         h.llegar("rm_portada");
         h.a().diario().anadir_plato(ayer, merluza);
         h.llegar("rm_mi_menu");
-        h.tocar("bot_repetir_ayer");
+        ASSERT_TRUE(h.tocar("bot_repetir_ayer"));
         ASSERT_EQ(h.pantalla(), "rm_copiar_dia");
         h.fotograma();
         const std::string antes = *m->contenido;
@@ -322,7 +322,7 @@ TEST(copiar_dia, lo_que_el_origen_tiene_al_tocar_y_nunca_un_exito_sin_copiar_nad
                                 : "[2026-12-22]\nmenu=183,25,\ncalorias=236\n") +
                        antes.substr(antes.find(dia) + dia.size());
         ++m->generacion;
-        h.tocar("bot_copiar_dia");
+        ASSERT_TRUE(h.tocar("bot_copiar_dia"));
         h.fotograma();
         if (vaciado) {
             EXPECT_EQ(h.pantalla(), "rm_copiar_dia");
