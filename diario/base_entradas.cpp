@@ -160,21 +160,23 @@ std::string ini_fecha(fecha f) {
 }
 
 std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
-    // Sin reservar memoria: la lista de copias lo pregunta por cada sección de 64 MiB.
+    // Sin reservar memoria ni volver a escribir la fecha: la lista de copias lo pregunta por
+    // cada sección de copias de 64 MiB. Lo que ini_fecha escribe: cifras sin ceros delante.
     int v[3] = {};
     std::string_view resto = nombre;
     for (int i = 0; i < 3; ++i) {
         const std::size_t guion = i < 2 ? resto.find('-') : resto.size();
         if (guion == std::string_view::npos) return std::nullopt;
         const std::string_view p = resto.substr(0, guion);
-        const auto [fin, error] = std::from_chars(p.data(), p.data() + p.size(), v[i]);
-        if (p.empty() || error != std::errc{} || fin != p.data() + p.size()) return std::nullopt;
+        if (p.empty() || p.size() > 9 || (p.size() > 1 && p.front() == '0')) return std::nullopt;
+        for (const char c : p) {
+            if (c < '0' || c > '9') return std::nullopt;
+            v[i] = v[i] * 10 + (c - '0');
+        }
         resto.remove_prefix(std::min(resto.size(), guion + 1));
     }
     if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
-    const fecha f{v[0], v[1], v[2]};
-    if (ini_fecha(f) != nombre) return std::nullopt;
-    return f;
+    return fecha{v[0], v[1], v[2]};
 }
 
 bool pertenece_al_diario(std::string_view seccion, std::string_view clave) {
@@ -199,7 +201,7 @@ const base_entradas::estado& base_entradas::al_dia() {
     estado& e = *estado_;
     if (auto tardio = datos_.fallo_tardio()) {
         e.guardado = false;
-        e.aviso_guardado = {std::string(no_guardado_titulo), std::move(*tardio)};
+        e.aviso_guardado = {std::string(no_guardado_titulo), y_que_hacer(*tardio)};
         e.vigente = false;
     }
     const identidad_archivo id = datos_.identidad();

@@ -11,23 +11,13 @@
 #include <system_error>
 #include <utility>
 
+#include "programas/escribir_todo.h"
+
 namespace salud {
 
 namespace {
 
 constexpr std::string_view sufijo_temporal = ".tmp-";
-
-bool escribir_todo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 std::string tipo_de(mode_t modo) {
     if (S_ISDIR(modo)) return "es una carpeta";

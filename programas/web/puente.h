@@ -35,7 +35,8 @@ int js_imagenes_pendientes();
 
 // Entrada: el siguiente suceso_* (suceso_ninguno si no queda), con sus dos números en xy.
 int js_tomar_suceso(double* xy);
-// Lo escrito del último suceso_texto tomado.
+// El texto del último suceso tomado: la clave del nodo del espejo (suceso_activar,
+// suceso_enfocar), con el valor del campo detrás (suceso_escribir).
 char* js_texto_suceso();
 // Los campos de texto del fotograma, en JSON, para que la página enfoque su <input>.
 void js_campos_texto(const char* json, int largo);

@@ -17,7 +17,7 @@ void en_calculadora(arnes& h) {
 }
 
 void tocar_veces(arnes& h, const char* control, int veces) {
-    for (int i = 0; i < veces; ++i) h.tocar(control);
+    for (int i = 0; i < veces; ++i) ASSERT_TRUE(h.tocar(control));
 }
 
 // Lleva los pasos de 160 y 60 a la altura y el peso pedidos.
@@ -56,7 +56,7 @@ TEST(CalculadoraImc, ResultadoConSuTextoExacto) {
             ASSERT_NE(t, nullptr) << v;
             EXPECT_EQ(t->nombre, "fnt_naranja_big");
         }
-        h.tocar("bot_ver_resultado");
+        ASSERT_TRUE(h.tocar("bot_ver_resultado"));
         ASSERT_EQ(h.pantalla(), "rm_imc_resultado");
         h.fotograma();
         const auto textos = h.textos();
@@ -108,7 +108,7 @@ TEST(CalculadoraImc, ResultadoConSuTextoExacto) {
 TEST(CalculadoraImc, ElIndiceSeCalculaUnaVezAlEntrar) {
     arnes h;
     en_calculadora(h);
-    h.tocar("bot_ver_resultado");
+    ASSERT_TRUE(h.tocar("bot_ver_resultado"));
     h.g().imc_peso = 120;  // cambiar el estado después no cambia lo que se ve
     h.fotogramas(3);
     EXPECT_TRUE(h.dibujo_texto("23.44"));
@@ -119,8 +119,8 @@ TEST(CalculadoraImc, VolverDelResultadoEnsenaOtraVez160y60) {
     arnes h;
     en_calculadora(h);
     poner(h, 175, 80);
-    h.tocar("bot_ver_resultado");
-    h.tocar("volver_imc");
+    ASSERT_TRUE(h.tocar("bot_ver_resultado"));
+    ASSERT_TRUE(h.tocar("volver_imc"));
     ASSERT_EQ(h.pantalla(), "rm_test_imc");
     h.fotograma();
     EXPECT_EQ(h.g().imc_altura, 160);
@@ -190,11 +190,13 @@ TEST(CalculadoraImc, CasaYVolverLlevanDondeDeben) {
         SCOPED_TRACE(std::string(c.control) + (c.en_resultado ? " en el resultado" : ""));
         arnes h;
         en_calculadora(h);
-        if (c.en_resultado) h.tocar("bot_ver_resultado");
+        if (c.en_resultado) {
+            ASSERT_TRUE(h.tocar("bot_ver_resultado"));
+        }
         // Solo la casa y volver: nada más de la barra del diario.
         EXPECT_EQ(h.control_llamado("bot_cesta"), nullptr);
         EXPECT_EQ(h.control_llamado("bot_calendario"), nullptr);
-        h.tocar(c.control);
+        ASSERT_TRUE(h.tocar(c.control));
         EXPECT_EQ(h.pantalla(), c.destino);
     }
 }
@@ -203,7 +205,9 @@ TEST(CalculadoraImc, LaTeclaAtrasNoHaceNada) {
     for (const char* pantalla : {"rm_test_imc", "rm_imc_resultado"}) {
         arnes h;
         en_calculadora(h);
-        if (std::string(pantalla) == "rm_imc_resultado") h.tocar("bot_ver_resultado");
+        if (std::string(pantalla) == "rm_imc_resultado") {
+            ASSERT_TRUE(h.tocar("bot_ver_resultado"));
+        }
         h.atras();
         h.fotograma();
         EXPECT_EQ(h.pantalla(), pantalla);

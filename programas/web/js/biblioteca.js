@@ -58,7 +58,7 @@ mergeInto(LibraryManager.library, {
     HEAPF64[(xy >> 3) + 1] = s.y;
     return s.tipo;
   },
-  // El texto del último suceso_texto tomado.
+  // El texto del último suceso tomado (lo escrito, o la clave del nodo del espejo).
   js_texto_suceso__deps: ['$salud_cadena'],
   js_texto_suceso: function () { return salud_cadena(Module.salud.puntero.texto()); },
   js_campos_texto: function (json, largo) { Module.salud.teclado.campos(UTF8ToString(json, largo)); },
