@@ -561,7 +561,7 @@ double base_entradas::cambiar_entrada(fecha f, std::string_view clave, const ent
     if (!releida || releida->tipo == tipo_entrada::rapida) return leer_calorias_dia(f);
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(f);
     }
     const std::string nombre = ini_fecha(f);
@@ -592,7 +592,7 @@ double base_entradas::copiar_dia(fecha origen, fecha destino) {
     if (origen == destino) return leer_calorias_dia(destino);
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(destino);
     }
     const documento_ini& leido = al_dia().doc;

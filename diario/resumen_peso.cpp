@@ -6,7 +6,9 @@
 #include "diario/almacen_bytes.h"
 #include "diario/base_entradas.h"
 #include "diario/perfil.h"
+#include "diario/porciones.h"
 #include "diario/registro_peso.h"
+#include "diario/resumen_dia.h"
 #include "plataforma/numero.h"
 
 namespace salud {
@@ -24,6 +26,10 @@ std::string kg(double v) {
 std::string kg_semana(double v) {
     return texto_peso_ini(std::round(v * 100) / 100);
 }
+// Gramos a una décima, sin ceros de más ("10.7", "39").
+std::string gramos(double v) {
+    return texto_corto(std::round(v * 10) / 10);
+}
 }  // namespace
 
 claves_resumen claves_del_resumen(base_entradas& diario, fecha dia) {
@@ -37,6 +43,14 @@ claves_resumen claves_del_resumen(base_entradas& diario, fecha dia) {
     }
     std::optional<double> ritmo;
     if (s.estimacion.kg_dia) ritmo = *s.estimacion.kg_dia * 7;
+    // Los de las entradas que los saben; si ninguna los sabe, no se sabe: "-", no 0 g.
+    const nutrientes_dia n = sumar_nutrientes(diario.leer_entradas_dia(dia));
+    std::optional<double> proteinas, grasas, carbohidratos;
+    if (n.entradas > n.sin_nutrientes) {
+        proteinas = n.proteinas;
+        grasas = n.grasas;
+        carbohidratos = n.carbohidratos;
+    }
     return {
         {"fecha", texto_fecha_iso(dia)},
         {"consumido", texto_numero(consumido)},
@@ -47,6 +61,9 @@ claves_resumen claves_del_resumen(base_entradas& diario, fecha dia) {
         {"ritmo_semanal", o_guion(ritmo, kg_semana)},
         {"gasto_formula", o_guion(formula, kcal)},
         {"gasto_estimado", o_guion(s.estimacion.kcal, kcal)},
+        {"proteinas", o_guion(proteinas, gramos)},
+        {"grasas", o_guion(grasas, gramos)},
+        {"carbohidratos", o_guion(carbohidratos, gramos)},
     };
 }
 

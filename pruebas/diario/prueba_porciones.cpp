@@ -470,6 +470,9 @@ TEST(CopiarDia, SiNoSePuedeGuardarNadaCambiaYQuedaElAviso) {
         EXPECT_DOUBLE_EQ(d.copiar_dia(ayer, dia), 86);
         EXPECT_FALSE(d.guardado());
         EXPECT_EQ(d.aviso().titulo, "No se ha podido guardar el diario");
+        EXPECT_TRUE(d.aviso().motivo.ends_with(
+            "vuelve a intentarlo y, si sigue, guarda una copia del diario"))
+            << d.aviso().motivo;
         EXPECT_EQ(*m.contenido, antes);
         EXPECT_EQ(d.leer_entradas_dia(dia), std::vector<entrada_menu>{del_catalogo(cerveza)});
     }

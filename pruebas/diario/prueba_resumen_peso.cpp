@@ -57,9 +57,9 @@ std::map<std::string, std::string> como_mapa(const std::string& texto) {
 
 TEST(Resumen, ClavesEnSuOrdenConPuntoDecimal) {
     const auto v = claves(salud::resumen_del_dia(cuatro_semanas(), hoy));
-    const std::vector<std::string> orden{"fecha",         "consumido",     "objetivo",
-                                         "quedan",        "peso",          "tendencia",
-                                         "ritmo_semanal", "gasto_formula", "gasto_estimado"};
+    const std::vector<std::string> orden{
+        "fecha",         "consumido",     "objetivo",       "quedan",    "peso",   "tendencia",
+        "ritmo_semanal", "gasto_formula", "gasto_estimado", "proteinas", "grasas", "carbohidratos"};
     ASSERT_EQ(v.size(), orden.size());
     for (std::size_t i = 0; i < orden.size(); ++i) EXPECT_EQ(v[i].first, orden[i]);
     auto m = como_mapa(salud::resumen_del_dia(cuatro_semanas(), hoy));
@@ -75,6 +75,22 @@ TEST(Resumen, ClavesEnSuOrdenConPuntoDecimal) {
     EXPECT_NEAR(std::stod(m["gasto_formula"]), formula, 0.6);
     EXPECT_NEAR(std::stod(m["objetivo"]), formula - 550, 5.1);
     EXPECT_EQ(std::stod(m["quedan"]), std::stod(m["objetivo"]) - 2000);
+}
+
+// Los nutrientes del día: los gramos de las entradas que los saben, también las que llevan
+// otra cantidad; un día sin ninguna que los sepa no dice 0 g sino "-".
+TEST(Resumen, LosNutrientesDelDiaEnGramos) {
+    // Merluza (26, 5, 0), 1½ de merluza (39, 7.5, 0), cerveza (0.6, 0, 6.4) y 850 kcal a mano.
+    auto m = como_mapa(salud::resumen_del_dia(
+        "[2026-12-25]\nmenu=183,c183:1.50:225:39:7.50:0,25,r:850:,\ncalorias=1311\n", hoy));
+    EXPECT_EQ(m["consumido"], "1311");
+    EXPECT_EQ(m["proteinas"], "65.6");
+    EXPECT_EQ(m["grasas"], "12.5");
+    EXPECT_EQ(m["carbohidratos"], "6.4");
+    m = como_mapa(salud::resumen_del_dia("[2026-12-25]\nmenu=r:850:,\ncalorias=850\n", hoy));
+    for (const char* c : {"proteinas", "grasas", "carbohidratos"}) EXPECT_EQ(m[c], "-") << c;
+    m = como_mapa(salud::resumen_del_dia("", hoy));
+    EXPECT_EQ(m["proteinas"], "-");
 }
 
 TEST(Resumen, SinPerfilNiPesadasLosDatosQueFaltanSonGuion) {
