@@ -54,6 +54,8 @@ function diario_de_veinte_anos(hoy) {
 const TANDAS = 3;
 async function medir(pagina, nombre) {
   await pagina.waitForFunction(() => !window.salud_prueba.precargando(), null, { timeout: 30000 });
+  // Quieta, la página duerme: para medir, que corran todos.
+  await pagina.evaluate(() => window.salud_prueba.mantener_despierto(true));
   await esperar_fotogramas(pagina, 15);
   const tandas = [];
   for (let i = 0; i < TANDAS; i++) {

@@ -20,6 +20,7 @@
       sucesos.splice(i, 1);
     }
     sucesos.push({ tipo, x, y, texto });
+    S.despertar();
   }
   let texto_tomado = '';
 
@@ -216,6 +217,7 @@
         return s;
       },
       texto: () => texto_tomado,
+      pendientes: () => sucesos.length,
     },
     teclado: { campos: (json) => campos_texto(JSON.parse(json)), entrada },
     salir,
