@@ -69,6 +69,7 @@ medir-reposo: build web $(NAVEGADOR)/node_modules/.package-lock.json
 
 bench: build
 	$(BUILD)/bench/bench_salud
+	$(BUILD)/bench/bench_lista_copias
 
 capturas: build
 	rm -rf $(BUILD)/capturas && mkdir -p $(BUILD)/capturas

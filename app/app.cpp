@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "diario/base_entradas.h"
 #include "ui/banda_aviso.h"
@@ -73,12 +74,9 @@ bool app::aplicar_cambio() {
         descartados_.push_back(std::move(c));
     }
     controles_.clear();
-    foco_texto_ = nullptr;
     pantalla_ = pedida_;
     // En la pantalla nueva el foco está en su título: el siguiente tabulador va al primero.
-    foco_ = {};
-    toque_ = {};
-    lista_activa_ = nullptr;
+    teclado_.reiniciar();
     const auto& reg = registro();
     for (const auto& [id, preparar] : reg)
         if (id == pantalla_) preparar(*this);
@@ -103,24 +101,73 @@ void app::ajustar_vista() {
     vista_ = {};
 }
 
+// El control que recibe un toque en (x, y): el de encima, es decir, el de la capa más alta
+// y, en la misma capa, el creado después, que se dibuja después.
+control* app::encima(double x, double y) const {
+    control* arriba = nullptr;
+    for (control* c : controles())
+        if (c->visible && c->zona().contiene(x, y) &&
+            (!arriba || c->profundidad >= arriba->profundidad))
+            arriba = c;
+    return arriba;
+}
+
+bool app::tapado(double x, double y) const {
+    const control* arriba = encima(x, y);
+    if (!arriba || arriba == en_marcha_) return false;
+    if (!en_marcha_) return true;
+    if (arriba->profundidad != en_marcha_->profundidad)
+        return arriba->profundidad > en_marcha_->profundidad;
+    // En la misma capa, el de encima es el creado después.
+    for (const auto& c : controles_) {
+        if (c.get() == en_marcha_) return true;
+        if (c.get() == arriba) return false;
+    }
+    return false;
+}
+
+void app::descartar_entrada() {
+    // Lo que quedaba del fotograma era para la pantalla de antes.
+    auto& p = entrada_.puntero;
+    p.pulsado = p.mantenido = p.soltado = false;
+    entrada_.teclas.clear();
+    entrada_.texto.clear();
+    entrada_.tecla_atras = false;
+}
+
+bool app::cambio_a_medias() {
+    if (!aplicar_cambio()) return false;
+    descartar_entrada();
+    return true;
+}
+
 void app::fase_puntero() {
     const auto& p = entrada_.puntero;
+    control* pulsado = p.pulsado ? encima(p.x, p.y) : nullptr;
+    control* soltado = p.soltado ? encima(p.x, p.y) : nullptr;
+    // Tocar otra cosa acaba primero con lo que se escribía; el texto se queda en su campo,
+    // también lo escrito en este mismo fotograma, que el campo toma antes de soltarse.
+    if (control* campo = foco_texto(); p.soltado && campo && soltado != campo) {
+        en_marcha_ = campo;
+        campo->paso(*this);
+        en_marcha_ = nullptr;
+        if (cambio_a_medias()) return;
+        enfocar_texto(nullptr);
+    }
     for (control* c : controles()) {
         if (c->eliminado) continue;
         const rectangulo z = c->zona();
-        const bool dentro = z.contiene(p.x, p.y);
-        const bool antes = z.contiene(x_anterior_, y_anterior_);
-        if (p.pulsado && dentro) {
+        if (c == pulsado) {
             c->al_pulsar(*this);
-            if (aplicar_cambio()) return;
+            if (cambio_a_medias()) return;
         }
-        if (!c->eliminado && antes && !dentro) {
+        if (!c->eliminado && z.contiene(x_anterior_, y_anterior_) && !z.contiene(p.x, p.y)) {
             c->al_salir(*this);
-            if (aplicar_cambio()) return;
+            if (cambio_a_medias()) return;
         }
-        if (!c->eliminado && p.soltado && dentro) {
+        if (!c->eliminado && c == soltado) {
             c->al_soltar(*this);
-            if (aplicar_cambio()) return;
+            if (cambio_a_medias()) return;
         }
     }
 }
@@ -130,9 +177,12 @@ void app::fase_logica() {
     for (std::size_t i = 0; i < controles_.size(); ++i) {
         control* c = controles_[i].get();
         if (c->eliminado) continue;
+        en_marcha_ = c;
         c->paso(*this);
-        if (aplicar_cambio()) i = std::size_t(-1);  // sigue con la pantalla nueva
+        en_marcha_ = nullptr;
+        if (cambio_a_medias()) i = std::size_t(-1);  // sigue con la pantalla nueva
     }
+    sin_primer_paso_ = false;
 }
 
 void app::dibujar_todo() {
@@ -152,7 +202,9 @@ void app::dibujar_todo() {
     for (control* c : orden) {
         if (c->eliminado) continue;
         if (d) d->abrir_control(*this, *c);
+        en_marcha_ = c;
         c->dibujar(*this, l);
+        en_marcha_ = nullptr;
         if (d) d->cerrar_control();
         if (hay_peticion_) break;
     }
@@ -169,8 +221,7 @@ void app::dibujar_todo() {
         vista_sem_ = v;
         ++version_descripcion_;
     }
-    if (anillo_visible())
-        if (const nodo_semantico* n = foco()) dibujar_anillo(*n);
+    teclado_.dibujar_anillo(dibujo_);
 }
 
 void app::pedir_descripcion(bool si) {
@@ -179,197 +230,14 @@ void app::pedir_descripcion(bool si) {
     if (!si) vista_sem_ = {};
 }
 
-const nodo_semantico* app::foco() const {
-    if (!foco_.valido) return nullptr;
-    for (const auto& n : vista_sem_.nodos)
-        if (n.es(foco_.control, foco_.fila)) return &n;
-    return nullptr;
-}
-
-void app::enfocar(std::string_view control, int fila) {
-    foco_ = {std::string(control), fila, true};
-    if (const nodo_semantico* n = foco()) asegurar_visible(*n);
-}
-
-void app::activar(std::string_view control, int fila) {
-    toque_ = {{std::string(control), fila, true}, 1, 0, 0, 0};
-}
-
-namespace {
-// La máscara de las listas tapa hasta aquí: una fila más arriba no se ve.
-constexpr double arriba_visible = 140;
-constexpr double paso_teclado = 54;
-}  // namespace
-
-bool app::asegurar_visible(const nodo_semantico& n) {
-    if (!lista_activa_) return true;
-    const control* c = buscar(n.control);
-    const bool se_desplaza = n.papel == rol::fila || (c && c->profundidad == capa::contenido);
-    if (!se_desplaza) return true;
-    const double abajo = vista_.arriba + vista_.alto;
-    if (n.caja.arriba < arriba_visible) {
-        lista_activa_->desplazar(*this, arriba_visible - n.caja.arriba + 10);
-        return false;
-    }
-    if (n.caja.abajo > abajo) {
-        lista_activa_->desplazar(*this, abajo - n.caja.abajo - 10);
-        return false;
-    }
-    return true;
-}
-
-void app::desplazar_lista(double cuanto) {
-    if (lista_activa_) lista_activa_->desplazar(*this, cuanto);
-}
-
-void app::mover_foco(int sentido) {
-    std::vector<const nodo_semantico*> activos;
-    for (const auto& n : vista_sem_.nodos)
-        if (n.actua()) activos.push_back(&n);
-    if (activos.empty()) return;
-    const nodo_semantico* actual = foco();
-    int i = -1;
-    for (std::size_t k = 0; k < activos.size(); ++k)
-        if (activos[k] == actual) i = int(k);
-    const int n = int(activos.size());
-    if (i < 0)
-        i = sentido > 0 ? 0 : n - 1;
-    else
-        i = (i + sentido + n) % n;
-    enfocar(activos[std::size_t(i)]->control, activos[std::size_t(i)]->indice);
-}
-
-void app::mover_fila(int sentido) {
-    const nodo_semantico* actual = foco();
-    if (actual && actual->papel == rol::fila) {
-        const int buscada = actual->indice + sentido;
-        for (const auto& n : vista_sem_.nodos)
-            if (n.papel == rol::fila && n.es(actual->control, buscada)) {
-                enfocar(n.control, n.indice);
-                return;
-            }
-        return;  // en la primera o la última fila, se queda
-    }
-    // Sin fila enfocada, las flechas desplazan la lista de la pantalla.
-    if (lista_activa_)
-        lista_activa_->desplazar(*this, -sentido * paso_teclado);
-    else
-        mover_foco(sentido);
-}
-
-void app::tratar_tecla(tecla t) {
-    switch (t) {
-        case tecla::tabulador:
-            mover_foco(+1);
-            break;
-        case tecla::tabulador_atras:
-            mover_foco(-1);
-            break;
-        case tecla::intro:
-        case tecla::espacio:
-            if (foco_.valido) activar(foco_.control, foco_.fila);
-            break;
-        case tecla::escape:
-            // Lo mismo que el botón de volver de la pantalla, si lo tiene.
-            for (const control* c : controles())
-                if (c->sprite == "spr_volver" && c->visible) {
-                    const rectangulo z = c->zona();
-                    toque_ = {{c->nombre, 0, true},
-                              2,
-                              0,
-                              (z.izquierda + z.derecha) / 2,
-                              (z.arriba + z.abajo) / 2};
-                    entrada_.puntero = {true, true, false, toque_.x, toque_.y};
-                    break;
-                }
-            break;
-        case tecla::arriba:
-            mover_fila(-1);
-            break;
-        case tecla::abajo:
-            mover_fila(+1);
-            break;
-        case tecla::izquierda:
-            mover_foco(-1);
-            break;
-        case tecla::derecha:
-            mover_foco(+1);
-            break;
-        case tecla::borrar:
-            break;  // la tecla atrás ya llega aparte
-    }
-}
-
-void app::pulsacion_sintetica() {
-    if (toque_.fase == 2) {
-        // El fotograma después de pulsar: soltar en el mismo sitio.
-        entrada_.puntero = {false, false, true, toque_.x, toque_.y};
-        toque_ = {};
-        return;
-    }
-    if (toque_.fase != 1) return;
-    const nodo_semantico* n = nullptr;
-    for (const auto& m : vista_sem_.nodos)
-        if (m.es(toque_.clave.control, toque_.clave.fila)) n = &m;
-    if (!n || ++toque_.intentos > 20) {
-        toque_ = {};
-        return;
-    }
-    if (!asegurar_visible(*n)) return;  // se pulsa cuando ya se ve
-    toque_.x = (n->caja.izquierda + n->caja.derecha) / 2;
-    toque_.y = (n->caja.arriba + n->caja.abajo) / 2;
-    toque_.fase = 2;
-    entrada_.puntero = {true, true, false, toque_.x, toque_.y};
-}
-
-void app::teclado() {
-    if (entrada_.puntero.pulsado) teclado_usado_ = false;  // el dedo o el ratón esconden el anillo
-    // Con un campo de texto con el foco, Intro, Espacio, Escape, las flechas y Retroceso
-    // son del campo; solo el tabulador mueve el foco (y el campo lo suelta).
-    if (foco_texto_) {
-        std::vector<tecla> solo_tabulador;
-        for (const tecla t : entrada_.teclas)
-            if (t == tecla::tabulador || t == tecla::tabulador_atras) solo_tabulador.push_back(t);
-        if (solo_tabulador.empty()) return;
-        foco_texto_ = nullptr;
-        teclado_usado_ = true;
-        for (const tecla t : solo_tabulador) tratar_tecla(t);
-        return;
-    }
-    if (!entrada_.teclas.empty()) {
-        teclado_usado_ = true;
-        // Sin descripción aún no se sabe qué hay en pantalla: se enciende y las teclas
-        // se atienden en el fotograma siguiente.
-        if (!describir_) {
-            pedir_descripcion(true);
-            teclas_pendientes_.insert(teclas_pendientes_.end(), entrada_.teclas.begin(),
-                                      entrada_.teclas.end());
-            return;
-        }
-    }
-    if (toque_.fase == 2) {
-        pulsacion_sintetica();
-        return;
-    }
-    std::vector<tecla> teclas = std::move(teclas_pendientes_);
-    teclas_pendientes_.clear();
-    teclas.insert(teclas.end(), entrada_.teclas.begin(), entrada_.teclas.end());
-    for (const tecla t : teclas) tratar_tecla(t);
-    if (toque_.fase == 1) pulsacion_sintetica();
-}
-
-void app::dibujar_anillo(const nodo_semantico& n) {
-    // Una fila tapada por la cabecera no enseña su anillo.
-    if (n.papel == rol::fila &&
-        (n.caja.arriba < arriba_visible - 12 || n.caja.abajo > vista_.alto + 12))
-        return;
-    lienzo& l = dibujo_;
-    const rectangulo& c = n.caja;
-    // Aro oscuro de 4 con un filete blanco dentro: se ve sobre blanco y sobre las bandas.
-    for (double d : {7.0, 5.5, 4.0})
-        l.contorno(c.izquierda - d, c.arriba - d, c.derecha + d, c.abajo + d, 12 + d,
-                   paleta::acento_oscuro);
-    l.contorno(c.izquierda - 2, c.arriba - 2, c.derecha + 2, c.abajo + 2, 12, paleta::blanco);
+void app::describir_ahora() {
+    pedir_descripcion(true);
+    // Sin la entrada del fotograma: dibujar no debe tocar ni escribir nada todavía.
+    const entrada_fotograma e = std::exchange(entrada_, {});
+    entrada_.puntero.x = e.puntero.x;
+    entrada_.puntero.y = e.puntero.y;
+    dibujar_todo();
+    entrada_ = e;
 }
 
 void app::vigilar_diario() {
@@ -389,7 +257,7 @@ void app::fase_dibujo() {
     dibujar_todo();
     // Una selección hecha al dibujar cambia de pantalla: se dibuja ya la nueva, para que
     // ningún fotograma muestre media pantalla.
-    if (aplicar_cambio()) dibujar_todo();
+    if (cambio_a_medias()) dibujar_todo();
 }
 
 bool app::presentar() {
@@ -407,11 +275,12 @@ void app::tapar(bool tapada) {
 
 bool app::fotograma(const entrada_fotograma& e) {
     entrada_ = e;
-    if (foco_texto_) entrada_.tecla_atras = false;
-    // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar.
+    // Una petición hecha entre fotogramas (desde fuera del bucle) se cumple al empezar, y
+    // la entrada de este fotograma ya es para la pantalla nueva.
     aplicar_cambio();
     vigilar_diario();
-    teclado();
+    teclado_.atender(entrada_);
+    if (foco_texto()) entrada_.tecla_atras = false;
     fase_puntero();
     fase_logica();
     fase_dibujo();

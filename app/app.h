@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/foco_teclado.h"
 #include "app/globales.h"
 #include "app/pantallas.h"
 #include "plataforma/lista_dibujo.h"
@@ -75,6 +76,7 @@ class app final : public motor {
     const struct vista& vista() const override { return vista_; }
     double& offset() override { return g_.offset; }
     double& banner_height() override { return g_.banner_height; }
+    double banner_height() const override { return g_.banner_height; }
 
     globales& g() { return g_; }
     const globales& g() const { return g_; }
@@ -85,9 +87,11 @@ class app final : public motor {
     fecha hoy() { return s_.hora.ahora().dia; }
 
     // Con un campo con el foco, la tecla atrás no llega a la pantalla: Retroceso borra.
-    control* foco_texto() const override { return foco_texto_; }
-    void enfocar_texto(control* campo) override { foco_texto_ = campo; }
+    control* foco_texto() const override { return teclado_.campo(); }
+    void enfocar_texto(control* campo) override { teclado_.enfocar_campo(campo); }
+    bool tomar_teclado(const control* campo) override { return teclado_.tomar_teclado(campo); }
     void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
+    bool tapado(double x, double y) const override;
     // Sin descripción nadie escucha: el anuncio se pierde.
     void anunciar(std::string_view texto) override {
         if (descriptor_) descriptor_->anunciar(texto);
@@ -98,6 +102,8 @@ class app final : public motor {
     // Descripción accesible de cada fotograma (ui/semantica.h). Sin pedirla no se recoge;
     // la primera tecla la enciende sola, porque el teclado la usa.
     void pedir_descripcion(bool si);
+    // La enciende y la recoge ya, con un dibujo sin entrada, para atender la primera tecla.
+    void describir_ahora();
     // La del último fotograma dibujado; nullptr si no se recoge.
     const vista_semantica* descripcion() const { return describir_ ? &vista_sem_ : nullptr; }
     // Sube cada vez que la descripción cambia: quien la refleja solo mira esto.
@@ -107,19 +113,18 @@ class app final : public motor {
         return dibujando_descripcion_ ? descriptor_.get() : nullptr;
     }
 
-    // Teclado y lectores de pantalla. Un control se nombra por su control y su índice,
-    // como en la descripción (nodo_semantico).
-    // Lo activa por el mismo camino que un toque: pulsar y soltar en el centro de su caja.
-    void activar(std::string_view control, int indice);
-    // Lo enfoca y, si está en una lista, la desplaza hasta que se vea.
-    void enfocar(std::string_view control, int indice);
-    const nodo_semantico* foco() const;
-    bool anillo_visible() const { return teclado_usado_ && foco_.valido; }
-    // La lista que se desplaza en la pantalla actual (la registra su paso de arrastre).
-    void registrar_lista(lista_desplazable* l) override { lista_activa_ = l; }
+    // Teclado y lectores de pantalla (app/foco_teclado.h). Un control se nombra por su
+    // control y su índice, como en la descripción (nodo_semantico).
+    void activar(std::string_view control, int indice) { teclado_.activar(control, indice); }
+    void enfocar(std::string_view control, int indice) { teclado_.enfocar(control, indice); }
+    void escribir(std::string_view campo, std::string valor) {
+        teclado_.escribir(campo, std::move(valor));
+    }
+    const nodo_semantico* foco() const { return teclado_.foco(); }
+    bool anillo_visible() const { return teclado_.anillo_visible(); }
+    void registrar_lista(lista_desplazable* l) override { teclado_.registrar_lista(l); }
+    void desplazar_lista(double cuanto) { teclado_.desplazar_lista(cuanto); }
     bool movimiento_reducido() const override { return c_.movimiento_reducido; }
-    // Desplaza esa lista, si la hay, como lo hacen las flechas.
-    void desplazar_lista(double cuanto);
 
     // Escala del texto que la maquetación deja crecer (fichas de plantas, ayuda, ficha
     // del plato): 1, 1.25 o 1.5. Dura lo que dura la sesión; el menú principal no la toca.
@@ -133,36 +138,22 @@ class app final : public motor {
     static const std::vector<std::pair<id_pantalla, preparacion>>& registro();
 
   private:
-    void anadir(std::unique_ptr<control> c) override { controles_.push_back(std::move(c)); }
+    void anadir(std::unique_ptr<control> c) override {
+        controles_.push_back(std::move(c));
+        sin_primer_paso_ = true;
+    }
     bool aplicar_cambio();
+    // Un cambio pedido dentro del fotograma: se aplica y se descarta lo que quedaba de la
+    // entrada, que era para la pantalla de antes.
+    bool cambio_a_medias();
+    void descartar_entrada();
+    control* encima(double x, double y) const;
     void fase_puntero();
     void fase_logica();
     void fase_dibujo();
     void dibujar_todo();
     bool presentar();
     void vigilar_diario();
-    void teclado();
-    void tratar_tecla(tecla t);
-    void mover_foco(int sentido);
-    void mover_fila(int sentido);
-    bool asegurar_visible(const nodo_semantico& n);
-    void dibujar_anillo(const nodo_semantico& n);
-    void pulsacion_sintetica();
-
-    struct clave_foco {
-        std::string control;
-        int fila = 0;  // el índice del nodo
-        bool valido = false;
-    };
-    // Toque hecho por el teclado o por el lector de pantalla: busca el control, lo trae
-    // a la vista si hace falta, pulsa en un fotograma y suelta en el siguiente.
-    struct toque_sintetico {
-        clave_foco clave;
-        int fase = 0;  // 0 nada, 1 buscar, 2 soltar
-        int intentos = 0;
-        double x = 0;
-        double y = 0;
-    };
 
     servicios s_;
     configuracion c_;
@@ -179,13 +170,15 @@ class app final : public motor {
     double y_anterior_ = -1;
     struct vista vista_;
     bool terminado_ = false;
-    control* foco_texto_ = nullptr;
     std::vector<campo_visible> campos_;
     std::set<std::string> avisadas_;
     // Lo dibujado en este fotograma y lo último que recibió el lienzo.
     lista_dibujo dibujo_;
     lista_dibujo mostrado_;
     bool forzar_dibujo_ = true;
+    // Un control creado fuera de la lógica aún no ha dado su primer paso (que puede crear
+    // otros o cambiar lo que se ve): hasta entonces no hay calma.
+    bool sin_primer_paso_ = true;
     bool tapada_ = false;
     std::uint64_t cambios_vistos_ = 0;
 
@@ -194,11 +187,9 @@ class app final : public motor {
     std::unique_ptr<lienzo_descriptor> descriptor_;
     vista_semantica vista_sem_;
     std::uint64_t version_descripcion_ = 0;
-    std::vector<tecla> teclas_pendientes_;
-    bool teclado_usado_ = false;
-    clave_foco foco_;
-    toque_sintetico toque_;
-    lista_desplazable* lista_activa_ = nullptr;
+    foco_teclado teclado_{*this};
+    // El control en su paso o en su dibujo, para saber qué hay encima de él (tapado).
+    const control* en_marcha_ = nullptr;
     double escala_texto_ = 1;
 };
 

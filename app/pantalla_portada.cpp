@@ -50,7 +50,7 @@ void controlador_portada::paso(app& a) {
 
 void controlador_portada::dibujar(app&, lienzo& l) {
     l.imagen("spr_fondo_portada", 0, 0, 0);
-    dibujar_titulo(l, "fnt_planta_titulo", "Controla tu peso", 60, 52, alineacion_h::izquierda,
+    dibujar_titulo(l, "fnt_planta_titulo", "Tu salud", 60, 52, alineacion_h::izquierda,
                    alineacion_v::centro, paleta::blanco);
     l.texto("fnt_planta_subtitulo", "Test de hábitos de salud", 1010, 52, alineacion_h::derecha,
             alineacion_v::centro, paleta::blanco);

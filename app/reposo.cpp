@@ -6,10 +6,9 @@
 namespace salud {
 
 int app::pasos_en_calma() const {
-    if (hay_peticion_ || forzar_dibujo_ || toque_.fase != 0 || !teclas_pendientes_.empty())
-        return 0;
+    if (hay_peticion_ || forzar_dibujo_ || sin_primer_paso_ || teclado_.toque_pendiente()) return 0;
     // Un deslizamiento tras soltar sigue solo.
-    if (lista_activa_ && lista_activa_->se_movio()) return 0;
+    if (teclado_.lista() && teclado_.lista()->se_movio()) return 0;
     int calma = pasos_sin_fin;
     for (const auto& c : controles_)
         if (!c->eliminado) calma = std::min(calma, c->pasos_sin_cambio(*this));

@@ -32,7 +32,7 @@ enum class boton_actual { ninguno, home, cesta, menu };
 void crear_barra_diario(app& a, variante_barra variante = variante_barra::completa,
                         boton_actual actual = boton_actual::ninguno);
 
-// El número del día va 20 por encima del centro del botón.
-inline constexpr double dia_sobre_calendario = 20;
+// El número del día va 18 por encima del centro del botón, dentro de la tapa oscura.
+inline constexpr double dia_sobre_calendario = 18;
 
 }  // namespace salud

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <optional>
 #include <utility>
@@ -46,6 +47,14 @@ std::optional<double> numero_opcional(const seccion_ini& s, std::string_view cla
     return leer_numero(*v);
 }
 
+// Un valor escrito a mano que no es un número ("nan", "mucho"): leer_numero lo da por 0.
+bool no_es_numero(const seccion_ini& s, std::string_view clave) {
+    const std::string* v = s.valor(clave);
+    if (!v || v->empty() || leer_numero(*v) != 0) return false;
+    return v->find_first_not_of("0.,+- \t") != std::string::npos ||
+           v->find('0') == std::string::npos;
+}
+
 plato_propio leer_plato_propio(const seccion_ini& s, int numero) {
     plato_propio p;
     p.numero = numero;
@@ -58,6 +67,11 @@ plato_propio leer_plato_propio(const seccion_ini& s, int numero) {
     p.categoria = cat && *cat >= 0 && *cat <= 8 ? int(*cat) : 8;
     const std::string* borrado = s.valor("borrado");
     p.borrado = borrado && *borrado == "1";
+    // Lo que no vale se dice al leerlo, en la ficha, y no al tocar «Añadir al menú».
+    p.problema = problema_de_plato_propio(p);
+    for (const std::string_view clave : {"calorias", "proteinas", "grasas", "carbohidratos"})
+        if (p.problema.empty() && no_es_numero(s, clave))
+            p.problema = "Un valor no es un número: toca «Cambiar» y corrígelo.";
     return p;
 }
 
@@ -130,6 +144,8 @@ std::string sufijo_corrupto(const std::function<fecha()>& hoy) {
 constexpr std::string_view no_guardado_titulo = "No se ha podido guardar el diario";
 constexpr std::string_view no_leido_titulo = "No se ha podido leer el diario";
 constexpr std::string_view advertencia_titulo = "El diario puede perderse";
+constexpr std::string_view no_anadido_titulo = "No se ha añadido";
+constexpr std::string_view lleno_titulo = "El diario está lleno";
 
 }  // namespace
 
@@ -145,8 +161,10 @@ struct base_entradas::estado {
     std::string motivo_lectura;
     // Bytes de un archivo con líneas ilegibles: se apartan antes de escribir encima.
     std::optional<std::string> original_ilegible;
-    // Los últimos bytes apartados: el mismo estado no se aparta dos veces.
-    std::optional<std::string> ultima_copia;
+    // Tamaño y huella de cada estado ya apartado: el mismo no se aparta dos veces, aunque
+    // el archivo vuelva a él tras otro distinto (guardar los bytes enteros costaría hasta
+    // 64 MiB por copia).
+    std::vector<std::pair<std::size_t, std::size_t>> apartadas;
     bool guardado = true;
     // Los platos propios de doc y sus nombres normalizados, leídos una vez por cambio.
     std::optional<std::vector<plato_propio>> propios;
@@ -167,13 +185,16 @@ std::string ini_fecha(fecha f) {
 }
 
 std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
-    const auto partes = string_explode(nombre, '-');
-    if (partes.size() != 3) return std::nullopt;
+    // Sin reservar memoria: la lista de copias lo pregunta por cada sección de 64 MiB.
     int v[3] = {};
+    std::string_view resto = nombre;
     for (int i = 0; i < 3; ++i) {
-        const std::string& p = partes[std::size_t(i)];
+        const std::size_t guion = i < 2 ? resto.find('-') : resto.size();
+        if (guion == std::string_view::npos) return std::nullopt;
+        const std::string_view p = resto.substr(0, guion);
         const auto [fin, error] = std::from_chars(p.data(), p.data() + p.size(), v[i]);
         if (p.empty() || error != std::errc{} || fin != p.data() + p.size()) return std::nullopt;
+        resto.remove_prefix(std::min(resto.size(), guion + 1));
     }
     if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
     const fecha f{v[0], v[1], v[2]};
@@ -233,11 +254,12 @@ const base_entradas::estado& base_entradas::al_dia() {
     return e;
 }
 
-bool base_entradas::no_guardado(std::string motivo) {
+bool base_entradas::no_guardado(std::string motivo, std::string_view titulo) {
     estado& e = *estado_;
     e.guardado = false;
     e.vigente = false;
-    e.aviso_guardado = {std::string(no_guardado_titulo), std::move(motivo)};
+    e.aviso_guardado = {std::string(titulo.empty() ? no_guardado_titulo : titulo),
+                        std::move(motivo)};
     return false;
 }
 
@@ -247,18 +269,35 @@ bool base_entradas::guardar() {
     e.propios.reset();
     e.normales.clear();
     if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
+    // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero.
+    std::string texto = e.doc.texto();
+    if (texto.size() > datos_.tamano_maximo())
+        return no_guardado(
+            "Con este cambio el diario pasaría de los " +
+                std::to_string(datos_.tamano_maximo() >> 20) +
+                " MiB que se pueden leer, así que no se ha guardado. Guarda una copia en «Copia "
+                "de seguridad» y empieza un diario nuevo: mueve base.ini a otra carpeta y "
+                "la copia conserva todo lo de ahora.",
+            lleno_titulo);
     // Nada ilegible se pierde sin una copia guardada antes.
-    if (e.original_ilegible && e.original_ilegible != e.ultima_copia) {
+    const auto huella = [](const std::string& b) {
+        return std::pair(b.size(), std::hash<std::string>{}(b));
+    };
+    if (e.original_ilegible && std::find(e.apartadas.begin(), e.apartadas.end(),
+                                         huella(*e.original_ilegible)) == e.apartadas.end()) {
         if (!datos_.apartar_copia(sufijo_corrupto(e.hoy), *e.original_ilegible)) {
             const std::string m = datos_.motivo();
             return no_guardado(
                 "no se ha podido apartar una copia de las líneas que no se entienden" +
                 (m.empty() ? std::string() : " (" + m + ")"));
         }
-        e.ultima_copia = e.original_ilegible;
+        e.apartadas.push_back(huella(*e.original_ilegible));
     }
-    if (e.original_ilegible) quitar_cortadas(e.doc);
-    if (!datos_.escribir(e.doc.texto())) {
+    if (e.original_ilegible) {
+        quitar_cortadas(e.doc);
+        texto = e.doc.texto();
+    }
+    if (!datos_.escribir(texto)) {
         const std::string m = datos_.motivo();
         return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
     }
@@ -357,9 +396,28 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
         redondeada =
             entrada_menu{tipo_entrada::rapida, 0, redondeada.calorias, e.nombre, {}, {}, {}};
     }
+    // Un plato propio con un valor editado a mano que no vale no se añade: su ficha ya lo
+    // dice, y la banda lo repite.
+    if (e.tipo == tipo_entrada::propio) {
+        if (const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(e.indice))) {
+            const plato_propio p = leer_plato_propio(*s, e.indice);
+            if (!p.problema.empty()) {
+                no_guardado("«" + p.nombre + "» no se ha añadido. " + p.problema,
+                            no_anadido_titulo);
+                return leer_calorias_dia(f);
+            }
+        }
+    }
     const std::string campo = campo_de_entrada(redondeada);
-    // Solo lo que se volverá a leer igual: un campo ilegible sumaría calorías de nada.
-    if (entrada_de_campo(campo) != redondeada) return leer_calorias_dia(f);
+    // Solo lo que se volverá a leer igual: un campo ilegible sumaría calorías de nada. Lo
+    // que no se guarda no se da por guardado: la pantalla lo dice.
+    if (entrada_de_campo(campo) != redondeada) {
+        no_guardado("«" + nombre_de_entrada(e) +
+                        "» tiene calorías o nutrientes que no se pueden guardar; cámbialos y "
+                        "vuelve a añadirlo",
+                    no_anadido_titulo);
+        return leer_calorias_dia(f);
+    }
     return anadir_campo(f, campo, redondeada.calorias);
 }
 
@@ -454,6 +512,8 @@ void base_entradas::escribir_plato_propio(const plato_propio& p) {
 }
 
 int base_entradas::crear_plato_propio(plato_propio p) {
+    if (const std::string m = problema_de_plato_propio(p); !m.empty())
+        return no_guardado(m, no_anadido_titulo), 0;
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
         no_guardado(datos_.motivo());
@@ -469,6 +529,8 @@ int base_entradas::crear_plato_propio(plato_propio p) {
 }
 
 bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
+    if (const std::string m = problema_de_plato_propio(p); !m.empty())
+        return no_guardado(m, no_anadido_titulo);
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
     const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));

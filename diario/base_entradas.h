@@ -104,7 +104,8 @@ class base_entradas {
     bool guardar();
     double anadir_campo(fecha f, const std::string& campo, double kcal);
     void escribir_plato_propio(const plato_propio& p);
-    bool no_guardado(std::string motivo);
+    // Lo que no llegó a guardarse, con su motivo; el título por defecto es el de un guardado.
+    bool no_guardado(std::string motivo, std::string_view titulo = {});
 
     almacen& datos_;
     std::unique_ptr<estado> estado_;

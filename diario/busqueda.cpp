@@ -99,8 +99,9 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
     for (std::size_t i = 0; i < propios.size(); ++i) {
         const plato_propio& p = propios[i];
         if (!p.borrado)
-            todos.push_back(
-                {true, p.numero, p.nombre, normalizados ? normales[i] : normalizar(p.nombre)});
+            todos.push_back({true, p.numero, p.nombre,
+                             normalizados ? normales[i] : normalizar(p.nombre),
+                             !p.problema.empty()});
     }
     // En orden alfabético una vez, al entrar: así cada letra escrita no ordena nada.
     std::stable_sort(

@@ -15,9 +15,10 @@ namespace salud {
 
 struct plato_buscable {
     bool propio = false;
-    int indice = 0;      // del catálogo, o el número del plato propio
-    std::string nombre;  // como se enseña
-    std::string normal;  // sin mayúsculas ni acentos
+    int indice = 0;          // del catálogo, o el número del plato propio
+    std::string nombre;      // como se enseña
+    std::string normal;      // sin mayúsculas ni acentos
+    bool con_aviso = false;  // un plato propio con un valor que no vale
 };
 
 // Minúsculas y sin acentos (á→a, ñ→n, ü→u, ç→c); lo demás, tal cual.

@@ -25,8 +25,26 @@ recorrido_mes recorrer_mes(int ano, int mes) {
     return r;
 }
 
+std::string mes_en_minusculas(int mes) {
+    std::string_view n = nombre_mes(mes);
+    while (n.starts_with(' ')) n.remove_prefix(1);
+    while (n.ends_with(' ')) n.remove_suffix(1);
+    std::string s(n);
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = char(s[0] - 'A' + 'a');
+    return s;
+}
+
+std::string fecha_en_texto(int dia, int mes) {
+    return texto_numero(dia) + " de " + mes_en_minusculas(mes);
+}
+
 std::string linea_calorias(const lectura_dia& d) {
-    return "Calorías: " + texto_numero(d.con_menu ? d.calorias : 0);
+    return texto_numero(d.con_menu ? d.calorias : 0) + " kcal";
+}
+
+std::string etiqueta_dia(int dia, int mes, const lectura_dia& d) {
+    const double v = d.con_menu ? d.calorias : 0;
+    return fecha_en_texto(dia, mes) + ": " + texto_numero(v) + (v == 1 ? " caloría" : " calorías");
 }
 
 std::string linea_calorias_que_cabe(lienzo& l, std::string_view fuente, const lectura_dia& d,
@@ -35,8 +53,7 @@ std::string linea_calorias_que_cabe(lienzo& l, std::string_view fuente, const le
     const std::string cifra = texto_numero(v);
     char corta[32];
     std::snprintf(corta, sizeof corta, "%.3g", v);
-    const std::string formas[] = {linea_calorias(d), cifra + " kcal", cifra,
-                                  texto_numero(std::round(v))};
+    const std::string formas[] = {linea_calorias(d), cifra, texto_numero(std::round(v))};
     for (const auto& f : formas)
         if (l.medir(fuente, f) <= ancho) return f;
     return corta;

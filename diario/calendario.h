@@ -79,11 +79,17 @@ lector_dias lector_de(diario& d) {
     };
 }
 
-// "Calorías: " y el total del día, o "Calorías: 0" si no tiene platos.
+// El mes sin blancos y en minúscula ("diciembre"), y la fecha "5 de diciembre".
+std::string mes_en_minusculas(int mes);
+std::string fecha_en_texto(int dia, int mes);
+// El total del día y " kcal", o "0 kcal" si no tiene platos. Con letra de 20, el rótulo
+// «Calorías:» ya no cabe en la casilla; lo dice la etiqueta.
 std::string linea_calorias(const lectura_dia& d);
-// La misma línea en la forma más larga que cabe en `ancho`: "Calorías: 1850", luego
-// "1850 kcal", "1850", la cifra sin decimales y, si nada de eso cabe (un total editado a
-// mano), la cifra en notación corta ("1.23e+14").
+// Lo que la casilla dice a un lector de pantalla: "5 de diciembre: 955 calorías".
+std::string etiqueta_dia(int dia, int mes, const lectura_dia& d);
+// La misma línea en la forma más larga que cabe en `ancho`: "1850 kcal", luego "1850",
+// la cifra sin decimales y, si nada de eso cabe (un total editado a mano), la cifra en
+// notación corta ("1.23e+14").
 std::string linea_calorias_que_cabe(lienzo& l, std::string_view fuente, const lectura_dia& d,
                                     double ancho);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 #include "diario/base_entradas.h"
 #include "diario/entrada_menu.h"
@@ -260,6 +261,119 @@ examen_copia examinar_copia(std::string_view bytes) {
         return rechazo(
             "No hay memoria suficiente para leer este archivo. Cierra otras "
             "aplicaciones y vuelve a intentarlo.");
+    } catch (const std::exception&) {
+        return rechazo("Este archivo no se ha podido leer como copia del diario. Elige otro.");
+    }
+}
+
+namespace {
+
+constexpr int anos_vistos = 10000;
+constexpr std::size_t largo_maximo_linea = std::size_t(1) << 20;
+
+}  // namespace
+
+examen_a_trozos::examen_a_trozos() : vistos_(std::size_t(anos_vistos) * 12 * 31) {}
+
+void examen_a_trozos::anadir(std::string_view trozo) {
+    // Como examinar_copia, nunca lanza: lo que falle aquí es un rechazo al final.
+    if (fallo_) return;
+    try {
+        leer(trozo);
+    } catch (const std::exception&) {
+        fallo_ = true;
+    }
+}
+
+void examen_a_trozos::leer(std::string_view trozo) {
+    if (inicio_.size() < 16) inicio_.append(trozo.substr(0, 16 - inicio_.size()));
+    tamano_ += trozo.size();
+    // Sin saltos, para que el compilador lo haga de varios bytes a la vez: es lo que más
+    // cuesta de leer 64 MiB.
+    std::size_t control = 0, nulos = 0;
+    for (const char ch : trozo) {
+        const auto c = static_cast<unsigned char>(ch);
+        nulos += c == 0;
+        control += (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') | (c == 0x7f);
+    }
+    control_ += control;
+    nulo_ = nulo_ || nulos > 0;
+    while (!trozo.empty()) {
+        const std::size_t fin = trozo.find('\n');
+        const std::string_view parte = trozo.substr(0, fin);
+        // Una línea entera dentro del trozo se lee sin copiarla.
+        if (fin != std::string_view::npos && pendiente_.empty() && !linea_larga_ &&
+            parte.size() <= largo_maximo_linea) {
+            linea(parte);
+            trozo.remove_prefix(fin + 1);
+            continue;
+        }
+        if (!linea_larga_ && pendiente_.size() + parte.size() <= largo_maximo_linea)
+            pendiente_.append(parte);
+        else
+            linea_larga_ = true, pendiente_.clear();
+        if (fin == std::string_view::npos) break;
+        if (!linea_larga_) linea(pendiente_);
+        pendiente_.clear();
+        linea_larga_ = false;
+        trozo.remove_prefix(fin + 1);
+    }
+}
+
+void examen_a_trozos::linea(std::string_view l) {
+    if (primera_ && l.starts_with(marca_utf8)) l.remove_prefix(marca_utf8.size());
+    primera_ = false;
+    const linea_leida leida = leer_linea_ini(l);
+    if (leida.que != linea_leida::clase::adorno && primera_util_.empty())
+        primera_util_ = std::string(l.substr(0, 200));
+    if (leida.que == linea_leida::clase::seccion) {
+        dia_ = fecha_de_seccion(leida.nombre);
+        con_dias_ = con_dias_ || dia_ || pertenece_al_diario(leida.nombre, "") ||
+                    parece_fecha(leida.nombre);
+        menu_visto_ = false;
+        // Solo la primera sección de cada día cuenta, como en el diario.
+        if (dia_ && dia_->ano >= 0 && dia_->ano < anos_vistos) {
+            const std::size_t i =
+                std::size_t((dia_->ano * 12 + dia_->mes - 1) * 31 + dia_->dia - 1);
+            if (vistos_[i])
+                dia_.reset();
+            else
+                vistos_[i] = true;
+        }
+    } else if (leida.que == linea_leida::clase::clave && dia_ && !menu_visto_ &&
+               leida.nombre == clave_menu_diario) {
+        menu_visto_ = true;
+        // Campo a campo sin copiarlos, como los parte string_explode.
+        int n = 0;
+        for (std::string_view resto = leida.valor; !resto.empty();) {
+            const std::size_t coma = resto.find(',');
+            if (entrada_de_campo(resto.substr(0, coma))) ++n;
+            resto.remove_prefix(coma == std::string_view::npos ? resto.size() : coma + 1);
+        }
+        if (n == 0) return;
+        ++resumen_.dias;
+        resumen_.platos += n;
+        if (!resumen_.primera || *dia_ < *resumen_.primera) resumen_.primera = dia_;
+        if (!resumen_.ultima || *resumen_.ultima < *dia_) resumen_.ultima = dia_;
+    }
+}
+
+examen_copia examen_a_trozos::fin() {
+    try {
+        if (fallo_) throw std::runtime_error("lectura");
+        if (!pendiente_.empty() && !linea_larga_) linea(pendiente_);
+        pendiente_.clear();
+        if (tamano_ == 0) return rechazo("El archivo está vacío: no es una copia del diario.");
+        if (tamano_ > tamano_maximo_copia)
+            return rechazo("El archivo es demasiado grande para ser una copia del diario.");
+        if (const auto t = tipo_por_firma(inicio_); !t.empty()) return rechazo(std::string(t));
+        if (nulo_ || control_ * 100 > tamano_)
+            return rechazo("No es un archivo de texto, así que no puede ser una copia del diario.");
+        if (!con_dias_) return rechazo(motivo_sin_dias(primera_util_));
+        examen_copia e;
+        e.es_diario = true;
+        e.resumen = resumen_;
+        return e;
     } catch (const std::exception&) {
         return rechazo("Este archivo no se ha podido leer como copia del diario. Elige otro.");
     }

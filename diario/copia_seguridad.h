@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plataforma/fecha.h"
 #include "plataforma/plataforma.h"
@@ -27,7 +28,7 @@ struct resumen_diario {
 resumen_diario resumir_diario(std::string_view bytes);
 
 // Más que esto no es un diario (veinte años de diario ocupan menos de 1 MiB).
-inline constexpr std::size_t tamano_maximo_copia = std::size_t(64) << 20;
+inline constexpr std::size_t tamano_maximo_copia = tamano_maximo_diario;
 
 struct examen_copia {
     bool es_diario = false;
@@ -48,6 +49,35 @@ struct examen_copia {
 // versión no usa (claves, secciones, fechas escritas de otro modo), las líneas que no se
 // entienden y los bytes que no son UTF-8 se cuentan y se conservan. Nunca lanza.
 examen_copia examinar_copia(std::string_view bytes);
+// Lo que la lista de copias enseña de una, leída a trozos (en cualquier corte) con memoria
+// acotada aunque mida 64 MiB: si es un diario (con el mismo motivo que examinar_copia, si
+// no) y su resumen. Las notas (líneas ilegibles, las que no se usan, el aviso de corte)
+// son de examinar_copia. Una línea de más de 1 MiB se salta sin leerla.
+class examen_a_trozos {
+  public:
+    examen_a_trozos();
+    void anadir(std::string_view trozo);
+    examen_copia fin();
+
+  private:
+    void leer(std::string_view trozo);
+    void linea(std::string_view l);
+    bool fallo_ = false;
+    std::size_t tamano_ = 0;
+    std::string inicio_;     // los primeros bytes, para la firma
+    std::string pendiente_;  // la línea a medias entre dos trozos
+    bool linea_larga_ = false;
+    bool primera_ = true;
+    std::size_t control_ = 0;
+    bool nulo_ = false;
+    bool con_dias_ = false;
+    std::string primera_util_;  // la primera línea que no es comentario ni blanca
+    std::optional<fecha> dia_;  // el día de la sección en curso, si es la primera con su nombre
+    bool menu_visto_ = false;
+    std::vector<bool> vistos_;  // días ya vistos (años 0 a 9999)
+    resumen_diario resumen_;
+};
+
 // Qué pasa con las líneas que no se entienden, en una frase; "" si no hay ninguna.
 std::string nota_ilegibles(const examen_copia& e);
 // "3 líneas que esta versión no usa: se conservan."; "" si no hay ninguna.

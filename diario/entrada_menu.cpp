@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "diario/base_entradas.h"
@@ -41,46 +42,57 @@ int valor_hex(char c) {
     return -1;
 }
 
+// Cada "%" lleva dos cifras hexadecimales detrás; "%00" no, porque ningún nombre lleva
+// un carácter nulo. Un carácter de control sin escapar tampoco: codificar nunca lo deja.
 std::optional<std::string> decodificar(std::string_view texto) {
     std::string s;
     for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (es_control(static_cast<unsigned char>(texto[i]))) return std::nullopt;
         if (texto[i] != '%') {
             s += texto[i];
             continue;
         }
         if (i + 2 >= texto.size()) return std::nullopt;
         const int a = valor_hex(texto[i + 1]), b = valor_hex(texto[i + 2]);
-        if (a < 0 || b < 0) return std::nullopt;
+        if (a < 0 || b < 0 || (a == 0 && b == 0)) return std::nullopt;
         s += char(a * 16 + b);
         i += 2;
     }
     return s;
 }
 
-// Un número sin signo en cifras con, a lo sumo, un punto decimal: lo que escribe
-// texto_numero. Otra cosa no es un campo nuestro.
+// Un número sin signo en cifras con, a lo sumo, un punto decimal y dos decimales: lo que
+// escribe texto_numero, que así se vuelve a escribir igual. Otra cosa no es un campo
+// nuestro.
 std::optional<double> numero_estricto(std::string_view t) {
     if (t.empty() || t.size() > 12) return std::nullopt;
-    int puntos = 0;
-    for (const char c : t) {
-        if (c == '.')
-            ++puntos;
-        else if (c < '0' || c > '9')
-            return std::nullopt;
-    }
-    if (puntos > 1 || t.front() == '.' || t.back() == '.') return std::nullopt;
+    const std::size_t punto = t.find('.');
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != punto && (t[i] < '0' || t[i] > '9')) return std::nullopt;
+    if (punto == 0 || punto + 1 == t.size()) return std::nullopt;
+    if (punto != std::string_view::npos && t.size() - punto - 1 > 2) return std::nullopt;
     return leer_numero(t);
+}
+
+// Las kcal de una entrada: de 0 a kcal_entrada_max.
+std::optional<double> kcal_estrictas(std::string_view t) {
+    const auto v = numero_estricto(t);
+    if (!v || *v > kcal_entrada_max) return std::nullopt;
+    return v;
 }
 
 bool numero_o_vacio(std::string_view t) {
     return t.empty() || numero_estricto(t).has_value();
 }
 
+// Un número de plato propio: 1 o más, solo cifras, sin ceros delante ni signo.
 std::optional<int> entero_estricto(std::string_view t) {
-    if (t.empty() || t.size() > 6) return std::nullopt;
+    if (t.empty() || t.size() > 6 || t.front() == '0') return std::nullopt;
     int v = 0;
-    const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (error != std::errc{} || fin != t.data() + t.size() || t.front() == '0') return std::nullopt;
+    for (const char c : t) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
     return v;
 }
 
@@ -127,7 +139,7 @@ std::optional<entrada_menu> leer_campo(std::string_view campo) {
         const auto t = partir(campo.substr(1), 6);
         if (t.size() != 6) return std::nullopt;
         const auto numero = entero_estricto(t[0]);
-        const auto kcal = numero_estricto(t[1]);
+        const auto kcal = kcal_estrictas(t[1]);
         auto nombre = decodificar(t[5]);
         if (!numero || !kcal || !nombre || nombre->empty()) return std::nullopt;
         if (!numero_o_vacio(t[2]) || !numero_o_vacio(t[3]) || !numero_o_vacio(t[4]))
@@ -144,7 +156,7 @@ std::optional<entrada_menu> leer_campo(std::string_view campo) {
     if (campo.front() == 'r') {
         const auto t = partir(campo.substr(1), 3);
         if (t.size() != 3 || !t[0].empty()) return std::nullopt;
-        const auto kcal = numero_estricto(t[1]);
+        const auto kcal = kcal_estrictas(t[1]);
         auto nombre = decodificar(t[2]);
         if (!kcal || !nombre) return std::nullopt;
         e.tipo = tipo_entrada::rapida;
@@ -235,6 +247,20 @@ std::optional<double> energia_no_cuadra(double kcal, double proteinas, double gr
     const double techo = estimada + tolerancia + (categoria == bebidas ? 200 : 0);
     if (kcal >= estimada - tolerancia && kcal <= techo) return std::nullopt;
     return estimada;
+}
+
+std::string problema_de_plato_propio(const plato_propio& p) {
+    const auto malo = [](const std::optional<double>& v) {
+        return v && !(std::isfinite(*v) && *v >= 0 && *v <= kcal_entrada_max);
+    };
+    if (malo(p.calorias))
+        return "Las calorías no valen (de 0 a 100.000): toca «Cambiar» y corrígelas.";
+    if (malo(p.proteinas))
+        return "Las proteínas no valen (de 0 a 100.000): toca «Cambiar» y corrígelas.";
+    if (malo(p.grasas)) return "Las grasas no valen (de 0 a 100.000): toca «Cambiar» y corrígelas.";
+    if (malo(p.carbohidratos))
+        return "Los carbohidratos no valen (de 0 a 100.000): toca «Cambiar» y corrígelos.";
+    return {};
 }
 
 entrada_menu entrada_de_plato_propio(const plato_propio& p) {

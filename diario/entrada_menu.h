@@ -11,8 +11,10 @@
 //                                            si no se saben) y nombre
 //   r:250:Menú del bar                       calorías añadidas a mano, con nombre o sin él
 //
-// Cualquier otro campo no se entiende: no cuenta y se conserva tal cual al reescribir el
-// menú. En el nombre, "%", ",", ":" y los caracteres de control van como %XX, así que un
+// El número N va en cifras, desde 1; las kcal, de 0 a 100.000 con dos decimales como mucho
+// (como las escribe la aplicación). Cualquier otro campo no se entiende: no cuenta y se
+// conserva tal cual al reescribir el menú. En el nombre, "%", ",", ":" y los caracteres de
+// control van como %XX (nunca %00: un nombre no lleva el carácter nulo), así que un
 // campo nunca se parte ni se confunde; como empieza por una letra, quien solo conoce los
 // índices del catálogo lo salta.
 //
@@ -66,6 +68,8 @@ std::string nombre_de_entrada(const entrada_menu& e);
 inline constexpr std::size_t largo_maximo_nombre = 51;  // caracteres, no bytes
 inline constexpr double kcal_rapidas_min = 1;
 inline constexpr double kcal_rapidas_max = 5000;
+// Lo más que una entrada del menú puede llevar (propia o rápida); más no se lee.
+inline constexpr double kcal_entrada_max = 100000;
 
 struct plato_propio {
     int numero = 0;  // N de [plato-propio-N]
@@ -76,6 +80,9 @@ struct plato_propio {
     std::optional<double> carbohidratos;
     int categoria = 8;
     bool borrado = false;
+    // Por qué no se puede añadir tal como está (un valor editado a mano que no vale: un
+    // negativo, un número que no es un número, uno enorme), para enseñarlo; "" si vale.
+    std::string problema = {};
     friend bool operator==(const plato_propio&, const plato_propio&) = default;
 };
 
@@ -89,6 +96,10 @@ std::optional<int> numero_de_seccion_propia(std::string_view seccion);
 // nutrientes). Si no cuadran, da esa estimación; si cuadran, nada.
 std::optional<double> energia_no_cuadra(double kcal, double proteinas, double grasas,
                                         double carbohidratos, int categoria);
+
+// Qué valor de un plato propio no se puede guardar, en una frase que dice qué hacer; ""
+// si todos valen (kcal y gramos de 0 a 100.000).
+std::string problema_de_plato_propio(const plato_propio& p);
 
 // Lo que el día guarda de un plato propio al añadirlo.
 entrada_menu entrada_de_plato_propio(const plato_propio& p);

@@ -5,7 +5,7 @@
 namespace salud {
 
 std::string texto_fecha_dia(int dia, int mes) {
-    return texto_numero(dia) + " " + std::string(nombre_mes(mes));
+    return fecha_en_texto(dia, mes);
 }
 
 estadisticas_mes refrescar_estadisticas(const lector_dias& lector, int ano, int mes) {

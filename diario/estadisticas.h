@@ -35,6 +35,7 @@ struct estadisticas_mes {
 };
 
 // "5  Marzo ": el número, un espacio y el nombre del mes con sus espacios.
+// "17 de diciembre".
 std::string texto_fecha_dia(int dia, int mes);
 
 estadisticas_mes refrescar_estadisticas(const lector_dias& lector, int ano, int mes);

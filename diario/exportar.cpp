@@ -16,9 +16,20 @@
 namespace salud {
 
 std::string campo_csv(std::string_view v) {
-    if (v.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(v);
+    // Una hoja de cálculo no ejecuta nada de lo escrito en el diario: los caracteres de
+    // control (salvo el tabulador) pasan a espacios, y un campo que empieza como una
+    // fórmula lleva delante un apóstrofo.
+    std::string limpio;
+    limpio.reserve(v.size() + 1);
+    for (const char ch : v) {
+        const auto c = static_cast<unsigned char>(ch);
+        limpio += (c < 0x20 && c != '\t') || c == 0x7f ? ' ' : ch;
+    }
+    if (!v.empty() && std::string_view("=+-@\t\r").find(v.front()) != std::string_view::npos)
+        limpio.insert(limpio.begin(), '\'');
+    if (limpio.find_first_of(",\"") == std::string::npos) return limpio;
     std::string s = "\"";
-    for (const char c : v) {
+    for (const char c : limpio) {
         if (c == '"') s += '"';
         s += c;
     }

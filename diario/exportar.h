@@ -13,7 +13,10 @@ namespace salud {
 // su nombre (o "Calorías añadidas") y sus kcal entre paréntesis. Sin diario (""), solo la
 // cabecera.
 std::string exportar_csv(std::string_view contenido_base_ini);
-// Un campo como lo pide RFC 4180: entre comillas si lleva coma, comillas o salto de línea.
+// Un campo seguro para una hoja de cálculo: los caracteres de control, salvo el
+// tabulador, pasan a espacios; si empieza por =, +, -, @, tabulador o retorno de carro lleva un
+// apóstrofo delante, para que no se ejecute como fórmula; y, como pide RFC 4180, va entre comillas
+// si lleva coma o comillas.
 std::string campo_csv(std::string_view valor);
 
 }  // namespace salud

@@ -23,18 +23,28 @@ void rejilla_grafica::poner(int columna, int fila, double valor) {
     valores_[std::size_t(fila) * std::size_t(columnas_) + std::size_t(columna)] = valor;
 }
 
-double valor_arriba(double suma) {
-    if (!(suma > 0)) return 0;
-    if (!std::isfinite(suma)) return suma;
-    // El logaritmo puede quedarse a una unidad de la potencia buena: se corrige.
-    double e = std::ceil(std::log10(suma));
-    if (std::pow(10.0, e - 1) >= suma) e -= 1;
-    if (std::pow(10.0, e) < suma) e += 1;
-    return std::pow(10.0, e);
-}
-
 int divisiones(double arriba, double abajo) {
     return int(std::floor((abajo + 75 - arriba) / 70)) + 2;
+}
+
+escala_grafica escala_redonda(double mayor, int maximo_divisiones) {
+    constexpr int minimo = 2;
+    const int maximo = std::clamp(maximo_divisiones, minimo, 7);
+    if (!(mayor > 0)) mayor = 0;
+    // Un total imposible (base.ini editado a mano): la escala lo sigue sin buscar paso.
+    if (!std::isfinite(mayor) || mayor > 1e15) return {mayor, maximo, mayor / maximo};
+    double base = std::pow(10.0, std::floor(std::log10(std::max(mayor / maximo, 1.0))));
+    for (;; base *= 10) {
+        for (const double m : {1.0, 2.0, 5.0}) {
+            const double paso = m * base;
+            // Una suma que llega justo a una línea no pide otra división más.
+            const int n = int(std::ceil(mayor / paso - 1e-9));
+            if (n <= maximo) {
+                const int d = std::max(n, minimo);
+                return {d * paso, d, paso};
+            }
+        }
+    }
 }
 
 geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1, double y1,
@@ -50,9 +60,12 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
         for (int s = 1; s <= m; ++s) suma += rejilla.en(c, s);
         mayor = std::max(mayor, suma);
     }
-    g.graph_maxy = valor_arriba(mayor);
-    g.graph_maj = divisiones(y1, y2);
+    const escala_grafica e = escala_redonda(mayor, divisiones(y1, y2));
+    g.graph_maxy = e.arriba;
+    g.graph_maj = e.divisiones;
+    g.paso = e.paso;
     const int maj = g.graph_maj;
+    const auto rotulo = [&](int k) { return texto_numero_es(k * e.paso); };
 
     double ancho_serie = 0;
     for (int s = 1; s <= m; ++s)
@@ -62,9 +75,7 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
 
     // El rótulo de arriba no se mide: la columna se ajusta a los de debajo.
     double ancho_texto = 0;
-    for (int k = 0; k < maj; ++k)
-        ancho_texto =
-            std::max(ancho_texto, l.medir(fuente, texto_numero(double(k) / maj * g.graph_maxy)));
+    for (int k = 0; k < maj; ++k) ancho_texto = std::max(ancho_texto, l.medir(fuente, rotulo(k)));
     g.ancho_rotulos = 20 + ancho_texto;
 
     const double L = x1 + g.ancho_rotulos + 5;
@@ -79,7 +90,7 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
     for (int k = 0; k <= maj; ++k) {
         const double y = T + k * (B - T) / maj;
         g.lineas.push_back({L - 5, y, R, y});
-        g.rotulos_valor.push_back({texto_numero(double(maj - k) / maj * g.graph_maxy), L - 10, y});
+        g.rotulos_valor.push_back({rotulo(maj - k), L - 10, y});
     }
 
     const double w = (R - L) / n;

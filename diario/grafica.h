@@ -47,6 +47,7 @@ struct segmento_grafica {
 struct geometria_grafica {
     double graph_maxy = 0;  // valor de la línea de arriba
     int graph_maj = 0;      // divisiones entre líneas
+    double paso = 0;        // valor entre dos líneas
     double ancho_leyenda = 0;
     double ancho_rotulos = 0;  // columna de los rótulos de valor
     // Rectángulo del trazado.
@@ -63,9 +64,18 @@ struct geometria_grafica {
     std::vector<segmento_grafica> barras;  // por columna, de la serie 1 hacia arriba
 };
 
-// Potencia de diez más pequeña que llega a `suma`; 0 si la suma no pasa de 0.
-double valor_arriba(double suma);
+// Divisiones que caben en el alto del área (una cada 70 más o menos).
 int divisiones(double arriba, double abajo);
+
+// La escala del eje de valores: un paso redondo (1, 2 o 5 × 10^n, nunca menos de 1, así
+// que los rótulos no llevan decimales), el más pequeño con el que `mayor` cabe en
+// `maximo_divisiones`; de 2 a 7 divisiones, es decir, de 3 a 8 rótulos contando el 0.
+struct escala_grafica {
+    double arriba = 0;  // divisiones × paso, el valor de la línea de arriba
+    int divisiones = 0;
+    double paso = 0;
+};
+escala_grafica escala_redonda(double mayor, int maximo_divisiones);
 
 geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1, double y1,
                                    double x2, double y2, const rejilla_grafica& rejilla);

@@ -38,7 +38,7 @@ control_anadir_calorias::control_anadir_calorias(app& a) : con_app("control_anad
 void control_anadir_calorias::anadir(app& a) {
     const auto v = kcal->numero();
     if (!v || *v < kcal_rapidas_min || *v > kcal_rapidas_max) {
-        error = "Escribe cuántas calorías: de 1 a 5.000 kcal.";
+        error = "Escribe cuántas calorías: de 1 a 5000 kcal.";
         return;
     }
     entrada_menu e;
@@ -66,7 +66,8 @@ void control_anadir_calorias::dibujar(app&, lienzo& l) {
     l.texto("fnt_letras", "Nombre (si quieres)", campo_nombre.izquierda, rotulo_y,
             alineacion_h::izquierda, alineacion_v::centro, paleta::texto);
     if (error.empty())
-        l.texto("fnt_letras", "Para una comida sin ficha: cuentan en el total del día.",
+        l.texto("fnt_letras",
+                "Para lo que no está en la lista: sus calorías se suman al total del día.",
                 campo_kcal.izquierda, mensaje_y, alineacion_h::izquierda, alineacion_v::centro,
                 paleta::texto_suave);
     else

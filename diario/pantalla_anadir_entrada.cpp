@@ -34,9 +34,12 @@ class icono_alerta : public con_app<control> {
 // El recordatorio de copia: tocarlo lleva a la pantalla de copias; su "×" lo cierra.
 class recordatorio_copia : public con_app<control> {
   public:
-    recordatorio_copia() : con_app("recordatorio_copia") {
-        declarar(rol::boton,
-                 "Hace más de un mes que no guardas una copia del diario: guardar una copia");
+    // Quien nunca ha guardado una copia no oye «hace más de un mes».
+    explicit recordatorio_copia(bool hubo_copia)
+        : con_app("recordatorio_copia"),
+          aviso_(hubo_copia ? "Hace más de un mes que no guardas una copia del diario."
+                            : "Aún no has guardado ninguna copia del diario.") {
+        declarar(rol::boton, aviso_.substr(0, aviso_.size() - 1) + ": guardar una copia");
     }
     rectangulo zona() const override {
         using namespace disposicion_centro;
@@ -51,14 +54,16 @@ class recordatorio_copia : public con_app<control> {
                      paleta::fondo, opacidad::completa);
         l.contorno(recordatorio_x1, recordatorio_y1, recordatorio_x2, recordatorio_y2, 12,
                    paleta::acento);
-        l.texto("fnt_descripcion", "Hace más de un mes que no guardas una copia del diario.",
-                recordatorio_x1 + 20, cy, alineacion_h::izquierda, alineacion_v::centro,
-                paleta::texto);
+        l.texto("fnt_descripcion", aviso_, recordatorio_x1 + 20, cy, alineacion_h::izquierda,
+                alineacion_v::centro, paleta::texto);
         l.texto("fnt_menu_cat", "Guardar una copia ›", recordatorio_x2 - cerrar_ancho - 10, cy,
                 alineacion_h::derecha, alineacion_v::centro, paleta::acento_oscuro);
         l.texto("fnt_menu_cat", "×", recordatorio_x2 - cerrar_ancho / 2, cy, alineacion_h::centro,
                 alineacion_v::centro, paleta::texto_suave);
     }
+
+  private:
+    std::string aviso_;
 };
 
 class cerrar_recordatorio : public con_app<control> {
@@ -130,7 +135,7 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     const int bastan = disposicion_centro::dias_recordatorio;
     if (toca_recordar_copia(bastan, ultima, cerrado, a.hoy()) &&
         toca_recordar_copia(a.diario().contar_dias_con_menu(bastan), ultima, cerrado, a.hoy())) {
-        auto& r = a.crear<recordatorio_copia>();
+        auto& r = a.crear<recordatorio_copia>(ultima.has_value());
         a.crear<cerrar_recordatorio>(r);
     }
 }

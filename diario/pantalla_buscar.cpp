@@ -27,13 +27,15 @@ class franja_campo : public con_app<control> {
 
 }  // namespace
 
-void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre, bool propio) {
+void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre, bool propio,
+                          bool con_aviso) {
     l.texto("fnt_categorias", nombre, x, y, alineacion_h::izquierda, alineacion_v::centro,
             paleta::texto);
     if (!propio) return;
     const double ancho = l.medir("fnt_categorias", nombre);
-    l.texto("fnt_letras", "· propio", x + ancho + 12, y, alineacion_h::izquierda,
-            alineacion_v::centro, paleta::acento_oscuro);
+    l.texto("fnt_letras", con_aviso ? "· propio: revisa sus valores" : "· propio", x + ancho + 12,
+            y, alineacion_h::izquierda, alineacion_v::centro,
+            con_aviso ? paleta::naranja : paleta::acento_oscuro);
 }
 
 void preparar_buscar(app& a) {
@@ -98,7 +100,8 @@ void control_buscar::dibujar(app& a, lienzo& l) {
     const int elegida = lista.pasada(a, resultados.size(), [&](std::size_t i, double arriba) {
         const plato_buscable& p = platos[resultados[i]];
         l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
-        dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, p.nombre, p.propio);
+        dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, p.nombre, p.propio,
+                             p.con_aviso);
     });
     if (resultados.empty()) {
         const std::string& t = campo->texto();

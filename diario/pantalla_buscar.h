@@ -47,6 +47,9 @@ class control_buscar : public con_app<control> {
 };
 
 // El nombre de una fila de plato y, si es propio, la marca «propio» tras él.
-void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre, bool propio);
+// Un plato propio lleva «· propio» detrás; si un valor suyo no vale, en naranja, que hay
+// que revisarlo (su ficha dice cuál).
+void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre, bool propio,
+                          bool con_aviso = false);
 
 }  // namespace salud

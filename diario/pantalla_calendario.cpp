@@ -90,12 +90,8 @@ void controlador_calendario2::crear_casillas(app& a) {
         const bool con_menu = a.diario().dia_con_menu({ano, mes, k.dia});
         calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu);
         // Lo que la casilla enseña con sus dos textos, dicho de una vez.
-        std::string_view nombre = nombre_mes(mes);
-        while (nombre.starts_with(' ')) nombre.remove_prefix(1);
-        while (nombre.ends_with(' ')) nombre.remove_suffix(1);
         c.etiqueta_accesible =
-            texto_numero(k.dia) + " de " + std::string(nombre) + ", " +
-            linea_calorias({con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
+            etiqueta_dia(k.dia, mes, {con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
         c.x = calendario_x(k.columna);
         c.y = calendario_y(k.fila);
         casillas_.push_back(&c);

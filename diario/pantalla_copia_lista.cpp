@@ -63,11 +63,14 @@ controlador_copia_lista::controlador_copia_lista(app& a) : con_app("controlador_
     const auto halladas = copias.buscar();
     total = halladas.size();
     for (std::size_t i = 0; i < halladas.size() && i < std::size_t(filas_visibles); ++i) {
-        const novedad_copia n = copias.leer(halladas[i]);
+        // A trozos: cinco copias grandes no se tienen nunca enteras en memoria.
+        examen_a_trozos examen;
+        const novedad_copia n =
+            copias.leer_a_trozos(halladas[i], [&](std::string_view t) { examen.anadir(t); });
         std::string detalle;
         if (n.que != novedad_copia::clase::elegida) {
             detalle = "no se puede leer: " + n.texto;
-        } else if (const examen_copia e = examinar_copia(n.archivo.bytes); !e.es_diario) {
+        } else if (const examen_copia e = examen.fin(); !e.es_diario) {
             detalle = e.motivo;
         } else {
             const auto l = lineas_resumen(e.resumen);
@@ -106,7 +109,8 @@ void controlador_copia_lista::dibujar(app&, lienzo& l) {
               ".";
     if (!pie.empty())
         dibujar_partido(l, "fnt_descripcion", pie, texto_x, aviso_y, 880, 26,
-                        alineacion_h::izquierda, aviso.empty() ? paleta::texto : paleta::naranja);
+                        alineacion_h::izquierda,
+                        aviso.empty() ? paleta::texto : paleta::naranja_texto);
 }
 
 }  // namespace salud

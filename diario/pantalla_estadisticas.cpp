@@ -31,7 +31,7 @@ void preparar_estadisticas(app& a) {
 }
 
 std::string encabezado_mes(int mes, int ano) {
-    return std::string(nombre_mes(mes)) + "  -  " + texto_numero(ano);
+    return mes_en_minusculas(mes) + " de " + texto_numero(ano);
 }
 
 interruptor_vista::interruptor_vista(double px, double py) : con_app("interruptor_vista") {
@@ -160,9 +160,9 @@ void control_estadisticas::describir_grafica(lienzo_descriptor& d, int numero_me
 void control_estadisticas::dibujar_resumen(lienzo& l) const {
     const std::string filas[4][2] = {
         {"Día con más calorías", mes.calorias_max_fecha},
-        {"Calorías consumidas", texto_numero(mes.calorias_max) + " kcal"},
+        {"Calorías consumidas", texto_numero_es(mes.calorias_max) + " kcal"},
         {"Día con menos calorías", mes.calorias_min_fecha},
-        {"Calorías consumidas", texto_numero(minimo_a_mostrar(mes)) + " kcal"},
+        {"Calorías consumidas", texto_numero_es(minimo_a_mostrar(mes)) + " kcal"},
     };
     double y = primera_fila_y;
     for (const auto& fila : filas) {
@@ -173,8 +173,8 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
         y += paso_fila_resumen;
     }
     l.imagen("spr_underline", 0, 258, 450);
-    l.texto("fnt_categorias", "Total del mes: " + texto_numero(mes.total_calorias) + " kcal", 498,
-            500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+    l.texto("fnt_categorias", "Total del mes: " + texto_numero_es(mes.total_calorias) + " kcal",
+            498, 500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
 }
 
 }  // namespace salud

@@ -110,7 +110,7 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
         borrar.accion = [this, &borrar, &a](motor&) {
             if (!confirmar_borrado) {
                 confirmar_borrado = true;
-                borrar.etiqueta = "¿Seguro? Toca";
+                borrar.etiqueta = "Toca otra vez para borrar";
                 return;
             }
             if (a.diario().borrar_plato_propio(propio->numero)) {
@@ -133,11 +133,13 @@ void control_producto::dibujar(app& a, lienzo& l) {
     using namespace disposicion_ficha;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     auto lineas = lineas_ficha(campos, ya_lo_tengo, !propio);
+    // Un valor editado a mano que no vale se dice aquí, antes de tocar «Añadir al menú».
     if (propio)
-        lineas.push_back(
-            {"fnt_calen_mini",
-             "Plato propio: los días que ya lo tienen guardan sus calorías aunque lo cambies",
-             columna_ficha::pie, 0});
+        lineas.push_back({"fnt_calen_mini",
+                          propio->problema.empty() ? "Es un plato tuyo. Si lo cambias, los días "
+                                                     "que ya lo tienen conservan sus calorías."
+                                                   : propio->problema,
+                          columna_ficha::pie, 0});
     // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
     const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);
     if (!tamano_) return;

@@ -22,6 +22,8 @@ void preparar_mi_menu(app& a) {
 control_mi_menu::control_mi_menu(app& a) : con_app("control_mi_menu"), lista(lista_mi_menu) {
     profundidad = capa::fondo;
     lista.preparar(a);
+    // Abajo a la derecha está «Añadir calorías»: los botones de la lista van arriba.
+    lista.sitio_botones = {.x = 938, .subir_y = 190, .bajar_y = 258};
     platos(a.g());
     crear_barra_diario(a, variante_barra::completa, boton_actual::cesta);
     crear_volver(a, "volver_menu_categorias", id_pantalla::menu_diario_categorias);

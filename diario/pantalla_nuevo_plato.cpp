@@ -91,6 +91,7 @@ control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato"
     kcal->al_terminar = [this](motor&) { proteinas->enfocar(); };
     proteinas->al_terminar = [this](motor&) { grasas->enfocar(); };
     grasas->al_terminar = [this](motor&) { carbohidratos->enfocar(); };
+    carbohidratos->al_terminar = [this, &a](motor&) { guardar(a); };
     if (editado) {
         nombre->poner(editado->nombre);
         kcal->poner(texto_con_coma(editado->calorias));
@@ -135,12 +136,12 @@ std::optional<plato_propio> control_nuevo_plato::leido() {
     p.categoria = categoria;
     const std::size_t largo = largo_utf8(p.nombre);
     if (largo < 1 || largo > largo_maximo_nombre) {
-        error = "Ponle un nombre (hasta 51 letras).";
+        error = "Ponle un nombre (hasta 51 caracteres).";
         return std::nullopt;
     }
     const auto k = kcal->numero();
     if (!k || *k > maximo_kcal) {
-        error = "Escribe sus calorías: de 0 a 5.000 kcal.";
+        error = "Escribe sus calorías: de 0 a 5000 kcal.";
         return std::nullopt;
     }
     p.calorias = leer_numero(texto_numero(*k));
@@ -153,7 +154,7 @@ std::optional<plato_propio> control_nuevo_plato::leido() {
         if (n.campo->texto().empty()) continue;
         const auto v = n.campo->numero();
         if (!v || *v > maximo_gramos) {
-            error = "Los gramos van de 0 a 1.000, o se dejan en blanco.";
+            error = "Los gramos van de 0 a 1000, o se dejan en blanco.";
             return std::nullopt;
         }
         *n.destino = leer_numero(texto_numero(*v));
@@ -168,7 +169,7 @@ std::string control_nuevo_plato::aviso() const {
     const auto estimada = energia_no_cuadra(*k, *p, *g, *c, categoria);
     if (!estimada) return {};
     return "Ojo: con esos nutrientes saldrían unas " + texto_numero(std::round(*estimada)) +
-           " kcal. Revísalo, o guárdalo así.";
+           " kcal. Revísalo o guárdalo así.";
 }
 
 void control_nuevo_plato::guardar(app& a) {
@@ -181,7 +182,7 @@ void control_nuevo_plato::guardar(app& a) {
         n = a.diario().crear_plato_propio(*p);
     }
     if (n == 0) {
-        error = "No se ha podido guardar el plato.";
+        error = "No se ha podido guardar el plato: vuelve a tocar «Guardar».";
         return;
     }
     a.g().propio_seleccionado = n;

@@ -51,6 +51,7 @@ controlador_menu_platos::controlador_menu_platos(app& a)
     for (const plato_propio& p : a.diario().platos_propios()) {
         if (p.borrado || p.categoria != categoria) continue;
         propios.push_back(p.numero);
+        propios_con_aviso.push_back(!p.problema.empty());
         nombres_.push_back(p.nombre);
     }
     lista.alcanzar_ultima_fila(nombres_.size());
@@ -74,7 +75,8 @@ void controlador_menu_platos::dibujar(app& a, lienzo& l) {
     const int elegida = lista.pasada(a, nombres_.size(), [&](std::size_t i, double arriba) {
         l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
         dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, nombres_[i],
-                             i >= filas.size());
+                             i >= filas.size(),
+                             i >= filas.size() && propios_con_aviso[i - filas.size()]);
     });
     if (elegida >= 0) {
         const std::size_t i = std::size_t(elegida);

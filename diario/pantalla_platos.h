@@ -36,8 +36,9 @@ class controlador_menu_platos : public con_app<control> {
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-    std::vector<int> filas;    // índices de plato del catálogo
-    std::vector<int> propios;  // números de los platos propios, en las filas que siguen
+    std::vector<int> filas;               // índices de plato del catálogo
+    std::vector<int> propios;             // números de los platos propios, en las filas que siguen
+    std::vector<bool> propios_con_aviso;  // los que tienen un valor que no vale
     lista_desplazable lista;
 
   private:

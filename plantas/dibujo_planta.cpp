@@ -98,7 +98,11 @@ std::string svg_planta(int registro) {
              num(px + lado_hoja * largo * 0.95) + "\" y2=\"" + num(py) + "\" stroke=\"" +
              hex(verde_oscuro) + "\" stroke-width=\"2\"/></g>";
     }
-    // Remate: flor o racimo de frutos del color de la categoría.
+    // Remate: flor o racimo de frutos en colores neutros. El dibujo no es la planta: con el
+    // color de la categoría, el hipérico salía con flores azules y su texto dice amarillas.
+    const color petalo{250, 250, 247};
+    const color borde_petalo{150, 150, 140};
+    const color fruto{140, 125, 110};
     const double fx = 160 - curva / 3;
     const double fy = alto;
     if (g.entero(0, 3) > 0) {
@@ -107,8 +111,9 @@ std::string svg_planta(int registro) {
         for (int k = 0; k < petalos; ++k) {
             const double ang = 360.0 * k / petalos;
             s += "<ellipse cx=\"" + num(fx) + "\" cy=\"" + num(fy - largo / 2) + "\" rx=\"" +
-                 num(largo / 3.2) + "\" ry=\"" + num(largo / 2) + "\" fill=\"" + hex(tono) +
-                 "\" transform=\"rotate(" + num(ang) + " " + num(fx) + " " + num(fy) + ")\"/>";
+                 num(largo / 3.2) + "\" ry=\"" + num(largo / 2) + "\" fill=\"" + hex(petalo) +
+                 "\" stroke=\"" + hex(borde_petalo) + "\" stroke-width=\"2\" transform=\"rotate(" +
+                 num(ang) + " " + num(fx) + " " + num(fy) + ")\"/>";
         }
         s += "<circle cx=\"" + num(fx) + "\" cy=\"" + num(fy) + "\" r=\"" + num(largo / 3) +
              "\" fill=\"#f6d04d\"/>";
@@ -117,8 +122,9 @@ std::string svg_planta(int registro) {
         for (int k = 0; k < frutos; ++k) {
             const double ang = 2 * std::numbers::pi * k / frutos;
             s += "<circle cx=\"" + num(fx + 20 * std::cos(ang)) + "\" cy=\"" +
-                 num(fy + 14 * std::sin(ang)) + "\" r=\"11\" fill=\"" + hex(tono) + "\" stroke=\"" +
-                 hex(mezcla(tono, color{0, 0, 0}, 0.3)) + "\" stroke-width=\"2\"/>";
+                 num(fy + 14 * std::sin(ang)) + "\" r=\"11\" fill=\"" + hex(fruto) +
+                 "\" stroke=\"" + hex(mezcla(fruto, color{0, 0, 0}, 0.3)) +
+                 "\" stroke-width=\"2\"/>";
         }
     }
     s += "</svg>";

@@ -1,6 +1,6 @@
 // Ilustración de cada registro del catálogo de plantas como SVG generado: tallo, hojas y
-// flor o frutos que dependen de la planta, en el color de su categoría. La misma planta
-// en dos categorías se parece, pero cada registro lleva su propio color.
+// flor o frutos que dependen de la planta; el fondo lleva el color de su categoría, y la
+// flor y los frutos, colores neutros que no dicen de qué color es la planta de verdad.
 #pragma once
 
 #include <string>

@@ -99,7 +99,7 @@ class controlador_carrusel : public con_app<control> {
     }
     void dibujar(app&, lienzo& l) override {
         l.imagen("spr_fondo_entradas3", 0, 0, 0);
-        l.texto("fnt_descripcion", "Pulse la flecha para ver la siguiente planta", aviso_x, aviso_y,
+        l.texto("fnt_descripcion", "Toque la flecha para ver la siguiente planta", aviso_x, aviso_y,
                 alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
     }
 };

@@ -40,8 +40,11 @@ void controlador_guia::dibujar(app& a, lienzo& l) {
     const double escala = a.escala_texto();
     const std::string_view fuente = fuente_a_escala("fnt_descripcion", escala);
     double y = primera_y;
+    // A su tamaño la ayuda cabe entera; más grande se desplaza y deja sitio a la derecha
+    // para los botones de subir y bajar.
+    const double ancho = escala > 1 ? ancho_texto - margen_botones : ancho_texto;
     for (const auto& parrafo : parrafos_) {
-        y += dibujar_partido(l, fuente, parrafo, texto_x, y + a.g().offset, ancho_texto,
+        y += dibujar_partido(l, fuente, parrafo, texto_x, y + a.g().offset, ancho,
                              interlineado * escala, alineacion_h::izquierda, paleta::texto);
         y += entre_parrafos * escala;
     }

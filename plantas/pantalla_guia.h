@@ -16,6 +16,7 @@ namespace disposicion_guia {
 inline constexpr double texto_x = 70;
 inline constexpr double primera_y = 140;
 inline constexpr double ancho_texto = 860;
+inline constexpr double margen_botones = 80;
 inline constexpr double interlineado = 28;    // a escala de texto 1
 inline constexpr double entre_parrafos = 14;  // a escala de texto 1
 inline constexpr double margen_pie = 20;      // bajo la última línea, al fondo
@@ -29,7 +30,8 @@ class controlador_guia : public con_app<control> {
 
   private:
     std::vector<std::string> parrafos_;
-    lista_desplazable lista_{miembro_lista{.caja = {}, .regla = regla_limite::fijo}};
+    // Sin filas: `paso` es lo que mueve cada flecha del teclado, línea y media de texto.
+    lista_desplazable lista_{miembro_lista{.paso = 54, .caja = {}, .regla = regla_limite::fijo}};
 };
 
 }  // namespace salud

@@ -33,9 +33,10 @@ inline constexpr double latin_y = 70;
 inline constexpr double limite_minimo_planta = -500;
 inline constexpr double margen_pie_planta = 20;
 
-// Solo el arrastre de la columna de textos; el límite fijo lo pone cada dibujo.
+// Solo el arrastre de la columna de textos; el límite fijo lo pone cada dibujo. Sin filas,
+// `paso` es lo que mueve cada flecha del teclado: línea y media de texto.
 inline constexpr miembro_lista lista_ficha_planta{
-    .caja = {}, .regla = regla_limite::fijo, .limite_fijo = limite_minimo_planta};
+    .paso = 54, .caja = {}, .regla = regla_limite::fijo, .limite_fijo = limite_minimo_planta};
 
 // Alturas de la columna de textos, sin offset, medidas con el lienzo.
 struct maquetacion_planta {

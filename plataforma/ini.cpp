@@ -37,6 +37,31 @@ bool necesita_comillas(std::string_view v) {
 
 }  // namespace
 
+linea_leida leer_linea_ini(std::string_view linea) {
+    using clase = linea_leida::clase;
+    if (linea.ends_with('\r')) linea.remove_suffix(1);
+    const std::string_view t = recortar(linea);
+    if (t.empty()) return {clase::adorno, {}, {}};
+    if (es_comentario(t)) return {clase::adorno, {}, recortar_comentario(t)};
+    if (t.front() == '[') {
+        const std::size_t cierre = t.find(']');
+        if (cierre == std::string_view::npos) return {clase::ilegible, {}, {}};
+        const std::string_view nombre = recortar(t.substr(1, cierre - 1));
+        const std::string_view resto = recortar(t.substr(cierre + 1));
+        if (nombre.empty() || !(resto.empty() || es_comentario(resto)))
+            return {clase::ilegible, {}, {}};
+        return {clase::seccion, nombre, recortar_comentario(resto)};
+    }
+    const std::size_t igual = t.find('=');
+    const std::string_view clave =
+        igual == std::string_view::npos ? std::string_view{} : recortar(t.substr(0, igual));
+    if (clave.empty()) return {clase::ilegible, {}, {}};
+    std::string_view valor = recortar(t.substr(igual + 1));
+    if (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"')
+        valor = valor.substr(1, valor.size() - 2);
+    return {clase::clave, clave, valor};
+}
+
 const std::string* seccion_ini::valor(std::string_view clave) const {
     for (const linea_ini& l : lineas)
         if (l.es_clave && l.clave == clave) return &l.valor;
@@ -55,45 +80,26 @@ documento_ini documento_ini::leer(std::string_view bytes) {
     while (!bytes.empty()) {
         ++numero;
         const std::size_t fin = bytes.find('\n');
-        std::string_view linea = bytes.substr(0, fin);
+        const std::string_view linea = bytes.substr(0, fin);
         bytes.remove_prefix(fin == std::string_view::npos ? bytes.size() : fin + 1);
-        if (linea.ends_with('\r')) linea.remove_suffix(1);
-
-        const std::string_view t = recortar(linea);
-        if (t.empty()) {
-            actual->lineas.push_back({false, {}, {}});
-        } else if (es_comentario(t)) {
-            actual->lineas.push_back({false, {}, std::string(recortar_comentario(t))});
-        } else if (t.front() == '[') {
-            const std::size_t cierre = t.find(']');
-            const std::string_view nombre = cierre == std::string_view::npos
-                                                ? std::string_view{}
-                                                : recortar(t.substr(1, cierre - 1));
-            const std::string_view resto = cierre == std::string_view::npos
-                                               ? std::string_view{}
-                                               : recortar(t.substr(cierre + 1));
-            if (nombre.empty() || !(resto.empty() || es_comentario(resto))) {
+        const linea_leida l = leer_linea_ini(linea);
+        switch (l.que) {
+            case linea_leida::clase::adorno:
+                actual->lineas.push_back({false, {}, std::string(l.valor)});
+                break;
+            case linea_leida::clase::ilegible:
                 ilegible();
-                continue;
-            }
-            d.secciones_.push_back({std::string(nombre), {}});
-            if (!resto.empty())
-                d.secciones_.back().lineas.push_back(
-                    {false, {}, std::string(recortar_comentario(resto))});
-            d.indice_.try_emplace(std::string(nombre), d.secciones_.size() - 1);
-            actual = &d.secciones_.back();
-        } else {
-            const std::size_t igual = t.find('=');
-            const std::string_view clave =
-                igual == std::string_view::npos ? std::string_view{} : recortar(t.substr(0, igual));
-            if (clave.empty()) {
-                ilegible();
-                continue;
-            }
-            std::string_view valor = recortar(t.substr(igual + 1));
-            if (valor.size() >= 2 && valor.front() == '"' && valor.back() == '"')
-                valor = valor.substr(1, valor.size() - 2);
-            actual->lineas.push_back({true, std::string(clave), std::string(valor)});
+                break;
+            case linea_leida::clase::seccion:
+                d.secciones_.push_back({std::string(l.nombre), {}});
+                if (!l.valor.empty())
+                    d.secciones_.back().lineas.push_back({false, {}, std::string(l.valor)});
+                d.indice_.try_emplace(std::string(l.nombre), d.secciones_.size() - 1);
+                actual = &d.secciones_.back();
+                break;
+            case linea_leida::clase::clave:
+                actual->lineas.push_back({true, std::string(l.nombre), std::string(l.valor)});
+                break;
         }
     }
     d.trozos_.resize(d.secciones_.size());

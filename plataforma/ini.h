@@ -32,6 +32,16 @@ struct seccion_ini {
     friend bool operator==(const seccion_ini&, const seccion_ini&) = default;
 };
 
+// Una línea sola (sin su "\n"), leída como la lee documento_ini::leer: sirve para recorrer
+// un archivo a trozos sin tenerlo entero en memoria. Las vistas apuntan a la línea.
+struct linea_leida {
+    enum class clase { adorno, seccion, clave, ilegible };
+    clase que = clase::adorno;
+    std::string_view nombre;  // de la sección o de la clave
+    std::string_view valor;   // de la clave, sin comillas; en un adorno, su texto
+};
+linea_leida leer_linea_ini(std::string_view linea);
+
 class documento_ini {
   public:
     static documento_ini leer(std::string_view bytes);

@@ -25,6 +25,22 @@ std::string texto_numero(double valor) {
     return s;
 }
 
+std::string texto_numero_es(double valor) {
+    std::string s = texto_numero(valor);
+    if (s.find_first_of("eE") != std::string::npos) return s;
+    const std::size_t punto = s.find('.');
+    if (punto != std::string::npos) s[punto] = ',';
+    const std::size_t inicio = s.front() == '-' ? 1 : 0;
+    const std::size_t fin = punto == std::string::npos ? s.size() : punto;
+    if (fin - inicio < 5) return s;
+    constexpr std::string_view espacio = "\u00A0";
+    for (std::size_t i = fin; i > inicio + 3;) {
+        i -= 3;
+        s.insert(i, espacio);
+    }
+    return s;
+}
+
 namespace {
 
 bool es_cifra(char c) {

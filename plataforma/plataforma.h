@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,9 @@ struct identidad_archivo {
 // Los bytes de base.ini. escribir() sustituye el archivo entero de forma atómica y
 // duradera: al volver, o está el nuevo contenido o sigue el antiguo. Lo que falla lo
 // explica motivo(), en palabras para el usuario.
+// Lo más que puede medir base.ini: más no se lee, así que tampoco se escribe.
+inline constexpr std::size_t tamano_maximo_diario = std::size_t(64) << 20;
+
 class almacen {
   public:
     virtual ~almacen() = default;
@@ -122,6 +126,8 @@ class almacen {
     virtual std::optional<std::string> fallo_tardio() { return std::nullopt; }
     // Una advertencia que dura mientras el almacén funcione peor de lo normal.
     virtual std::string advertencia() const { return {}; }
+    // Lo más que este almacén vuelve a leer: escribir() rechaza lo que pase de ahí.
+    virtual std::size_t tamano_maximo() const { return tamano_maximo_diario; }
 };
 
 // Un archivo que sale de la aplicación o que llega a ella.
@@ -170,6 +176,15 @@ class copias_diario {
     virtual std::vector<copia_hallada> buscar() { return {}; }
     // Lee una copia hallada: elegida, o no_elegida con el motivo.
     virtual novedad_copia leer(const copia_hallada& c) = 0;
+    // Como leer, pero da los bytes a trozos, en orden, sin tenerlos todos a la vez (la
+    // lista de copias lee así cada una); la novedad no lleva los bytes.
+    virtual novedad_copia leer_a_trozos(const copia_hallada& c,
+                                        const std::function<void(std::string_view)>& trozo) {
+        novedad_copia n = leer(c);
+        if (n.que == novedad_copia::clase::elegida) trozo(n.archivo.bytes);
+        n.archivo.bytes.clear();
+        return n;
+    }
     virtual std::optional<novedad_copia> novedad() = 0;
     virtual std::optional<std::string> nota(std::string_view clave) = 0;
     virtual bool anotar(std::string_view clave, std::string_view valor) = 0;
@@ -204,6 +219,9 @@ struct entrada_fotograma {
     bool tecla_atras = false;   // tecla atrás del dispositivo: Retroceso o atrás de Android
     std::vector<tecla> teclas;  // pulsadas en este fotograma, en orden
     std::string texto;          // UTF-8 escrito en este fotograma (campos de texto)
+    // La rueda del ratón o el gesto de dos dedos del panel táctil, en unidades lógicas:
+    // positivo hacia abajo (el contenido sube, como al arrastrarlo hacia arriba).
+    double rueda = 0;
 };
 
 // Un campo de texto tal como quedó dibujado en el último fotograma, en unidades lógicas:

@@ -249,6 +249,9 @@ bool almacen_archivo::sincronizar_carpeta(const std::filesystem::path& carpeta) 
 }
 
 bool almacen_archivo::escribir(std::string_view bytes) {
+    // Lo que luego no se podría leer no se escribe: el diario de antes sigue entero.
+    if (bytes.size() > tamano_maximo)
+        return fallo("el diario pasaría de los 64 MiB que puede tener y no se escribe");
     const std::filesystem::path d = destino();
     struct stat st {};
     if (::lstat(d.c_str(), &st) == 0 && !S_ISREG(st.st_mode))

@@ -24,7 +24,7 @@ std::string motivo_de_error(int error);
 
 class almacen_archivo : public almacen {
   public:
-    static constexpr std::uint64_t tamano_maximo = std::uint64_t(64) << 20;
+    static constexpr std::uint64_t tamano_maximo = tamano_maximo_diario;
 
     // Guarda en carpeta/base.ini; la carpeta se crea al escribir si falta. Borra los
     // temporales que dejó una escritura interrumpida, solo si nadie está escribiendo.

@@ -82,7 +82,8 @@ std::string con_numero(const std::string& nombre, int n) {
 
 }  // namespace
 
-novedad_copia leer_archivo_copia(const std::filesystem::path& ruta) {
+novedad_copia leer_archivo_copia(const std::filesystem::path& ruta,
+                                 const std::function<void(std::string_view)>& trozo) {
     novedad_copia r;
     r.que = novedad_copia::clase::no_elegida;
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -103,8 +104,7 @@ novedad_copia leer_archivo_copia(const std::filesystem::path& ruta) {
         r.texto = "El archivo es demasiado grande para ser una copia del diario.";
         return r;
     }
-    std::string bytes;
-    bytes.reserve(std::size_t(st.st_size));
+    std::size_t leidos = 0;
     char bloque[65536];
     for (;;) {
         const ssize_t n = ::read(fd, bloque, sizeof bloque);
@@ -115,17 +115,28 @@ novedad_copia leer_archivo_copia(const std::filesystem::path& ruta) {
             return r;
         }
         if (n == 0) break;
-        bytes.append(bloque, std::size_t(n));
+        leidos += std::size_t(n);
         // Un archivo que crece mientras se lee tampoco pasa del límite.
-        if (bytes.size() > tamano_maximo_copia) {
+        if (leidos > tamano_maximo_copia) {
             ::close(fd);
             r.texto = "El archivo es demasiado grande para ser una copia del diario.";
             return r;
         }
+        trozo(std::string_view(bloque, std::size_t(n)));
     }
     ::close(fd);
     r.que = novedad_copia::clase::elegida;
-    r.archivo = {ruta.filename().string(), std::move(bytes)};
+    r.archivo.nombre = ruta.filename().string();
+    return r;
+}
+
+novedad_copia leer_archivo_copia(const std::filesystem::path& ruta) {
+    std::string bytes;
+    std::error_code ec;
+    const auto tamano = std::filesystem::file_size(ruta, ec);
+    if (!ec && tamano <= tamano_maximo_copia) bytes.reserve(std::size_t(tamano));
+    novedad_copia r = leer_archivo_copia(ruta, [&](std::string_view t) { bytes.append(t); });
+    if (r.que == novedad_copia::clase::elegida) r.archivo.bytes = std::move(bytes);
     return r;
 }
 
@@ -195,6 +206,11 @@ std::vector<copia_hallada> copias_carpeta::buscar() {
 
 novedad_copia copias_carpeta::leer(const copia_hallada& c) {
     return leer_archivo_copia(c.ruta);
+}
+
+novedad_copia copias_carpeta::leer_a_trozos(const copia_hallada& c,
+                                            const std::function<void(std::string_view)>& trozo) {
+    return leer_archivo_copia(c.ruta, trozo);
 }
 
 std::optional<novedad_copia> copias_carpeta::novedad() {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ namespace salud {
 // Lee un archivo que dice ser una copia: solo archivos normales y no más grandes que un
 // diario posible, sin quedarse esperando nunca (una tubería o un dispositivo no se leen).
 novedad_copia leer_archivo_copia(const std::filesystem::path& ruta);
+// Lo mismo, dando los bytes a trozos de 64 KiB; la novedad no lleva los bytes.
+novedad_copia leer_archivo_copia(const std::filesystem::path& ruta,
+                                 const std::function<void(std::string_view)>& trozo);
 
 class copias_carpeta : public copias_diario {
   public:
@@ -31,6 +35,8 @@ class copias_carpeta : public copias_diario {
     std::string carpeta() const override { return carpeta_.string(); }
     std::vector<copia_hallada> buscar() override;
     novedad_copia leer(const copia_hallada& c) override;
+    novedad_copia leer_a_trozos(const copia_hallada& c,
+                                const std::function<void(std::string_view)>& trozo) override;
     std::optional<novedad_copia> novedad() override;
     std::optional<std::string> nota(std::string_view clave) override;
     bool anotar(std::string_view clave, std::string_view valor) override;

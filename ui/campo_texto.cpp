@@ -83,7 +83,6 @@ bool campo_texto::enfocado() const {
 void campo_texto::enfocar() {
     m_.enfocar_texto(this);
     parpadeo_ = 0;
-    recien_enfocado_ = true;
 }
 
 void campo_texto::al_soltar(motor&) {
@@ -137,6 +136,9 @@ void campo_texto::paso(motor&) {
     motor& a = m_;
     if (!enfocado()) return;
     ++parpadeo_;
+    // Las teclas del fotograma son de un solo campo: si Intro aquí enfoca el siguiente,
+    // el siguiente ya no la recibe en este fotograma.
+    if (!a.tomar_teclado(this)) return;
     const entrada_fotograma& e = a.entrada();
     const std::string antes = texto_;
     bool terminar = false;
@@ -151,10 +153,6 @@ void campo_texto::paso(motor&) {
         parpadeo_ = 0;
         if (al_cambiar) al_cambiar(a);
     }
-    const auto& p = e.puntero;
-    // El toque que dio el foco (también el de otra pantalla que abrió esta) no lo quita.
-    if (p.soltado && !caja.contiene(p.x, p.y) && enfocado() && !recien_enfocado_) soltar = true;
-    recien_enfocado_ = false;
     if (terminar || soltar) {
         if (enfocado()) a.enfocar_texto(nullptr);
         if (terminar && al_terminar) al_terminar(a);

@@ -12,9 +12,15 @@
 //   con foco: entrada.texto                     lo añade tras borrar, filtrado (el numérico
 //                                               solo cifras y una coma; "." vale como coma)
 //                                               hasta `maximo` caracteres; al_cambiar
-//   con foco: tecla::intro                      suelta el foco y llama a al_terminar
+//   con foco: tecla::intro                      suelta el foco y llama a al_terminar (que
+//                                               suele enfocar el campo siguiente: ese ya no
+//                                               recibe las teclas de este fotograma)
 //   con foco: tecla::escape                     suelta el foco
-//   con foco: soltado fuera de todo campo       suelta el foco (tocar otro campo se lo da)
+//   con foco: soltado en otro control o fuera   el motor le da antes su paso (toma lo
+//                                               escrito en ese fotograma) y le quita el
+//                                               foco antes de que actúe lo tocado; el
+//                                               texto se queda
+//   enfocado por el tabulador                   toma lo escrito desde ese fotograma
 //   con foco, cada 15 fotogramas                el cursor se enciende o se apaga
 //
 // Cada fotograma publica su recuadro en app::campos_visibles() para el backend.
@@ -74,7 +80,6 @@ class campo_texto : public control {
     motor& m_;
     std::string texto_;
     int parpadeo_ = 0;
-    bool recien_enfocado_ = false;
 };
 
 // "12,5" o "12.5" a número; nada si no lo es.

@@ -8,13 +8,13 @@ namespace salud {
 
 namespace {
 constexpr std::array tabla{
-    info_fuente{"fnt_naranja_peq", "DejaVuSans-Bold.ttf", 24, paleta::naranja},
+    info_fuente{"fnt_naranja_peq", "DejaVuSans-Bold.ttf", 24, paleta::naranja_texto},
     info_fuente{"fnt_naranja_big", "DejaVuSans-Bold.ttf", 50, paleta::naranja},
     info_fuente{"fnt_categorias", "DejaVuSans.ttf", 26, paleta::texto},
     info_fuente{"fnt_calen_blanco", "DejaVuSans-Bold.ttf", 28, paleta::blanco},
-    info_fuente{"fnt_calen_mini", "DejaVuSansCondensed.ttf", 17, paleta::texto},
+    info_fuente{"fnt_calen_mini", "DejaVuSansCondensed.ttf", 20, paleta::texto},
     info_fuente{"fnt_letras", "DejaVuSans.ttf", 24, paleta::texto},
-    info_fuente{"fnt_graph", "DejaVuSansCondensed.ttf", 16, paleta::negro},
+    info_fuente{"fnt_graph", "DejaVuSansCondensed.ttf", 20, paleta::negro},
     info_fuente{"fnt_resultado", "DejaVuSans-Bold.ttf", 40, paleta::texto},
     info_fuente{"fnt_planta_titulo", "DejaVuSans-Bold.ttf", 32, paleta::blanco},
     info_fuente{"fnt_planta_subtitulo", "DejaVuSans-Oblique.ttf", 22, paleta::blanco},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/botones_lista.h"
 #include "ui/motor.h"
 #include "ui/semantica.h"
 
@@ -37,9 +38,21 @@ void lista_desplazable::arrastrar(motor& a) {
     const double antes = offset;
     offset += dragy;
     mouse_yprevious = p.y;
+    // La rueda y el panel táctil mueven el contenido sin deslizamiento.
+    if (a.entrada().rueda != 0) {
+        dragy = 0;
+        offset -= a.entrada().rueda;
+    }
     limitar(a);
     se_movio_ = offset != antes;
     a.registrar_lista(this);
+    // Una lista más alta que su ventana lleva botones para subir y bajar sin arrastrar.
+    if (!botones_) botones_ = &crear_botones_lista(a, *this);
+}
+
+bool lista_desplazable::se_desplaza(const motor& a) const {
+    if (m_.regla == regla_limite::fijo) return limite_ < 0;
+    return height > a.vista().alto - a.banner_height();
 }
 
 void lista_desplazable::desplazar(motor& a, double cuanto) {
@@ -107,6 +120,9 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
     const double y0 = v.arriba + m_.inicio + a.offset();
     height = base_ + 54 * double(filas);
     selected_item = -1;
+    // Un toque sobre un control dibujado encima de la lista (el campo de buscar sobre las
+    // filas que suben) es de ese control, no de la fila de debajo.
+    const bool tapado = (p.pulsado || p.soltado) && a.tapado(p.x, p.y);
     lienzo_descriptor* d = a.descriptor();
     // Fuera de la ventana una fila no se ve ni se toca: solo se describe, con los textos
     // que dibujaría pero sin dibujarla, para que el lector de pantalla llegue a todas.
@@ -125,7 +141,8 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
         for (std::size_t i = 0; i < desde; ++i) describir_sin_dibujar(i);
     for (std::size_t i = desde; i < hasta; ++i) {
         const double y = y0 + m_.paso * double(i);
-        if (in_rectangle(p, v.izquierda + m_.caja.desde_izquierda, y + m_.caja.arriba,
+        if (!puntero_en_boton && !tapado &&
+            in_rectangle(p, v.izquierda + m_.caja.desde_izquierda, y + m_.caja.arriba,
                          v.derecha() + m_.caja.desde_derecha, y + m_.caja.abajo)) {
             if (p.pulsado) pressed = p.y;
             if (p.soltado) released = p.y;
@@ -145,6 +162,7 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
     if (d)
         for (std::size_t i = hasta; i < filas; ++i) describir_sin_dibujar(i);
     released = -9999;
+    puntero_en_boton = false;
     // Con un cambio de pantalla ya pedido en este fotograma, la acción de la fila perdería:
     // no se ejecuta, para que no deje nada escrito.
     return a.cambio_pedido() ? -1 : selected_item;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/botones_lista.h"
 #include "ui/motor.h"
 
 namespace salud {
@@ -34,7 +35,7 @@ struct caja_fila {
 
 struct miembro_lista {
     double inicio = 0;  // primera fila bajo la parte de arriba de la vista, más offset
-    double paso = 0;    // separación entre filas
+    double paso = 0;    // separación entre filas; lo que mueve cada flecha del teclado
     caja_fila caja;
     double altura_base = 0;  // height = base + 54 por fila
     regla_limite regla = regla_limite::contenido;
@@ -62,7 +63,8 @@ class lista_desplazable {
     // Desplazamiento pedido por el teclado o el lector de pantalla: para el deslizamiento
     // y mueve el contenido, dentro de los mismos límites que el arrastre.
     void desplazar(motor& a, double cuanto);
-    // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila).
+    // Pasada de dibujo con prueba de toque. dibujar_fila(i, arriba_de_la_fila). Un toque
+    // en un punto que tapa otro control dibujado encima no elige ninguna fila.
     // Devuelve la fila elegida o -1 (también si ya se pidió otra pantalla en el fotograma);
     // la acción de la elección es de la pantalla.
     int pasada(motor& a, std::size_t filas,
@@ -76,6 +78,12 @@ class lista_desplazable {
     // caja de la última fila quepa entera en la vista. Nunca la baja.
     void alcanzar_ultima_fila(std::size_t filas);
     void cambiar_limite_fijo(double l) { limite_ = l; }
+    // Si el contenido es más alto que su ventana (hay algo que desplazar).
+    bool se_desplaza(const motor& a) const;
+    // Los botones de subir y bajar (ui/botones_lista.h) lo ponen mientras el puntero está
+    // sobre ellos: así su toque no elige la fila de debajo.
+    bool puntero_en_boton = false;
+    sitio_botones_lista sitio_botones;
     // Si el último arrastre la movió: un deslizamiento que un límite ya sujeta no la mueve.
     bool se_movio() const { return se_movio_; }
 
@@ -93,6 +101,7 @@ class lista_desplazable {
                                                 std::size_t filas) const;
     rectangulo caja_descrita(const struct vista& v, double y) const;
 
+    control* botones_ = nullptr;
     miembro_lista m_;
     double base_ = m_.altura_base;
     double limite_ = m_.limite_fijo;

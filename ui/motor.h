@@ -44,6 +44,7 @@ class motor {
     // Desplazamiento vertical de la lista de la pantalla y alto de la cabecera que la tapa.
     virtual double& offset() = 0;
     virtual double& banner_height() = 0;
+    virtual double banner_height() const = 0;
     // Mientras se dibuja con la descripción accesible, el lienzo que la recoge; si no, nullptr.
     virtual lienzo_descriptor* descriptor() = 0;
     // La lista que se desplaza en la pantalla; el teclado y el lector de pantalla la mueven.
@@ -55,6 +56,12 @@ class motor {
     virtual control* foco_texto() const = 0;
     virtual void enfocar_texto(control* campo) = 0;
     virtual void publicar_campo(campo_visible c) = 0;
+    // Las teclas y lo escrito del fotograma, para el campo con el foco: true una sola vez
+    // por fotograma, al primero que las pide con el foco.
+    virtual bool tomar_teclado(const control* campo) = 0;
+    // Si un control dibujado encima del que está en marcha (en su paso o en su dibujo)
+    // cubre ese punto: un toque ahí es de ese control, no de lo que hay debajo.
+    virtual bool tapado(double x, double y) const = 0;
     // Dice algo en voz alta a quien usa un lector de pantalla (vista_semantica::anuncio):
     // lo que cambió tras una acción que no cambia de pantalla. Corto y en español.
     virtual void anunciar(std::string_view texto) = 0;

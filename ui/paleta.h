@@ -6,15 +6,16 @@
 
 namespace salud::paleta {
 
-inline constexpr color acento{172, 202, 45};  // verde del diario
-inline constexpr color acento_oscuro{110, 140, 20};
-inline constexpr color naranja{232, 112, 16};  // cifras del diario (legibles sobre blanco)
+inline constexpr color acento{172, 202, 45};        // verde del diario
+inline constexpr color acento_oscuro{96, 122, 17};  // lleva texto blanco encima: 4,5:1
+inline constexpr color naranja{218, 105, 15};       // cifras grandes (3:1 sobre blanco y crema)
+inline constexpr color naranja_texto{190, 82, 0};   // el mismo tono en texto pequeño: 4,5:1
 inline constexpr color texto{51, 51, 51};
 inline constexpr color texto_suave{110, 110, 110};
 inline constexpr color negro{0, 0, 0};
 inline constexpr color blanco{255, 255, 255};
 inline constexpr color fondo{244, 247, 238};
-inline constexpr color guia{58, 140, 86};          // verde de la guía de plantas
+inline constexpr color guia{47, 122, 74};          // verde de la guía; blanco encima: 4,5:1
 inline constexpr color guia_claro{140, 192, 132};  // aros y filetes de la guía
 inline constexpr color guia_oscuro{37, 107, 62};   // texto verde sobre blanco
 inline constexpr color borde{220, 229, 203};       // borde de paneles y recuadros

@@ -169,12 +169,16 @@ std::optional<tecla> tecla_de(const SDL_Keysym& k) {
 // Los sucesos entre dos fotogramas: el puntero, las teclas, la tecla atrás, el texto de los
 // campos, el cierre y lo que obliga a dibujar otra vez aunque nada cambie (la ventana cambió o
 // volvió a verse).
+// Lo que se desplaza una lista por cada muesca de la rueda: una fila.
+constexpr double fila_rueda = 54;
+
 struct sucesos {
     lector_puntero puntero;
     bool atras = false;
     bool cerrar = false;
     std::vector<tecla> teclas;
     std::string texto;
+    double rueda = 0;
     bool redibujar = false;
 
     void tratar(const SDL_Event& ev) {
@@ -225,6 +229,18 @@ struct sucesos {
             case SDL_TEXTINPUT:
                 texto += ev.text.text;
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Una muesca, una fila; el panel táctil da fracciones. Y positivo es hacia
+                // arriba en SDL, salvo con la dirección invertida.
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+                double y = ev.wheel.preciseY;
+#else
+                double y = ev.wheel.y;
+#endif
+                if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+                rueda -= y * fila_rueda;
+                break;
+            }
             default:
                 break;
         }
@@ -293,7 +309,7 @@ int abrir_ventana() {
     // SDL abre la entrada de texto al empezar: solo se quiere con un campo con el foco.
     SDL_StopTextInput();
     const auto [ancho, alto] = tamano_inicial();
-    const ventana_ptr ventana(SDL_CreateWindow("Salud", SDL_WINDOWPOS_CENTERED,
+    const ventana_ptr ventana(SDL_CreateWindow("Tu salud", SDL_WINDOWPOS_CENTERED,
                                                SDL_WINDOWPOS_CENTERED, ancho, alto,
                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!ventana) return sin_pantalla();
@@ -356,6 +372,7 @@ int abrir_ventana() {
         e.tecla_atras = std::exchange(s.atras, false);
         e.teclas = std::exchange(s.teclas, {});
         e.texto = std::exchange(s.texto, {});
+        e.rueda = std::exchange(s.rueda, 0.0);
         if (std::exchange(s.redibujar, false)) a.forzar_dibujo();
         const bool con_entrada = e.puntero.pulsado || e.puntero.soltado || e.tecla_atras ||
                                  !e.teclas.empty() || !e.texto.empty();

@@ -62,10 +62,11 @@ long notificador_systemd::segundos_hasta(const fecha_hora& cuando, std::time_t a
 
 std::vector<std::string> notificador_systemd::orden(long segundos, std::string_view titulo,
                                                     std::string_view cuerpo) {
-    return {
-        "systemd-run",  "--user",           "--quiet", "--on-active=" + std::to_string(segundos),
-        "notify-send",  "--app-name=Salud", "--",      literal(titulo),
-        literal(cuerpo)};
+    return {"systemd-run",  "--user",
+            "--quiet",      "--on-active=" + std::to_string(segundos),
+            "notify-send",  "--app-name=Tu salud",
+            "--",           literal(titulo),
+            literal(cuerpo)};
 }
 
 void notificador_systemd::programar(const fecha_hora& cuando, std::string_view titulo,

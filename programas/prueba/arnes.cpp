@@ -261,6 +261,14 @@ void arnes::teclas(std::initializer_list<tecla> t) {
     paso(e);
 }
 
+void arnes::rueda(double cuanto) {
+    entrada_fotograma e;
+    e.puntero.x = ultimo_.x;
+    e.puntero.y = ultimo_.y;
+    e.rueda = cuanto;
+    paso(e);
+}
+
 const vista_semantica& arnes::describir() {
     app_->pedir_descripcion(true);
     fotograma();

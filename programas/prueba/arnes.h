@@ -79,6 +79,8 @@ class arnes {
     void llegar(std::string_view pantalla);
     // Un fotograma con estas teclas pulsadas, con el puntero quieto.
     void teclas(std::initializer_list<tecla> t);
+    // Un fotograma con la rueda girada `cuanto` unidades (positivo, hacia abajo).
+    void rueda(double cuanto);
     // Enciende la descripción accesible y dibuja un fotograma para tenerla.
     const vista_semantica& describir();
     // Tabula hasta el control con esa etiqueta; falla la prueba si no llega.

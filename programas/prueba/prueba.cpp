@@ -66,7 +66,7 @@ identidad_archivo almacen_memoria::identidad() {
 
 bool almacen_memoria::escribir(std::string_view bytes) {
     if (!bloqueado) ++escrituras_sin_cerrojo;
-    if (falla_escritura) return false;
+    if (falla_escritura || bytes.size() > maximo) return false;
     contenido = std::string(bytes);
     ++generacion;
     return true;

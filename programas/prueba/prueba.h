@@ -103,8 +103,10 @@ class almacen_memoria : public almacen {
     bool bloquear() override;
     void desbloquear() override { bloqueado = false; }
     std::string motivo() const override { return motivo_fallo; }
+    std::size_t tamano_maximo() const override { return maximo; }
 
     std::optional<std::string> contenido;
+    std::size_t maximo = tamano_maximo_diario;  // como el archivo: más no se escribe
     std::vector<std::pair<std::string, std::string>> copias;
     bool falla_escritura = false;
     bool falla_copia = false;

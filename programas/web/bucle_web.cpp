@@ -161,7 +161,6 @@ void bucle_web::un_fotograma() {
     const bool en_arranque = app_.en_arranque();
     const int vista = js_estado_vista();
     if (vista & contrato::vista_redibujar) app_.forzar_dibujo();
-    app_.tapar((vista & contrato::vista_tapada) != 0);
     const bool con_entrada = e.puntero.pulsado || e.puntero.soltado || e.tecla_atras ||
                              !e.teclas.empty() || !e.texto.empty();
     const double inicio = emscripten_performance_now();
@@ -173,6 +172,8 @@ void bucle_web::un_fotograma() {
         ++fotogramas_quietos_;
     }
     const double duracion = emscripten_performance_now() - inicio;
+    // El espejo antes que los campos: el campo enfocado ya tiene su <input> en el espejo.
+    if (reflejo) reflejo->publicar();
     if (app_.campos_visibles() != campos_publicados_) {
         campos_publicados_ = app_.campos_visibles();
         const std::string j = campos_json(campos_publicados_);
@@ -205,7 +206,6 @@ void bucle_web::un_fotograma() {
     if (en_arranque && !app_.en_arranque()) {
         js_pedir_horizontal();
     }
-    if (reflejo) reflejo->publicar();
     // Hasta destapar (las imágenes del primer fotograma, o su espera) no se duerme; tras
     // una entrada, tampoco: lo que provoca puede seguir en el fotograma siguiente.
     calma_ = con_entrada || !destapado_ || js_sucesos_pendientes() ? 0 : app_.pasos_en_calma();

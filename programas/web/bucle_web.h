@@ -2,7 +2,7 @@
 // refresco de la pantalla. En cada fotograma recoge los sucesos del navegador (puntero,
 // tecla atrás, gesto atrás), ejecuta un fotograma de la aplicación y mide cuánto tardan
 // su lógica y su dibujo. La lógica corre en cada fotograma; el lienzo solo se toca cuando
-// la imagen cambia, y nunca tras el aviso de girar. Mientras la imagen cambia, el bucle
+// la imagen cambia. Mientras la imagen cambia, el bucle
 // va con requestAnimationFrame; quieta, con un plazo hasta el siguiente paso, porque un
 // cuadro de la página sin nada que pintar también gasta. Si además los próximos
 // fotogramas se verán igual (app::pasos_en_calma), duerme: sin temporizador si nada

@@ -49,7 +49,6 @@ inline constexpr int alto_pantalla = 640;
 
 // Lo que js_estado_vista devuelve, en bits.
 inline constexpr int vista_redibujar = 1;  // dibujar aunque nada cambie
-inline constexpr int vista_tapada = 2;     // el aviso de girar tapa el lienzo
 
 // Los sistemas de mapas, en el orden de sistema_mapas.
 inline constexpr int mapas_web = 0;

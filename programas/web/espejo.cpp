@@ -24,6 +24,10 @@ const char* nombre_rol(rol r) {
             return "flecha";
         case rol::campo:
             return "campo";
+        case rol::ajuste:
+            return "ajuste";
+        case rol::aviso:
+            return "aviso";
         default:
             return "texto";
     }
@@ -72,6 +76,10 @@ void espejo::publicar() {
     numero(s, app_.g().offset);
     s += ",\"foco\":";
     s += std::to_string(indice_de_foco(publicada_, f));
+    s += ",\"anuncio\":";
+    escapar_json(s, v->anuncio);
+    s += ",\"numero_anuncio\":";
+    s += std::to_string(v->numero_anuncio);
     s += ",\"nodos\":[";
     bool primero = true;
     for (const auto& n : v->nodos) {
@@ -87,6 +95,27 @@ void espejo::publicar() {
         escapar_json(s, n.control + "#" + std::to_string(n.indice));
         s += ",\"lista\":";
         escapar_json(s, n.papel == rol::fila ? n.control : std::string());
+        // Solo lo que el papel usa: el espejo se manda entero cada vez que cambia.
+        if (n.papel != rol::fila && !n.lista.empty()) {
+            s += ",\"grupo\":";
+            escapar_json(s, n.lista);
+        }
+        if (n.papel == rol::campo || n.papel == rol::ajuste) {
+            s += ",\"valor\":";
+            escapar_json(s, n.valor);
+        }
+        if (n.papel == rol::campo) {
+            s += ",\"descripcion\":";
+            escapar_json(s, n.descripcion);
+            s += ",\"teclado\":";
+            escapar_json(s, n.teclado);
+        }
+        if (n.papel == rol::ajuste) {
+            s += ",\"subir\":";
+            escapar_json(s, n.subir);
+            s += ",\"bajar\":";
+            escapar_json(s, n.bajar);
+        }
         s += ",\"caja\":[";
         numero(s, n.caja.izquierda);
         s += ',';

@@ -4,6 +4,8 @@
 // página dura lo que dura la aplicación.
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "programas/web/almacen_web.h"
 #include "programas/web/azar_web.h"
@@ -15,6 +17,7 @@
 #include "programas/web/notificador_web.h"
 #include "programas/web/puente.h"
 #include "programas/web/reloj_web.h"
+#include "ui/fuentes.h"
 
 #ifdef SALUD_GANCHO_PRUEBA
 #include "programas/web/gancho_prueba.h"
@@ -27,6 +30,15 @@ salud::sistema_mapas mapas_del_navegador() {
     if (m == salud::web::contrato::mapas_android || m == salud::web::contrato::mapas_ios)
         return static_cast<salud::sistema_mapas>(m);
     return salud::sistema_mapas::web;
+}
+// El tamaño del texto de partida: el mayor de la aplicación que no pase del que se pidió
+// al navegador o al sistema (200 % de zoom da el mayor que haya).
+double escala_del_navegador() {
+    const double pedida = js_escala_texto();
+    double e = 1;
+    for (const double x : salud::escalas_texto)
+        if (x <= pedida + 0.02) e = std::max(e, x);
+    return e;
 }
 }  // namespace
 
@@ -48,6 +60,7 @@ int main() {
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos, copias};
     app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0,
                                     mapas_del_navegador()});
+    aplicacion.cambiar_escala_texto(escala_del_navegador());
     web::bucle_web bucle(aplicacion);
     web::espejo reflejo(aplicacion);
     bucle.reflejo = &reflejo;

@@ -15,6 +15,8 @@ void js_destapar();
 void js_dormir(int si);
 void js_pedir_horizontal();
 int js_movimiento_reducido();
+// El tamaño del texto que se pidió al navegador o al sistema (1: el normal).
+double js_escala_texto();
 
 // Lienzo, en unidades lógicas. Las imágenes, fuentes y textos se registran una vez y se
 // dibujan por su número.

@@ -59,7 +59,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
     const std::vector<caso_pantalla> casos{
         {"rm_preportada", "Tu salud, día a día", {"Entrar"}, {}},
         {"rm_portada",
-         "Controla tu peso",
+         "Tu salud",
          {"Calcula tu IMC", "Diario de calorías", "Guía de plantas", "Farmacias cercanas", "Test"},
          {}},
         {"rm_anadir_entrada",
@@ -79,7 +79,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
         {"rm_quitar_menu", "Quitar del menú", {"Quitar del menú"}, {"Calorías: 150 kcal"}},
         {"rm_calendario",
          "Diciembre 2026",
-         {"Mes anterior", "Mes siguiente", "23 de Diciembre, Calorías: 150", "Volver"},
+         {"Mes anterior", "Mes siguiente", "23 de diciembre: 150 calorías", "Volver"},
          {}},
         {"rm_estadisticas",
          "Estadísticas",
@@ -106,7 +106,7 @@ TEST(Descripcion, CadaPantallaDiceSuTituloSusBotonesYSusTextos) {
         {"rm_menu2",
          "Guía de plantas medicinales: Explore las plantas de doce en doce",
          {"Ajo", "Siguiente planta"},
-         {"Pulse la flecha para ver la siguiente planta"}},
+         {"Toque la flecha para ver la siguiente planta"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pantalla);
@@ -228,10 +228,7 @@ TEST(Teclado, IntroYEspacioActuanComoUnToque) {
         h.describir();
         h.tabular_hasta("Diario de calorías");
         h.teclas({t});
-        EXPECT_EQ(h.a().buscar("bot_gestionar_calorias")->fotograma_entero(), 1)
-            << "el fotograma de la pulsación se ve pulsado";
-        h.fotograma();
-        EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
+        EXPECT_EQ(h.pantalla(), "rm_anadir_entrada") << "actúa en el fotograma de la tecla";
         EXPECT_EQ(h.a().foco(), nullptr) << "en la pantalla nueva el foco vuelve al título";
     }
 }
@@ -359,7 +356,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     ir("Calendario");
     ASSERT_EQ(h.pantalla(), "rm_calendario");
     h.fotogramas(6);
-    ir("23 de Diciembre, Calorías: 150");
+    ir("23 de diciembre: 150 calorías");
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_NE(h.a().descripcion()->buscar("Merluza a la plancha (ración)", rol::fila), nullptr);
 

@@ -233,9 +233,9 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
              h.escribir("0");
              h.tocar("bot_anadir_calorias");
          },
-         "Escribe cuántas calorías: de 1 a 5.000 kcal."},
+         "Escribe cuántas calorías: de 1 a 5000 kcal."},
         {"rm_nuevo_plato", [](arnes& h) { h.tocar("bot_guardar_plato"); },
-         "Ponle un nombre (hasta 51 letras)."},
+         "Ponle un nombre (hasta 51 caracteres)."},
         {"rm_test", [](arnes& h) { h.tocar("test_si"); }, ""},  // la pregunta 2, abajo
         {"rm_guia", [](arnes& h) { h.tocar("bot_texto_grande"); }, "Tamaño del texto: 125 %"},
         {"rm_copia", [](arnes& h) { h.tocar("bot_guardar_copia"); }, ""},  // dice dónde

@@ -563,8 +563,9 @@ const std::vector<paso_recorrido>& recorrido() {
              h.llegar("rm_calendario");
              h.fotogramas(8);
              h.describir();
-             h.tabular_hasta("23 de Diciembre, Calorías: " +
-                             texto_numero(h.a().diario().leer_calorias_dia(h.a().hoy())));
+             h.tabular_hasta(
+                 "23 de diciembre: " + texto_numero(h.a().diario().leer_calorias_dia(h.a().hoy())) +
+                 " calorías");
          }},
         {"rm_test_imc",
          [](arnes& h) {

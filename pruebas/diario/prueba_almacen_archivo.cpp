@@ -50,6 +50,20 @@ TEST(AlmacenArchivo, EscribeLeeYCambiaDeIdentidadEnCadaEscritura) {
     EXPECT_EQ(nombres_en(c.ruta / "sub" / "carpeta"), std::vector<std::string>{"base.ini"});
 }
 
+TEST(AlmacenArchivo, LoQueNoSePodriaVolverALeerNoSeEscribe) {
+    carpeta_temporal c;
+    salud::almacen_archivo a(c.ruta);
+    ASSERT_TRUE(a.escribir("[2026-3-7]\nmenu=5,\n"));
+    const std::string justo(salud::almacen_archivo::tamano_maximo, ';');
+    EXPECT_FALSE(a.escribir(justo + ";"));
+    EXPECT_NE(a.motivo().find("64 MiB"), std::string::npos) << a.motivo();
+    EXPECT_EQ(a.leer(), "[2026-3-7]\nmenu=5,\n");
+    EXPECT_EQ(nombres_en(c.ruta), std::vector<std::string>{"base.ini"}) << "ni un temporal";
+    // Lo justo sí, y se vuelve a leer.
+    ASSERT_TRUE(a.escribir(justo));
+    EXPECT_EQ(a.leer().value_or("").size(), justo.size());
+}
+
 TEST(AlmacenArchivo, CadaCopiaAparteTieneSuNombreYNuncaPisaOtra) {
     carpeta_temporal c;
     salud::almacen_archivo a(c.ruta);

@@ -346,6 +346,27 @@ TEST(DiarioFallos, UnaEscrituraQueFallaNoPierdeNadaNiFingeHaberse) {
     EXPECT_EQ(diario.quitar_plato(siete_marzo, 5), 0);
 }
 
+TEST(DiarioFallos, UnCambioQueLlevariaElDiarioPorEncimaDeSuLimiteNoSeEscribeYDiceQueHacer) {
+    salud::prueba::almacen_memoria m;
+    base_entradas diario(m);
+    diario.anadir_plato(siete_marzo, 5);
+    // Lo justo para que el archivo de ahora quepa y el siguiente plato no.
+    m.maximo = m.contenido->size() + 2;
+    const auto guardado = m.contenido;
+    const int escrituras = int(m.generacion);
+    diario.anadir_plato(siete_marzo, 12);
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_EQ(int(m.generacion), escrituras) << "ni se intenta escribir";
+    EXPECT_EQ(m.contenido, guardado);
+    EXPECT_EQ(diario.leer_menu_dia(siete_marzo), std::vector<int>{5});
+    EXPECT_EQ(diario.aviso().titulo, "El diario está lleno");
+    for (const char* dice : {"no se ha guardado", "Guarda una copia", "empieza un diario nuevo"})
+        EXPECT_NE(diario.aviso().motivo.find(dice), std::string::npos) << diario.aviso().motivo;
+    // Quitar sí cabe, y el aviso se va.
+    diario.quitar_plato(siete_marzo, 5);
+    EXPECT_TRUE(diario.guardado());
+}
+
 TEST(DiarioFallos, LoQueNoSeGuardaSeAvisaHastaQueSeGuardaYSiempreConCerrojo) {
     salud::prueba::almacen_memoria m;
     base_entradas diario(m);

@@ -132,7 +132,7 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     EXPECT_EQ(h.pantalla(), "rm_buscar");
     EXPECT_EQ(h.a().foco_texto(), nullptr) << "Escape suelta el campo";
     h.teclas({salud::tecla::escape});
-    h.fotogramas(3);  // la navegación con teclado pulsa y suelta «volver» en dos fotogramas
+    h.fotogramas(3);
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias") << "sin campo enfocado, Escape vuelve";
     h.tocar("campo_buscar_categorias");
     const auto* otra = h.trazo_de_texto("Melón (tajada)");
@@ -178,7 +178,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     a_categorias(h);
     h.tocar("bot_anadir_calorias");
     ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
-    const std::string error = "Escribe cuántas calorías: de 1 a 5.000 kcal.";
+    const std::string error = "Escribe cuántas calorías: de 1 a 5000 kcal.";
     for (const char* kcal : {"", "0", "5001", ","}) {
         SCOPED_TRACE(kcal);
         h.tocar("campo_kcal");
@@ -205,7 +205,7 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     EXPECT_TRUE(algun_texto_con(h, "650.50")) << "la casilla del día enseña su total";
     h.tocar("volver_entrada");
     h.tocar("bot_estadisticas");
-    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650.50 kcal"));
+    EXPECT_TRUE(h.dibujo_texto("Total del mes: 650,50 kcal"));
     EXPECT_NE(
         salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
         std::string::npos);
@@ -260,23 +260,23 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     h.tocar("bot_nuevo_plato");
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
     h.tocar("bot_guardar_plato");
-    EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 letras)."));
+    EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 caracteres)."));
     escribir_en(h, "campo_nombre", std::string(52, 'a'));
     auto* nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
     EXPECT_EQ(nombre->texto().size(), 51u) << "el campo no pasa de 51 caracteres";
     escribir_en(h, "campo_nombre", "Tortilla de la abuela");
     h.tocar("bot_guardar_plato");
-    EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5.000 kcal."));
+    EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5000 kcal."));
     escribir_en(h, "campo_kcal", "900");
     escribir_en(h, "campo_proteinas", "12");
     escribir_en(h, "campo_grasas", "20,5");
     escribir_en(h, "campo_carbohidratos", "25");
     // 4·12 + 9·20,5 + 4·25 = 332,5: 900 no cuadra. Avisa, pero deja guardar.
     EXPECT_TRUE(h.dibujo_texto(
-        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo o guárdalo así."));
     escribir_en(h, "campo_kcal", "350");
     EXPECT_FALSE(h.dibujo_texto(
-        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo, o guárdalo así."));
+        "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo o guárdalo así."));
     // La categoría empieza en la elegida (la 0, «Aves y pollo») y las flechas siguen el
     // orden de la lista de categorías.
     h.tocar("bot_categoria_siguiente");
@@ -389,6 +389,73 @@ TEST(PlatosPropios, LaBusquedaVeElNombreDeAhora) {
     EXPECT_EQ(hallados("cafe"), lista{});
     EXPECT_EQ(hallados("nam"), lista{"Natillas ÑAM"});
     EXPECT_EQ(d.nombres_normalizados(), lista{"natillas nam"});
+}
+
+}  // namespace
+
+namespace {
+
+// Un plato propio editado a mano con un valor que no vale: la ficha lo dice al leerlo,
+// «Añadir al menú» no guarda nada, la banda lo explica y la cuenta no sube.
+TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
+    const struct {
+        const char* linea;
+        const char* dice;
+    } casos[] = {
+        {"calorias=-5", "Las calorías no valen"},     {"calorias=1e13", "Las calorías no valen"},
+        {"calorias=nan", "Un valor no es un número"}, {"proteinas=-1", "Las proteínas no valen"},
+        {"grasas=mucha", "Un valor no es un número"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        arnes h;
+        const bool kcal = std::string_view(c.linea).starts_with("calorias");
+        const std::string bytes = std::string("[plato-propio-1]\nnombre=Tarta\n") + c.linea +
+                                  (kcal ? "" : "\ncalorias=300") + "\ncategoria=8\n";
+        h.datos().escribir(bytes);
+        const auto propios = h.a().diario().platos_propios();
+        ASSERT_EQ(propios.size(), 1u);
+        EXPECT_NE(propios[0].problema.find(c.dice), std::string::npos) << propios[0].problema;
+        // Al buscarlo ya se ve que hay que revisarlo.
+        h.a().ir_a(salud::id_pantalla::buscar);
+        h.fotograma();
+        h.escribir("Tarta");
+        EXPECT_TRUE(h.dibujo_texto("· propio: revisa sus valores"));
+        h.g().propio_seleccionado = 1;
+        h.a().ir_a("rm_ficha_producto");
+        h.fotograma();
+        EXPECT_TRUE(h.dibujo_texto(propios[0].problema));
+        EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
+        h.tocar("bot_anadir_menu");
+        EXPECT_FALSE(h.a().diario().guardado());
+        EXPECT_EQ(h.a().diario().aviso().titulo, "No se ha añadido");
+        EXPECT_NE(h.a().diario().aviso().motivo.find("«Tarta»"), std::string::npos);
+        EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
+        EXPECT_FALSE(h.dibujo_texto("En tu menú: 1"));
+        EXPECT_EQ(h.base_ini(), bytes) << "nada cambia";
+        // Lo que vale se añade y la banda se va.
+        h.a().diario().anadir_plato(h.g().seleccionada(), 5);
+        EXPECT_TRUE(h.a().diario().guardado());
+        EXPECT_FALSE(h.a().diario().aviso().hay());
+    }
+}
+
+TEST(PlatosPropios, CrearOCambiarConValoresQueNoValenNoGuarda) {
+    salud::prueba::almacen_memoria datos;
+    salud::base_entradas diario(datos);
+    salud::plato_propio p;
+    p.nombre = "Tarta";
+    p.calorias = -5;
+    EXPECT_EQ(diario.crear_plato_propio(p), 0);
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_FALSE(datos.contenido.has_value());
+    p.calorias = 300;
+    p.numero = diario.crear_plato_propio(p);
+    ASSERT_EQ(p.numero, 1);
+    p.grasas = 2e5;
+    EXPECT_FALSE(diario.cambiar_plato_propio(p));
+    EXPECT_FALSE(diario.guardado());
+    EXPECT_EQ(diario.platos_propios()[0].grasas, std::nullopt);
 }
 
 }  // namespace

@@ -77,14 +77,14 @@ TEST(paso_mes, cruza_el_cambio_de_ano_en_los_dos_sentidos) {
 }
 
 TEST(linea_calorias, total_solo_de_los_dias_con_platos) {
-    EXPECT_EQ(salud::linea_calorias({false, 0}), "Calorías: 0");
-    EXPECT_EQ(salud::linea_calorias({false, 500}), "Calorías: 0");
-    EXPECT_EQ(salud::linea_calorias({true, 0}), "Calorías: 0");
-    EXPECT_EQ(salud::linea_calorias({true, 1850}), "Calorías: 1850");
-    EXPECT_EQ(salud::linea_calorias({true, 12.5}), "Calorías: 12.50");
+    EXPECT_EQ(salud::linea_calorias({false, 0}), "0 kcal");
+    EXPECT_EQ(salud::linea_calorias({false, 500}), "0 kcal");
+    EXPECT_EQ(salud::linea_calorias({true, 0}), "0 kcal");
+    EXPECT_EQ(salud::linea_calorias({true, 1850}), "1850 kcal");
+    EXPECT_EQ(salud::linea_calorias({true, 12.5}), "12.50 kcal");
 }
 
-// En el lienzo de prueba cada carácter de fnt_calen_mini mide 8.5: caben 14 en 122.
+// En el lienzo de prueba cada carácter de fnt_calen_mini (20) mide 10: caben 12 en 122.
 TEST(linea_calorias, la_forma_mas_larga_que_cabe_en_la_casilla) {
     salud::prueba::lienzo_grabador l;
     struct caso {
@@ -92,10 +92,15 @@ TEST(linea_calorias, la_forma_mas_larga_que_cabe_en_la_casilla) {
         const char* esperada;
     };
     const caso casos[] = {
-        {{true, 1850}, "Calorías: 1850"},        {{false, 123456}, "Calorías: 0"},
-        {{true, 12345}, "12345 kcal"},           {{true, 1234.56}, "1234.56 kcal"},
-        {{true, 123456789.25}, "123456789.25"},  {{true, 12345678901234.5}, "12345678901235"},
-        {{true, 123456789012345.5}, "1.23e+14"}, {{true, -98765.43}, "-98765.43 kcal"},
+        {{true, 1850}, "1850 kcal"},
+        {{false, 123456}, "0 kcal"},
+        {{true, 12345}, "12345 kcal"},
+        {{true, 1234.56}, "1234.56 kcal"},
+        {{true, 123456789.25}, "123456789.25"},
+        {{true, 123456789012.5}, "123456789013"},
+        {{true, 12345678901234.5}, "1.23e+13"},
+        {{true, 123456789012345.5}, "1.23e+14"},
+        {{true, -98765.43}, "-98765.43"},
     };
     for (const caso& c : casos) {
         const std::string linea =

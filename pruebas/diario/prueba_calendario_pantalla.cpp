@@ -114,7 +114,7 @@ TEST(pantalla_calendario, casillas_y_textos_en_su_sitio_para_meses_de_28_a_31_di
         for (const auto& t : h.dibujado()) {
             if (t.tipo != tipo_trazo::texto || t.nombre != "fnt_calen_mini") continue;
             ++lineas;
-            EXPECT_EQ(t.texto, "Calorías: 0");
+            EXPECT_EQ(t.texto, "0 kcal");
             const double medio = h.lienzo_.medir(t.nombre, t.texto) / 2;
             const double alto = h.lienzo_.alto_linea(t.nombre) / 2;
             bool dentro = false;
@@ -172,10 +172,10 @@ TEST(pantalla_calendario, cada_dia_se_ve_segun_lo_guardado) {
         int fotograma;
         const char* linea;
     } casos[] = {
-        {3, 1, "Calorías: 0"},    // entrada con el menú vacío
-        {4, 2, "Calorías: 0"},    // con platos y total 0
-        {9, 2, "Calorías: 450"},  // con platos
-        {10, 1, "Calorías: 0"},   // sin entrada
+        {3, 1, "0 kcal"},    // entrada con el menú vacío
+        {4, 2, "0 kcal"},    // con platos y total 0
+        {9, 2, "450 kcal"},  // con platos
+        {10, 1, "0 kcal"},   // sin entrada
     };
     for (const auto& c : casos) {
         const calen_dia* k = casilla(h, c.dia);
@@ -203,16 +203,16 @@ TEST(pantalla_calendario, las_lineas_son_las_del_mes_que_se_ve) {
                 return t.texto;
         return std::string();
     };
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 450");
-    EXPECT_EQ(linea_del_dia(30), "Calorías: 0");
+    EXPECT_EQ(linea_del_dia(9), "450 kcal");
+    EXPECT_EQ(linea_del_dia(30), "0 kcal");
     h.tocar("calen_izquierda");
-    EXPECT_EQ(linea_del_dia(30), "Calorías: 210");
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 0");
+    EXPECT_EQ(linea_del_dia(30), "210 kcal");
+    EXPECT_EQ(linea_del_dia(9), "0 kcal");
     h.tocar("calen_derecha");
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 450");
+    EXPECT_EQ(linea_del_dia(9), "450 kcal");
     h.datos().escribir("[2026-12-9]\nmenu=5,\ncalorias=1850\n");
     h.fotogramas(2);
-    EXPECT_EQ(linea_del_dia(9), "Calorías: 1850");
+    EXPECT_EQ(linea_del_dia(9), "1850 kcal");
 }
 
 TEST(pantalla_calendario, tocar_un_dia_lo_elige_y_abre_la_lista_o_el_menu) {

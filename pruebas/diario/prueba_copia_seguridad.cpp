@@ -110,6 +110,12 @@ std::string avisos_de(const salud::examen_copia& e) {
            salud::nota_no_utf8(e);
 }
 
+salud::examen_copia a_trozos(std::string_view bytes, std::size_t trozo) {
+    salud::examen_a_trozos examen;
+    for (std::size_t i = 0; i < bytes.size(); i += trozo) examen.anadir(bytes.substr(i, trozo));
+    return examen.fin();
+}
+
 TEST(CopiaExamen, RechazaSoloLoQueNoEsUnDiarioYAvisaDeLoDemas) {
     const std::string csv = salud::exportar_csv(diario_pequeno);
     // Un día que cuadra: el plato 5 con su total.
@@ -171,6 +177,33 @@ TEST(CopiaExamen, RechazaSoloLoQueNoEsUnDiarioYAvisaDeLoDemas) {
         EXPECT_NE(texto.find(c.dice), std::string::npos) << texto;
         EXPECT_EQ(e.lineas_no_usadas, c.no_usadas);
         EXPECT_EQ(!e.aviso_corte.empty(), c.cortada) << e.aviso_corte;
+        // La lista de copias lee a trozos: corte donde corte, dice lo mismo.
+        for (const std::size_t trozo :
+             {std::size_t(1), std::size_t(3), std::size_t(7), std::size_t(65536)}) {
+            if (trozo < 65536 && c.bytes.size() > 4096) continue;
+            SCOPED_TRACE(trozo);
+            const auto t = a_trozos(c.bytes, trozo);
+            EXPECT_EQ(t.es_diario, e.es_diario);
+            EXPECT_EQ(t.motivo, e.motivo);
+            EXPECT_EQ(t.resumen, e.resumen);
+        }
+    }
+}
+
+TEST(CopiaExamen, ATrozosResumeComoElDiarioAunqueLasLineasSeCortenEntreTrozos) {
+    const std::string bytes =
+        "\xEF\xBB\xBF; copia\r\n[2026-1-2]\r\nmenu=5,r:90:Caf%C3%A9,\r\ncalorias=90\r\n"
+        "[2026-1-2]\nmenu=9,9,\n[plato-propio-1]\nnombre=x\n[2025-12-31]\nmenu=abc,7,\n"
+        "[2026-2-30]\nmenu=5,\n[2026-3-1]\nmenu=\n[2026-3-2]\nmenu=5,";
+    const auto e = salud::examinar_copia(bytes);
+    ASSERT_TRUE(e.es_diario);
+    EXPECT_EQ(e.resumen.dias, 3);
+    EXPECT_EQ(e.resumen.platos, 4);
+    for (std::size_t trozo = 1; trozo <= bytes.size(); ++trozo) {
+        SCOPED_TRACE(trozo);
+        const auto t = a_trozos(bytes, trozo);
+        EXPECT_TRUE(t.es_diario);
+        EXPECT_EQ(t.resumen, e.resumen);
     }
 }
 

@@ -51,8 +51,8 @@ TEST(estadisticas, dias_con_platos_y_total_cero_no_cuentan_como_minimo) {
 
 TEST(estadisticas, un_solo_dia_es_el_de_mas_y_el_de_menos) {
     const auto e = marzo({{12, con(800)}});
-    EXPECT_EQ(e.calorias_max_fecha, "12  Marzo ");
-    EXPECT_EQ(e.calorias_min_fecha, "12  Marzo ");
+    EXPECT_EQ(e.calorias_max_fecha, "12 de marzo");
+    EXPECT_EQ(e.calorias_min_fecha, "12 de marzo");
     EXPECT_EQ(e.calorias_max, 800);
     EXPECT_EQ(salud::minimo_a_mostrar(e), 800);
     EXPECT_EQ(e.total_calorias, 800);
@@ -65,8 +65,8 @@ TEST(estadisticas, fila_uno_lleva_el_total_acumulado_de_los_dias_con_platos) {
     for (int d = 1; d <= 6; ++d) EXPECT_EQ(e.data.en(d, 1), fila1[d - 1]) << "día " << d;
     EXPECT_EQ(e.data.en(0, 1), 0);
     EXPECT_EQ(e.total_calorias, 600);
-    EXPECT_EQ(e.calorias_max_fecha, "5  Marzo ");
-    EXPECT_EQ(e.calorias_min_fecha, "1  Marzo ");
+    EXPECT_EQ(e.calorias_max_fecha, "5 de marzo");
+    EXPECT_EQ(e.calorias_min_fecha, "1 de marzo");
     EXPECT_EQ(salud::minimo_a_mostrar(e), 100);
 }
 
@@ -76,22 +76,22 @@ TEST(estadisticas, el_ultimo_dia_tiene_su_columna) {
     EXPECT_EQ(e.data.en(31, 0), 31);
     EXPECT_EQ(e.data.en(31, 1), 1500);
     EXPECT_EQ(e.data.en(30, 1), 0);
-    EXPECT_EQ(e.calorias_max_fecha, "31  Marzo ");
+    EXPECT_EQ(e.calorias_max_fecha, "31 de marzo");
 }
 
 TEST(estadisticas, en_un_empate_gana_el_dia_mas_temprano) {
     const auto e = marzo({{3, con(900)}, {4, con(150)}, {6, con(150)}, {9, con(900)}});
-    EXPECT_EQ(e.calorias_max_fecha, "3  Marzo ");
-    EXPECT_EQ(e.calorias_min_fecha, "4  Marzo ");
+    EXPECT_EQ(e.calorias_max_fecha, "3 de marzo");
+    EXPECT_EQ(e.calorias_min_fecha, "4 de marzo");
 }
 
 TEST(estadisticas, el_minimo_queda_por_debajo_de_cien_mil) {
     auto e = marzo({{2, con(100000)}, {3, con(150000)}});
-    EXPECT_EQ(e.calorias_max_fecha, "3  Marzo ");
+    EXPECT_EQ(e.calorias_max_fecha, "3 de marzo");
     EXPECT_EQ(e.calorias_min_fecha, "sin actividad");
     EXPECT_EQ(salud::minimo_a_mostrar(e), 0);
     e = marzo({{2, con(100000)}, {3, con(99999.5)}});
-    EXPECT_EQ(e.calorias_min_fecha, "3  Marzo ");
+    EXPECT_EQ(e.calorias_min_fecha, "3 de marzo");
     EXPECT_EQ(e.calorias_min, 99999.5);
 }
 
@@ -107,9 +107,11 @@ TEST(estadisticas, la_rejilla_tiene_una_columna_por_dia_del_mes) {
     }
 }
 
-TEST(texto_fecha_dia, dos_espacios_entre_numero_y_mes) {
-    EXPECT_EQ(salud::texto_fecha_dia(5, 3), "5  Marzo ");
-    EXPECT_EQ(salud::texto_fecha_dia(28, 2), "28  Febrero ");
+TEST(texto_fecha_dia, el_dia_de_y_el_mes_en_minuscula) {
+    EXPECT_EQ(salud::texto_fecha_dia(5, 3), "5 de marzo");
+    EXPECT_EQ(salud::texto_fecha_dia(28, 2), "28 de febrero");
+    EXPECT_EQ(salud::texto_fecha_dia(17, 12), "17 de diciembre");
+    EXPECT_EQ(salud::texto_fecha_dia(1, 9), "1 de septiembre");
 }
 
 }  // namespace

@@ -50,13 +50,13 @@ TEST(pantalla_estadisticas, entra_en_el_mes_de_hoy_con_su_resumen) {
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_EQ(h.g().ano_actual_calen, 2026);
     const std::vector<std::string> esperados{
-        " Diciembre   -  2026",
+        "diciembre de 2026",
         "Día con más calorías",
-        "5  Diciembre ",
+        "5 de diciembre",
         "Calorías consumidas",
         "300 kcal",
         "Día con menos calorías",
-        "1  Diciembre ",
+        "1 de diciembre",
         "100 kcal",
         "Total del mes: 600 kcal",
     };
@@ -73,18 +73,18 @@ TEST(pantalla_estadisticas, las_flechas_rehacen_el_mes_en_el_acto_y_cruzan_el_an
     entrar(h);
     h.tocar("bot_izq_filtro");
     EXPECT_EQ(h.g().mes_actual_calen, 11);
-    EXPECT_TRUE(h.dibujo_texto(" Noviembre   -  2026"));
+    EXPECT_TRUE(h.dibujo_texto("noviembre de 2026"));
     EXPECT_TRUE(h.dibujo_texto("sin actividad"));
     EXPECT_TRUE(h.dibujo_texto("0 kcal"));
     EXPECT_TRUE(h.dibujo_texto("Total del mes: 0 kcal"));
     for (int i = 0; i < 10; ++i) h.tocar("bot_izq_filtro");
     EXPECT_EQ(h.g().mes_actual_calen, 1);
-    EXPECT_TRUE(h.dibujo_texto("14  Enero "));
+    EXPECT_TRUE(h.dibujo_texto("14 de enero"));
     EXPECT_TRUE(h.dibujo_texto("Total del mes: 640 kcal"));
     h.tocar("bot_izq_filtro");
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_EQ(h.g().ano_actual_calen, 2025);
-    EXPECT_TRUE(h.dibujo_texto(" Diciembre   -  2025"));
+    EXPECT_TRUE(h.dibujo_texto("diciembre de 2025"));
     h.tocar("bot_der_filtro");
     h.tocar("bot_der_filtro");
     EXPECT_EQ(h.g().mes_actual_calen, 2);
@@ -123,7 +123,7 @@ TEST(pantalla_estadisticas, el_interruptor_cambia_de_vista_al_soltar) {
     EXPECT_EQ(t->fotograma_entero(), 1);
     EXPECT_TRUE(hay_grafica(h));
     EXPECT_FALSE(h.dibujo_texto("Día con más calorías"));
-    EXPECT_TRUE(h.dibujo_texto(" Diciembre   -  2026"));
+    EXPECT_TRUE(h.dibujo_texto("diciembre de 2026"));
     h.tocar_en(cx, cy);
     EXPECT_EQ(h.g().tocle, 0);
     EXPECT_TRUE(h.dibujo_texto("Día con más calorías"));
@@ -171,6 +171,7 @@ TEST(pantalla_estadisticas, la_grafica_cabe_en_su_area_y_sus_rotulos_no_se_pisan
     h.tocar("interruptor_vista");
     int barras = 0;
     std::vector<const salud::prueba::trazo*> columnas;
+    std::vector<std::string> valores;
     for (const auto& t : h.dibujado()) {
         if (t.tipo == tipo_trazo::rectangulo && t.c == salud::paleta::barra_grafica) {
             ++barras;
@@ -183,6 +184,7 @@ TEST(pantalla_estadisticas, la_grafica_cabe_en_su_area_y_sus_rotulos_no_se_pisan
             EXPECT_GE(t.y, 210);
             EXPECT_LE(t.y, 520);
             if (t.ah == salud::alineacion_h::centro) columnas.push_back(&t);
+            if (t.ah == salud::alineacion_h::derecha) valores.push_back(t.texto);
         }
     }
     EXPECT_EQ(barras, 31 * 4);
@@ -193,8 +195,11 @@ TEST(pantalla_estadisticas, la_grafica_cabe_en_su_area_y_sus_rotulos_no_se_pisan
         const double inicio = columnas[k]->x - h.lienzo_.medir("fnt_graph", columnas[k]->texto) / 2;
         EXPECT_LT(fin_anterior, inicio) << columnas[k]->texto;
     }
-    // El total acumulado del mes llega a 31·1500 + 40·496 = 66340: arriba 100000.
-    EXPECT_TRUE(h.dibujo_texto("100000"));
+    // El total acumulado del mes llega a 31·1500 + 40·496 = 66340: pasos de 10 000 hasta
+    // 70 000, con el espacio de los miles que no parte la línea.
+    const std::string e = "\u00A0000";
+    EXPECT_EQ(valores, (std::vector<std::string>{"70" + e, "60" + e, "50" + e, "40" + e, "30" + e,
+                                                 "20" + e, "10" + e, "0"}));
 }
 
 TEST(pantalla_estadisticas, volver_estadisticas_lleva_al_centro_del_diario) {

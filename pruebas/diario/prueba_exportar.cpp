@@ -58,11 +58,32 @@ TEST(Exportar, CamposConComasComillasOSaltosVanEntreComillas) {
         {"Piña; Café con leche", "Piña; Café con leche"},
         {"1,5", "\"1,5\""},
         {"Tortilla \"de la casa\"", "\"Tortilla \"\"de la casa\"\"\""},
-        {"dos\nlíneas", "\"dos\nlíneas\""},
-        {"fin\r", "\"fin\r\""},
         {"", ""},
     };
     for (const auto& [valor, campo] : casos) EXPECT_EQ(salud::campo_csv(valor), campo) << valor;
+}
+
+TEST(Exportar, NingunCampoEmpiezaComoUnaFormulaNiLlevaCaracteresDeControl) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"=HYPERLINK(\"http://x\") (250 kcal)", "\"'=HYPERLINK(\"\"http://x\"\") (250 kcal)\""},
+        {"+34 600", "'+34 600"},
+        {"-5", "'-5"},
+        {"@SUMA(A1)", "'@SUMA(A1)"},
+        {"\tcmd", "'\tcmd"},
+        {"\r=1+1", "' =1+1"},
+        {"a=1", "a=1"},
+        {"dos\nlíneas", "dos líneas"},
+        {"fin\r", "fin "},
+        {std::string("con\0nulo", 8), "con nulo"},
+        {"borrar\x7f", "borrar "},
+        {"tab\tdentro", "tab\tdentro"},
+        {"=1,2", "\"'=1,2\""},
+    };
+    for (const auto& [valor, campo] : casos) EXPECT_EQ(salud::campo_csv(valor), campo) << valor;
+    // Un nombre escrito por el usuario llega así a la tabla entera.
+    const std::string csv =
+        salud::exportar_csv("[2026-3-7]\nmenu=r:250:=HYPERLINK(\"http%3A//x\"),\ncalorias=250\n");
+    EXPECT_EQ(csv, cabecera + "2026-03-07,\"'=HYPERLINK(\"\"http://x\"\") (250 kcal)\",250\r\n");
 }
 
 TEST(Exportar, LeeLosValoresComoElDiario) {

@@ -222,9 +222,8 @@ TEST(PantallaCopia, LaListaYElRecordatorioSeLeenYSeManejanConElTeclado) {
     for (int d = 0; d < 30; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
     h.llegar("rm_anadir_entrada");
     const auto centro = h.describir();
-    const auto* aviso =
-        centro.buscar("Hace más de un mes que no guardas una copia del diario: guardar una copia",
-                      salud::rol::boton);
+    const auto* aviso = centro.buscar(
+        "Aún no has guardado ninguna copia del diario: guardar una copia", salud::rol::boton);
     ASSERT_NE(aviso, nullptr);
     EXPECT_NE(centro.buscar("Cerrar el recordatorio de copia", salud::rol::boton), nullptr);
     h.tocar("bot_copia_seguridad");
@@ -276,6 +275,29 @@ TEST(RecordatorioCopia, CuandoToca) {
     };
     for (const auto& c : casos)
         EXPECT_EQ(salud::toca_recordar_copia(c.dias, c.ultima, c.cerrado, hoy), c.toca) << c.dias;
+}
+
+// Quien nunca guardó una copia no lee «hace más de un mes»; quien la guardó hace dos, sí.
+TEST(RecordatorioCopia, DiceSiNuncaHuboCopiaOSiEsVieja) {
+    const struct {
+        std::optional<std::string> ultima;
+        const char* aviso;
+    } casos[] = {
+        {std::nullopt, "Aún no has guardado ninguna copia del diario."},
+        {"2026-10-20", "Hace más de un mes que no guardas una copia del diario."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        arnes h;
+        if (c.ultima) h.copias().anotar("ultima", *c.ultima);
+        for (int d = 0; d < 30; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
+        h.llegar("rm_anadir_entrada");
+        EXPECT_TRUE(h.dibujo_texto(c.aviso));
+        const std::string otro = c.ultima
+                                     ? "Aún no has guardado ninguna copia del diario."
+                                     : "Hace más de un mes que no guardas una copia del diario.";
+        EXPECT_FALSE(h.dibujo_texto(otro));
+    }
 }
 
 TEST(RecordatorioCopia, LlevaALaPantallaDeCopiasYSeCierraSinVolver) {

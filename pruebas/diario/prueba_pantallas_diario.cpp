@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
 #include "programas/almacen_archivo.h"
 #include "programas/prueba/arnes.h"
@@ -569,7 +570,7 @@ TEST(barra_lateral, el_calendario_se_marca_solo_mientras_esta_pulsado_y_enseña_
     EXPECT_EQ(dia->nombre, "fnt_categorias");
     EXPECT_EQ(dia->c, salud::paleta::acento);
     EXPECT_EQ(dia->x, cal->x);
-    EXPECT_EQ(dia->y, cal->y - 20);
+    EXPECT_EQ(dia->y, cal->y - salud::dia_sobre_calendario);
     EXPECT_EQ(dia->ah, salud::alineacion_h::centro);
     h.pulsar(cal->x, cal->y);
     EXPECT_EQ(fotograma_de(h, "spr_bot_calendario"), 1);

@@ -151,9 +151,9 @@ TEST_F(TextosSdl, LaLineaDeCaloriasCabeEnSuCasilla) {
             linea_calorias_que_cabe(*real, "fnt_calen_mini", {true, v}, ancho_linea_calorias);
         EXPECT_LE(real->medir("fnt_calen_mini", linea), ancho_linea_calorias) << v << ": " << linea;
     }
-    // Los totales de un día corriente llevan su rótulo.
+    // Los totales de un día corriente llevan su unidad.
     EXPECT_EQ(linea_calorias_que_cabe(*real, "fnt_calen_mini", {true, 1850}, ancho_linea_calorias),
-              "Calorías: 1850");
+              "1850 kcal");
 }
 
 // El resultado del test, partido a 540 en su fuente: dos líneas parejas, ninguna con una

@@ -43,7 +43,20 @@ void codec_estable(std::string_view bytes) {
     exigir(otra.texto() == texto, "escribir dos veces da lo mismo");
 }
 
-// Fuera de la primera sección del día, el archivo nuevo tiene lo mismo que el anterior.
+// La sección como queda al escribir encima: sin la entrada cortada al final del menú de
+// un día, que se quita tras apartar el archivo.
+salud::seccion_ini sin_cortada(salud::seccion_ini s) {
+    if (!salud::fecha_de_seccion(s.nombre)) return s;
+    for (auto& l : s.lineas) {
+        if (!l.es_clave || l.clave != "menu") continue;
+        l.valor.resize(l.valor.size() - salud::entrada_cortada(l.valor).size());
+        break;
+    }
+    return s;
+}
+
+// Fuera de la primera sección del día, el archivo nuevo tiene lo mismo que el anterior
+// (salvo las entradas cortadas, que se quitan).
 void solo_cambia_el_dia(const std::string& antes, const std::string& despues,
                         const std::string& dia) {
     const documento_ini a = documento_ini::leer(antes);
@@ -61,7 +74,8 @@ void solo_cambia_el_dia(const std::string& antes, const std::string& despues,
             tocada = true;
             continue;
         }
-        exigir(sa[i] == sd[i], "las demás secciones no cambian");
+        const bool primera = a.seccion(sa[i].nombre) == &sa[i];
+        exigir((primera ? sin_cortada(sa[i]) : sa[i]) == sd[i], "las demás secciones no cambian");
     }
     const auto* s = d.seccion(dia);
     exigir(s && s->valor("menu") && s->valor("calorias"), "el día tiene menu y calorias");
@@ -80,6 +94,15 @@ void igual_que_recien_abierto(base_entradas& vivo, salud::almacen& datos, fecha 
            "platos propios en memoria = guardados");
     const auto menu = vivo.leer_menu_dia(f);
     const auto entradas = vivo.leer_entradas_dia(f);
+    // Un día sin "calorias" tiene por total la suma de sus entradas.
+    const documento_ini guardado = documento_ini::leer(datos.leer().value_or(""));
+    const auto* s = guardado.seccion(salud::ini_fecha(f));
+    if (s && !s->valor("calorias")) {
+        double suma = 0;
+        for (const auto& e : entradas) suma += e.calorias;
+        exigir(vivo.leer_calorias_dia(f) == salud::leer_numero(salud::texto_numero(suma)),
+               "sin total, la suma de las entradas");
+    }
     exigir(vivo.dia_con_menu(f) == !entradas.empty(), "dia_con_menu = hay entradas");
     for (int p : menu) exigir(salud::calorias_plato(p).has_value(), "solo índices de plato");
     std::vector<int> del_catalogo;
@@ -106,9 +129,23 @@ salud::entrada_menu entrada_de_bytes(std::uint8_t a, std::uint8_t b) {
     return e;
 }
 
+// Si el diario aparta estos bytes antes de escribir encima: tienen líneas ilegibles o una
+// entrada cortada al final del menú de un día.
+bool se_aparta(std::string_view bytes) {
+    const documento_ini doc = documento_ini::leer(bytes);
+    if (doc.lineas_ilegibles() > 0) return true;
+    for (const auto& s : doc.secciones()) {
+        const std::string* menu = s.valor("menu");
+        if (salud::fecha_de_seccion(s.nombre) && doc.seccion(s.nombre) == &s && menu &&
+            !salud::entrada_cortada(*menu).empty())
+            return true;
+    }
+    return false;
+}
+
 // Si escribir sobre estos bytes pide antes apartar una copia que aún no está hecha.
 bool pide_copia(const salud::prueba::almacen_memoria& m, const std::optional<std::string>& bytes) {
-    if (!bytes || documento_ini::leer(*bytes).lineas_ilegibles() == 0) return false;
+    if (!bytes || !se_aparta(*bytes)) return false;
     return std::none_of(m.copias.begin(), m.copias.end(),
                         [&](const auto& c) { return c.second == *bytes; });
 }
@@ -210,9 +247,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         igual_que_recien_abierto(diario, m, f, plato);
     }
 
-    // Un archivo con líneas ilegibles se aparta, tal cual y una vez, antes de pisarlo.
-    if (!cambiado_por_fuera && m.contenido != original &&
-        documento_ini::leer(original).lineas_ilegibles() > 0) {
+    // Un archivo con líneas ilegibles o entradas cortadas se aparta, tal cual y una vez,
+    // antes de pisarlo.
+    if (!cambiado_por_fuera && m.contenido != original && se_aparta(original)) {
         exigir(m.copias.size() == 1 && m.copias[0].second == original &&
                    m.copias[0].first == "corrupto-20261223",
                "la copia aparte es el original");

@@ -78,7 +78,7 @@ test('espejo: cada pantalla tiene su título, sus botones y sus textos clave en 
     await abrir(pagina, e.url);
     const casos = [
       [null, 'rm_preportada', ['heading "Tu salud, día a día" [level=1]', 'button "Entrar"']],
-      ['Entrar', 'rm_portada', ['heading "Controla tu peso" [level=1]', 'button "Calcula tu IMC"',
+      ['Entrar', 'rm_portada', ['heading "Tu salud" [level=1]', 'button "Calcula tu IMC"',
         'button "Diario de calorías"', 'button "Guía de plantas"', 'button "Farmacias cercanas"', 'button "Test"']],
       ['Diario de calorías', 'rm_anadir_entrada', ['heading "Diario de calorías" [level=1]',
         'button "Añadir entrada"', 'button "Aviso de la semana"', 'button "Inicio"', 'button "Menú del día"',
@@ -142,7 +142,7 @@ test('teclado: añadir un plato, leer el calendario y abrir una planta solo con 
     const { pagina } = e;
     await abrir(pagina, e.url);
     await ir(pagina, 'Entrar', 'rm_portada');
-    await titulo_anunciado(pagina, 'Controla tu peso');
+    await titulo_anunciado(pagina, 'Tu salud');
     await ir(pagina, 'Diario de calorías', 'rm_anadir_entrada');
     await ir(pagina, 'Añadir entrada', 'rm_menu_diario');
     await ir(pagina, 'Desayuno', 'rm_menu_diario_categorias');

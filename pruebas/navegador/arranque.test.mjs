@@ -309,38 +309,80 @@ test('sitio: manifiesto instalable en horizontal, iconos servidos y el service w
   }
 });
 
-test('vista: en vertical se pide girar el teléfono; al cambiar la ventana el lienzo sigue nítido', LIMITE, async () => {
+// Dónde cae un punto lógico en un teléfono en vertical con la aplicación girada 90° a la
+// derecha, calculado aquí aparte de la página: el marco apaisado mide alto × ancho px CSS,
+// con la pantalla lógica encajada en sus píxeles reales, y su arriba es el borde derecho.
+function en_vertical_girado(x, y, { ancho, alto, dpr }) {
+  const s = Math.min((alto * dpr) / 1136, (ancho * dpr) / 640);
+  const ox = Math.floor((alto * dpr - 1136 * s) / 2);
+  const oy = Math.floor((ancho * dpr - 640 * s) / 2);
+  return { x: ancho - (y * s + oy) / dpr, y: (x * s + ox) / dpr };
+}
+
+test('vista: un teléfono en vertical sin horizontal fijo ve la aplicación girada, sin aviso, y los toques caen en su sitio', LIMITE, async () => {
+  const telefono = { ancho: 390, alto: 844, dpr: 3 };
   const e = await entorno({ contexto: { viewport: { width: 390, height: 844 } } });
   try {
     const { pagina } = e;
+    // El navegador no deja fijar el horizontal (como iOS Safari).
+    await pagina.addInitScript(apuntar_peticiones, true);
     await pagina.goto(e.url);
     await esperar_gancho(pagina);
-    const girar = () => pagina.evaluate(() => getComputedStyle(document.getElementById('girar')).display);
-    assert.equal(await girar(), 'flex');
+    await pagina.waitForFunction(() => window.salud_prueba.dibujados() > 0, null, { timeout: 5000 });
+    assert.equal(await pagina.evaluate(() => document.getElementById('girar')), null, 'no hay aviso de girar');
+    // El lienzo es apaisado, en píxeles reales, y ocupa el teléfono entero.
+    assert.deepEqual(await pagina.evaluate(() => [document.getElementById('lienzo').width, document.getElementById('lienzo').height]),
+      [844 * 3, 390 * 3]);
+    const r = await pagina.evaluate(() => document.getElementById('lienzo').getBoundingClientRect().toJSON());
+    assert.ok(Math.abs(r.x) < 0.5 && Math.abs(r.y) < 0.5 && Math.abs(r.width - 390) < 0.5 && Math.abs(r.height - 844) < 0.5,
+      JSON.stringify(r));
+    const centro = async (nombre) => {
+      const c = await pagina.evaluate((n) => window.salud_prueba.control(n), nombre);
+      return en_vertical_girado((c.izquierda + c.derecha) / 2, (c.arriba + c.abajo) / 2, telefono);
+    };
+    let p = await centro('entrar');
+    await pagina.touchscreen.tap(p.x, p.y);
+    await esperar_pantalla(pagina, 'rm_portada');
+    await pagina.waitForFunction(() => window.__peticiones.length >= 2, null, { timeout: 5000 });
+    assert.deepEqual(await pagina.evaluate(() => window.__peticiones), ['pantalla completa', 'fijar landscape']);
+    await esperar_fotogramas(pagina, 4);
+    // El botón del espejo está girado con el dibujo: más alto que ancho, sobre su caja.
+    const c = await pagina.evaluate(() => window.salud_prueba.control('bot_gestionar_calorias'));
+    const esquina_a = en_vertical_girado(c.izquierda, c.arriba, telefono);
+    const esquina_b = en_vertical_girado(c.derecha, c.abajo, telefono);
+    const caja = await pagina.locator('#espejo').getByRole('button', { name: 'Diario de calorías', exact: true }).boundingBox();
+    assert.ok(caja.height > caja.width, JSON.stringify(caja));
+    assert.ok(Math.abs(caja.x - esquina_b.x) < 1 && Math.abs(caja.y - esquina_a.y) < 1 &&
+      Math.abs(caja.x + caja.width - esquina_a.x) < 1 && Math.abs(caja.y + caja.height - esquina_b.y) < 1,
+      `${JSON.stringify(caja)} frente a ${JSON.stringify([esquina_a, esquina_b])}`);
+    await captura(pagina, 'vertical_girada');
+    p = await centro('bot_gestionar_calorias');
+    await pagina.touchscreen.tap(p.x, p.y);
+    await esperar_pantalla(pagina, 'rm_anadir_entrada');
+    // Girado el teléfono de verdad (o en una ventana ancha), sin giro y nítido.
     await pagina.setViewportSize({ width: 1000, height: 500 });
     await esperar_fotogramas(pagina, 3);
-    assert.equal(await girar(), 'none');
     const tam = await pagina.evaluate(() => [document.getElementById('lienzo').width, document.getElementById('lienzo').height]);
     assert.deepEqual(tam, [3000, 1500]);
     // 1000 × 500 es más ancho que 1136 × 640: bandas a los lados, la vista toca arriba y abajo.
     const [a, b] = await pagina.evaluate(() => [window.salud_prueba.a_cliente(0, 0), window.salud_prueba.a_cliente(1136, 640)]);
     assert.ok(Math.abs(a.y) < 0.5 && Math.abs(b.y - 500) < 0.5 && a.x > 0 && Math.abs(a.x + b.x - 1000) < 1,
       JSON.stringify([a, b]));
-    await tocar(pagina, 'entrar');
+    await tocar(pagina, 'volver');
     await esperar_pantalla(pagina, 'rm_portada');
+    assert.deepEqual(e.consola, []);
   } finally {
     await e.cerrar();
   }
 });
 
-test('vista: una tableta en vertical (820 × 1180) muestra la aplicación con bandas, sin aviso', LIMITE, async () => {
+test('vista: una tableta en vertical (820 × 1180) muestra la aplicación con bandas, sin girarla', LIMITE, async () => {
   const e = await entorno({ contexto: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 } });
   try {
     const { pagina } = e;
     await pagina.goto(e.url);
     await esperar_gancho(pagina);
-    const girar = await pagina.evaluate(() => getComputedStyle(document.getElementById('girar')).display);
-    assert.equal(girar, 'none');
+    assert.equal(await pagina.evaluate(() => getComputedStyle(document.getElementById('lienzo')).transform), 'none');
     await pagina.waitForFunction(() => window.salud_prueba.dibujados() > 0, null, { timeout: 5000 });
     // A lo ancho entero, centrada en alto: la letra de 20 unidades mide 14,4 px.
     const [a, b] = await pagina.evaluate(() => [window.salud_prueba.a_cliente(0, 0), window.salud_prueba.a_cliente(1136, 640)]);

@@ -1,8 +1,7 @@
 // Sin trabajo en reposo: la lógica sigue a 30 fotogramas por segundo, pero el lienzo solo
 // se dibuja cuando la imagen cambia, y el bucle duerme mientras nada puede cambiar solo.
 // En el menú principal quieto no se dibuja ninguno ni corre ninguno (lo despierta un
-// toque); en las pantallas que parpadean, uno por parpadeo, y despierta solo para ellos;
-// detrás del aviso de girar, ninguno.
+// toque); en las pantallas que parpadean, uno por parpadeo, y despierta solo para ellos.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -68,24 +67,6 @@ test('reposo: el interruptor de estadísticas y el icono de alerta dibujan solo 
     assert.ok(interruptor.dibujados >= 6 && interruptor.dibujados <= Math.ceil(interruptor.fotogramas / 15) + 1,
       JSON.stringify(interruptor));
     assert.ok(interruptor.ejecutados <= 2 * interruptor.dibujados + 2, JSON.stringify(interruptor));
-  } finally {
-    await e.cerrar();
-  }
-});
-
-test('reposo: detrás del aviso de girar no se dibuja nada; al girar se ve la aplicación', LIMITE, async () => {
-  const e = await entorno({ contexto: { viewport: { width: 390, height: 844 } } });
-  try {
-    const { pagina } = e;
-    await pagina.goto(e.url);
-    await esperar_gancho(pagina);
-    const tapada = await contar(pagina, 60);
-    assert.equal(tapada.dibujados, 0, 'tapada por el aviso');
-    assert.equal(await pagina.evaluate(() => window.salud_prueba.dibujados()), 0, 'ni siquiera al arrancar');
-    await pagina.setViewportSize({ width: 844, height: 390 });
-    await pagina.waitForFunction(() => window.salud_prueba.dibujados() > 0, null, { timeout: 5000 });
-    await tocar(pagina, 'entrar');
-    await esperar_pantalla(pagina, 'rm_portada');
   } finally {
     await e.cerrar();
   }

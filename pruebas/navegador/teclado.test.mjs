@@ -1,12 +1,12 @@
-// El teclado del teléfono en Chromium: tocar un campo de texto enfoca el <input> oculto
-// dentro del mismo toque (si no, el teléfono no abre su teclado), lo escrito llega al
+// El teclado del teléfono en Chromium: tocar un campo de texto enfoca su <input> del
+// espejo dentro del mismo toque (si no, el teléfono no abre su teclado), lo escrito llega al
 // buscador, Retroceso borra sin ser la tecla atrás, el resultado se añade al menú, y el
 // campo de calorías pide el teclado de cifras y acepta la coma decimal.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   captura, entorno, entrar, esperar_fotogramas, esperar_pantalla, esperar_texto,
-  guardado_en_indexeddb, pantalla, platos, tocar, tocar_texto,
+  guardado_en_indexeddb, llegar, pantalla, platos, tocar, tocar_texto,
   LIMITE,
 } from './comun.mjs';
 
@@ -18,7 +18,7 @@ async function vigilar_foco(pagina) {
     window.foco_en_toque = [];
     window.addEventListener('pointerup', () => {
       const a = document.activeElement;
-      window.foco_en_toque.push(a && a.id ? `${a.id}:${a.inputMode}` : '');
+      window.foco_en_toque.push(a && a.tagName === 'INPUT' ? `${a.getAttribute('aria-label')}:${a.inputMode}` : '');
     });
   });
 }
@@ -43,8 +43,11 @@ test('teclado: el buscador se enfoca en el toque, busca al escribir y su resulta
 
     await tocar(pagina, 'campo_buscar_categorias');
     await esperar_pantalla(pagina, 'rm_buscar');
-    assert.equal(await ultimo_foco(pagina), 'salud-teclado:text', 'el <input> tiene el foco al acabar el toque');
-    assert.equal(await pagina.evaluate(() => document.activeElement.id), 'salud-teclado');
+    const buscador = await ultimo_foco(pagina);
+    assert.match(buscador, /^[^:]+:(text|search)$/, 'el <input> del buscador tiene el foco al acabar el toque');
+    assert.equal(await pagina.evaluate(() => document.activeElement.closest('#espejo') !== null), true);
+    assert.equal(await pagina.locator('input').count(), await pagina.locator('#espejo input').count(),
+      'no hay ningún <input> fuera del espejo');
 
     await pagina.keyboard.type('melon');
     await esperar_texto(pagina, 'melon');
@@ -64,7 +67,7 @@ test('teclado: el buscador se enfoca en el toque, busca al escribir y su resulta
     await esperar_texto(pagina, 'En tu menú: 1');
     const guardado = await guardado_en_indexeddb(pagina);
     assert.match(guardado, new RegExp(`^menu=${melon.indice},$`, 'm'));
-    assert.equal(await pagina.evaluate(() => document.activeElement.id), '', 'sin campo, sin teclado');
+    assert.notEqual(await pagina.evaluate(() => document.activeElement.tagName), 'INPUT', 'sin campo, sin teclado');
 
     // Calorías a mano: el teclado de cifras, la coma decimal e Intro para acabar.
     await tocar(pagina, 'bot_cesta');
@@ -72,11 +75,11 @@ test('teclado: el buscador se enfoca en el toque, busca al escribir y su resulta
     await tocar(pagina, 'bot_anadir_calorias');
     await esperar_pantalla(pagina, 'rm_anadir_calorias');
     await tocar(pagina, 'campo_kcal');
-    assert.equal(await ultimo_foco(pagina), 'salud-teclado:decimal');
+    assert.match(await ultimo_foco(pagina), /:decimal$/);
     await pagina.keyboard.type('250,5');
     await esperar_texto(pagina, '250,5');
     await tocar(pagina, 'campo_nombre');
-    assert.equal(await ultimo_foco(pagina), 'salud-teclado:text');
+    assert.match(await ultimo_foco(pagina), /:text$/);
     await pagina.keyboard.type('Tapas');
     await esperar_texto(pagina, 'Tapas');
     await pagina.keyboard.press('Enter');
@@ -88,5 +91,69 @@ test('teclado: el buscador se enfoca en el toque, busca al escribir y su resulta
     assert.deepEqual(e.consola, []);
   } finally {
     await e.cerrar();
+  }
+});
+
+// Un teclado del sistema de mentira: Chromium sin pantalla no abre ninguno, pero la página
+// solo lo ve por visualViewport, que aquí se encoge a voluntad (__teclado(alto)).
+function teclado_de_mentira() {
+  const vv = new EventTarget();
+  Object.assign(vv, { offsetTop: 0, offsetLeft: 0, scale: 1, width: innerWidth, height: innerHeight });
+  Object.defineProperty(window, 'visualViewport', { value: vv, configurable: true });
+  window.__teclado = (alto) => {
+    vv.width = innerWidth;
+    vv.height = innerHeight - alto;
+    vv.dispatchEvent(new Event('resize'));
+  };
+}
+
+// La caja en px CSS de la ventana de un control y de un texto dibujado.
+async function en_ventana(pagina, control, texto) {
+  return pagina.evaluate(([n, t]) => {
+    const s = window.salud_prueba;
+    const caja = (x1, y1, x2, y2) => {
+      const a = s.a_cliente(x1, y1);
+      const b = s.a_cliente(x2, y2);
+      return { arriba: Math.min(a.y, b.y), abajo: Math.max(a.y, b.y) };
+    };
+    const c = s.control(n);
+    const d = s.textos().find((x) => x.texto === t);
+    return { campo: caja(c.izquierda, c.arriba, c.derecha, c.abajo), etiqueta: caja(d.x, d.y, d.x + d.ancho, d.y + d.alto) };
+  }, [control, texto]);
+}
+
+test('teclado: con el teclado del sistema abierto, el campo enfocado y su etiqueta siguen a la vista', LIMITE, async () => {
+  // [ventana, alto del teclado]: el último es un teléfono en vertical, con la aplicación girada.
+  const casos = [[{ width: 844, height: 390 }, 200], [{ width: 844, height: 334 }, 200], [{ width: 390, height: 844 }, 300]];
+  for (const [viewport, alto] of casos) {
+    const e = await entorno({ contexto: { viewport } });
+    try {
+      const { pagina } = e;
+      await pagina.addInitScript(teclado_de_mentira);
+      await entrar(pagina, e.url);
+      await llegar(pagina, 'rm_nuevo_plato');
+      await tocar(pagina, 'campo_carbohidratos');
+      const antes = await en_ventana(pagina, 'campo_carbohidratos', 'Carbohidratos (g)');
+      await pagina.evaluate((a) => window.__teclado(a), alto);
+      await esperar_fotogramas(pagina, 2);
+      const visible = viewport.height - alto;
+      const con = await en_ventana(pagina, 'campo_carbohidratos', 'Carbohidratos (g)');
+      const caso = `${viewport.width}×${viewport.height} con ${alto} px: ${JSON.stringify({ antes, con })}`;
+      assert.ok(antes.campo.abajo > visible, `sin mover, el teclado taparía el campo: ${caso}`);
+      for (const z of [con.campo, con.etiqueta]) assert.ok(z.arriba >= -0.5 && z.abajo <= visible + 0.5, caso);
+      // El <input> del espejo se mueve con el dibujo y sigue con el foco.
+      const entrada = await pagina.locator('#espejo').getByRole('textbox', { name: 'Carbohidratos (g)' }).boundingBox();
+      assert.ok(Math.abs(Math.max(entrada.y, entrada.y + entrada.height) - con.campo.abajo) < 1, caso);
+      assert.equal(await pagina.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Carbohidratos (g)');
+      await pagina.keyboard.type('12');
+      await esperar_texto(pagina, '12');
+      // Cerrado el teclado, todo vuelve a su sitio.
+      await pagina.evaluate(() => window.__teclado(0));
+      await esperar_fotogramas(pagina, 2);
+      assert.deepEqual(await en_ventana(pagina, 'campo_carbohidratos', 'Carbohidratos (g)'), antes);
+      assert.deepEqual(e.consola, []);
+    } finally {
+      await e.cerrar();
+    }
   }
 });

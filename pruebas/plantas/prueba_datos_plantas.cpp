@@ -206,7 +206,7 @@ std::vector<std::u32string> palabras(std::string_view texto) {
 }
 
 bool caracter_permitido(char32_t c) {
-    static const std::u32string extra = U"áéíóúüñÁÉÍÓÚÜÑ–…¡¿«»“”";
+    static const std::u32string extra = U"áéíóúüñÁÉÍÓÚÜÑ–…¡¿«»“”×";
     return (c >= 0x20 && c <= 0x7E) || extra.find(c) != std::u32string::npos;
 }
 
@@ -459,6 +459,58 @@ TEST(DatosPlantas, OrdenAlfabeticoPorPalabraDeOrden) {
                 << orden_abc[i - 1].palabra << "»";
         }
     }
+}
+
+// Lo que firmarían un farmacéutico y un dietista: cada planta viva avisa de alguna
+// precaución e invita a preguntar al farmacéutico, y ninguna promete curar, prevenir ni
+// tratar nada.
+TEST(DatosPlantas, CadaPlantaAvisaInvitaAlFarmaceuticoYNoPrometeCurar) {
+    const auto& cat = datos();
+    ASSERT_CATALOGO_LEIDO(cat);
+    const auto minusculas = [](std::string t) {
+        for (char& c : t)
+            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        return t;
+    };
+    // Palabras enteras: "tratamiento" o "prevención" no son promesas.
+    const auto tiene_palabra = [](const std::string& texto, std::string_view palabra) {
+        for (std::size_t p = texto.find(palabra); p != std::string::npos;
+             p = texto.find(palabra, p + 1)) {
+            const auto letra = [&](std::size_t i) {
+                const auto c = static_cast<unsigned char>(texto[i]);
+                return (c >= 'a' && c <= 'z') || c >= 0x80;
+            };
+            const bool inicio = p == 0 || !letra(p - 1);
+            const bool fin = p + palabra.size() == texto.size() || !letra(p + palabra.size());
+            if (inicio && fin) return true;
+        }
+        return false;
+    };
+    // Frases de precaución, no un «no » suelto, que sale en cualquier texto.
+    const std::string_view avisos[] = {
+        "no tome",      "no debe",   "no se recomienda", "no lo ",     "no la ", "no use",
+        "no aplique",   "no supere", "no ingiera",       "no combine", "evite",  "evítel",
+        "puede causar", "riesgo",    "contraindicad",    "suspénd",    "acuda",  "consulte antes"};
+    const std::string_view promesas[] = {"cura",      "curan",    "curar", "previene",
+                                         "previenen", "prevenir", "trata", "tratan"};
+    int vivas = 0;
+    for (std::size_t r = 0; r < num_registros; ++r) {
+        const auto& reg = cat.registros[r];
+        if (es_borrado(reg)) continue;
+        ++vivas;
+        const std::string texto = minusculas(reg[beneficios] + " " + reg[descripcion] + " " +
+                                             reg[subtitulo] + " " + reg[cuerpo]);
+        EXPECT_NE(texto.find("farmacéutic"), std::string::npos)
+            << rotulo(r, reg) << ": no invita a preguntar al farmacéutico";
+        EXPECT_TRUE(
+            std::any_of(std::begin(avisos), std::end(avisos),
+                        [&](std::string_view a) { return texto.find(a) != std::string::npos; }))
+            << rotulo(r, reg) << ": sin ninguna precaución";
+        for (const auto promesa : promesas)
+            EXPECT_FALSE(tiene_palabra(texto, promesa))
+                << rotulo(r, reg) << ": «" << promesa << "»";
+    }
+    EXPECT_EQ(vivas, 80);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "plantas/catalogo_plantas.h"
+#include "plantas/dibujo_planta.h"
 #include "plantas/pantalla_planta.h"
 #include "programas/prueba/arnes.h"
 #include "ui/paleta.h"
@@ -340,6 +343,24 @@ TEST(Carrusel, MasAllaDelCatalogoNoHayNombreNiAccion) {
     e.h.tocar("menu_7");  // registro 91
     EXPECT_EQ(e.h.pantalla(), "rm_planta");
     EXPECT_EQ(e.h.g().planta_mostrar, 91);
+}
+
+// El dibujo no es la planta: la flor y los frutos no llevan el color de la categoría (el
+// hipérico, de flores amarillas, salía con flores azules), solo el fondo lo recuerda.
+TEST(DibujoPlanta, LaFlorYLosFrutosNoLlevanElColorDeLaCategoria) {
+    const auto& catalogo = salud::plantas_incorporadas();
+    int dibujadas = 0;
+    for (std::size_t r = 0; r < catalogo.size(); ++r) {
+        if (!salud::es_viva(catalogo[r])) continue;
+        ++dibujadas;
+        const salud::color c = salud::color_de_categoria(salud::categoria_de(catalogo[r]));
+        char tono[8];
+        std::snprintf(tono, sizeof tono, "#%02x%02x%02x", c.r, c.g, c.b);
+        const std::string svg = salud::svg_planta(int(r));
+        EXPECT_EQ(svg.find(tono), std::string::npos) << catalogo[r].nombre << " " << tono;
+        EXPECT_NE(svg.find("<ellipse"), std::string::npos) << catalogo[r].nombre;
+    }
+    EXPECT_EQ(dibujadas, 80);
 }
 
 }  // namespace

@@ -481,10 +481,10 @@ TEST(meses_lejanos, calendario_y_estadisticas_cruzan_años_hacia_atras_y_adelant
             int celdas = 0;
             for (const control* c : h.a().controles()) celdas += c->nombre == "calen_dia";
             EXPECT_EQ(celdas, 29);
-            EXPECT_TRUE(h.dibujo_texto("Calorías: 150"));
+            EXPECT_TRUE(h.dibujo_texto("150 kcal"));
         } else {
             EXPECT_TRUE(h.dibujo_texto("Total del mes: 150 kcal"));
-            EXPECT_TRUE(h.dibujo_texto("29  Febrero "));
+            EXPECT_TRUE(h.dibujo_texto("29 de febrero"));
         }
         for (int i = 0; i < 12 * 40; ++i) h.tocar(adelante);
         h.fotogramas(6);

@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
   js_dormir: function (si) { Module.salud.dormir(si); },
   js_pedir_horizontal: function () { Module.salud.pedir_horizontal(); },
   js_movimiento_reducido: function () { return Module.salud.movimiento_reducido() ? 1 : 0; },
+  js_escala_texto: function () { return Module.salud.escala_texto(); },
 
   // --- Lienzo ---
   js_comenzar: function (r, g, b) { Module.salud.lienzo.comenzar(r, g, b); },

@@ -36,7 +36,6 @@ Module['salud'] = (function () {
     ancho_pantalla: 1136,
     alto_pantalla: 640,
     vista_redibujar: 1,
-    vista_tapada: 2,
     mapas_web: 0,
     mapas_android: 1,
     mapas_ios: 2,

@@ -7,7 +7,6 @@
   const C = S.contrato;
   const lienzo = S.elemento_lienzo;
   const a_logico = S.a_logico;
-  const a_cliente = S.a_cliente;
   // Tipos: los suceso_* de CONTRATO (suceso_texto: lo escrito en un campo;
   // suceso_teclado_cerrado: el teclado del sistema se cerró).
   const sucesos = [];
@@ -24,90 +23,87 @@
   }
   let texto_tomado = '';
 
-  // Campos de texto: un <input> oculto recibe el foco para que el teléfono abra su teclado.
-  // El foco tiene que darse dentro del gesto del toque, así que esta página sabe dónde
-  // están los campos del último fotograma y enfoca el <input> en el mismo pointerup.
-  const entrada = document.createElement('input');
-  entrada.id = 'salud-teclado';
-  entrada.type = 'text';
-  for (const [k, v] of [['autocomplete', 'off'], ['autocorrect', 'off'], ['autocapitalize', 'off'],
-    ['spellcheck', 'false'], ['enterkeyhint', 'done'], ['aria-label', 'Texto del campo']]) {
-    entrada.setAttribute(k, v);
-  }
-  Object.assign(entrada.style, {
-    position: 'fixed', left: '0px', top: '0px', width: '2px', height: '2px', opacity: '0',
-    border: '0', padding: '0', margin: '0', fontSize: '16px', pointerEvents: 'none',
-  });
-  document.body.appendChild(entrada);
+  // Campos de texto: cada uno es un <input> del espejo (js/espejo.js) sobre su caja, el
+  // mismo para el lector de pantalla y para el teclado. Para que el teléfono abra su
+  // teclado, el foco se le da dentro del gesto del toque: esta página sabe dónde están los
+  // campos del último fotograma y enfoca su <input> en el mismo pointerup.
   let campos = [];
-  let campo_enfocado = '';
-  let valor_anterior = '';
   let componiendo = false;
   let soltando = false;
+  const es_campo = (el) => !!el && el.tagName === 'INPUT' && el.dataset.campo !== undefined;
   function dentro(c, p) { return p.x >= c.l && p.x < c.r && p.y >= c.t && p.y < c.b; }
-  function enfocar_entrada(c) {
-    entrada.inputMode = c.numerico ? 'decimal' : 'text';
-    entrada.value = c.texto;
-    valor_anterior = c.texto;
-    const p = a_cliente(c.l, c.t);
-    entrada.style.left = Math.max(0, p.x) + 'px';
-    entrada.style.top = Math.max(0, p.y) + 'px';
-    campo_enfocado = c.l + ',' + c.t;
-    if (document.activeElement !== entrada) entrada.focus({ preventScroll: true });
+  function sin_soltar(f) {
+    soltando = true;
+    try { f(); } finally { soltando = false; }
+  }
+  function enfocar_campo(el, c) {
+    el.value = c.texto;
+    el.valor_anterior = c.texto;
+    if (document.activeElement !== el) sin_soltar(() => el.focus({ preventScroll: true }));
   }
   // Dentro de un toque: aunque ya tuviera el foco (dado sin gesto, sin teclado), se le
   // vuelve a dar, para que el teléfono abra el teclado.
   function enfocar_en_gesto(c) {
-    if (document.activeElement === entrada) {
-      soltando = true;
-      entrada.blur();
-      soltando = false;
-    }
-    enfocar_entrada(c);
+    const el = S.espejo.campo_en(c.l, c.t);
+    if (!el) return;
+    if (document.activeElement === el) sin_soltar(() => el.blur());
+    enfocar_campo(el, c);
   }
-  function soltar_entrada() {
-    campo_enfocado = '';
-    if (document.activeElement !== entrada) return;
-    soltando = true;
-    entrada.blur();
-    soltando = false;
+  function soltar_campo() {
+    const el = document.activeElement;
+    if (!es_campo(el)) return;
+    sin_soltar(() => el.blur());
+    // El foco vuelve a lo que el programa tiene enfocado.
+    S.espejo.reenfocar();
   }
-  // Lo escrito llega como el valor nuevo del <input> (también al componer palabras o al
-  // corregirlas): se manda como borrados del final y texto añadido.
-  entrada.addEventListener('input', () => {
-    const antes = Array.from(valor_anterior);
-    const ahora = Array.from(entrada.value);
-    let i = 0;
-    while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
-    for (let k = i; k < antes.length; k++) poner(C.suceso_tecla, C.tecla_borrar, 0);
-    if (i < ahora.length) poner(C.suceso_texto, 0, 0, ahora.slice(i).join(''));
-    valor_anterior = entrada.value;
-  });
-  entrada.addEventListener('compositionstart', () => { componiendo = true; });
-  entrada.addEventListener('compositionend', () => { componiendo = false; });
-  // El teclado se cerró por fuera (o se tocó otra cosa): el campo suelta el foco.
-  entrada.addEventListener('blur', () => {
-    if (soltando) return;
-    campo_enfocado = '';
-    poner(C.suceso_teclado_cerrado, 0, 0);
-  });
-  // El programa dice, tras cada fotograma en que cambian, qué campos hay y cuál tiene el foco.
+  const texto_en_cola = () =>
+    sucesos.some((s) => s.tipo === C.suceso_texto || (s.tipo === C.suceso_tecla && s.x === C.tecla_borrar));
+  // El espejo da a cada <input> de campo lo que escribe: lo escrito llega como el valor
+  // nuevo (también al componer palabras o al corregirlas) y se manda como borrados del
+  // final y texto añadido.
+  function vincular(el) {
+    el.valor_anterior = el.value;
+    el.addEventListener('input', () => {
+      const antes = Array.from(el.valor_anterior);
+      const ahora = Array.from(el.value);
+      let i = 0;
+      while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
+      for (let k = i; k < antes.length; k++) poner(C.suceso_tecla, C.tecla_borrar, 0);
+      if (i < ahora.length) poner(C.suceso_texto, 0, 0, ahora.slice(i).join(''));
+      el.valor_anterior = el.value;
+    });
+    el.addEventListener('compositionstart', () => { componiendo = true; });
+    el.addEventListener('compositionend', () => { componiendo = false; });
+    // El teclado se cerró por fuera, o el foco se fue fuera de la aplicación: el campo
+    // suelta el foco. Si se va a otro elemento del espejo, el programa ya lo sabe por él.
+    el.addEventListener('blur', (ev) => {
+      if (soltando) return;
+      if (ev.relatedTarget && ev.relatedTarget.closest && ev.relatedTarget.closest('#espejo')) return;
+      poner(C.suceso_teclado_cerrado, 0, 0);
+    });
+  }
+  // El programa dice, tras cada fotograma en que cambian, qué campos hay y cuál tiene el
+  // foco; el teclado del sistema no debe tapar ese campo ni su etiqueta, que va encima.
   function campos_texto(lista) {
     campos = lista;
     const foco = lista.find((c) => c.enfocado);
+    S.mantener_visible(foco ? [foco.l, foco.t - ALTO_ETIQUETA, foco.r, foco.b + 8] : null);
     if (!foco) {
-      soltar_entrada();
+      soltar_campo();
       return;
     }
-    if (campo_enfocado !== foco.l + ',' + foco.t || document.activeElement !== entrada) {
-      enfocar_entrada(foco);
-    } else if (!componiendo && foco.texto !== entrada.value &&
-      !sucesos.some((s) => s.tipo === C.suceso_texto || (s.tipo === C.suceso_tecla && s.x === C.tecla_borrar))) {
+    const el = S.espejo.campo_en(foco.l, foco.t);
+    if (!el) return;
+    if (document.activeElement !== el) {
+      enfocar_campo(el, foco);
+    } else if (!componiendo && foco.texto !== el.value && !texto_en_cola()) {
       // El campo no aceptó algo (una letra en uno numérico): el <input> dice lo mismo.
-      entrada.value = foco.texto;
-      valor_anterior = foco.texto;
+      el.value = foco.texto;
+      el.valor_anterior = foco.texto;
     }
   }
+  // Lo que la etiqueta de un campo ocupa sobre él, en unidades lógicas.
+  const ALTO_ETIQUETA = 56;
 
   let puntero_activo = null;
   function suceso_puntero(tipo) {
@@ -150,7 +146,7 @@
     // En el <input> de un campo, lo que se escribe (también Espacio, las flechas y
     // Retroceso, que llega por su suceso input) es del campo: solo salen Intro, Escape
     // y el tabulador, y Retroceso no es la tecla atrás.
-    if (document.activeElement === entrada && t !== C.tecla_tabulador &&
+    if (es_campo(document.activeElement) && t !== C.tecla_tabulador &&
       t !== C.tecla_tabulador_atras && t !== C.tecla_intro && t !== C.tecla_escape) return;
     ev.preventDefault();
     // Mantenidas, solo las flechas de arriba y abajo se repiten: recorren una lista.
@@ -219,7 +215,9 @@
       texto: () => texto_tomado,
       pendientes: () => sucesos.length,
     },
-    teclado: { campos: (json) => campos_texto(JSON.parse(json)), entrada },
+    // sin_soltar: el espejo quita o mueve sus elementos sin que eso suelte el campo.
+    teclado: { campos: (json) => campos_texto(JSON.parse(json)), vincular, es_campo, enfocar_en_gesto, sin_soltar,
+      campo: (l, t) => campos.find((c) => Math.abs(c.l - l) < 0.5 && Math.abs(c.t - t) < 0.5) },
     salir,
     // El programa dice si la pantalla actual quiere quedarse con el gesto atrás.
     atrapar_atras(si) {
