@@ -139,15 +139,17 @@ test('fuentes: la estrecha se pide al dibujarse por primera vez, y sus textos mi
     // Lo que el programa cree que mide cada texto estrecho es lo que mide con la DejaVu
     // estrecha, no lo que medía con la letra de reserva mientras llegaba (el gancho da
     // tres decimales).
-    const r = await pagina.evaluate(() => {
+    const tamano = Number(readFileSync(path.join(RAIZ, 'ui/fuentes.cpp'), 'utf8')
+      .match(/"fnt_calen_mini", "DejaVuSansCondensed\.ttf", ([\d.]+)/)[1]);
+    const r = await pagina.evaluate((px) => {
       const ctx = document.createElement('canvas').getContext('2d');
-      ctx.font = '17px "DejaVuSansCondensed"';
+      ctx.font = px + 'px "DejaVuSansCondensed"';
       const estrechos = window.salud_prueba.textos().filter((t) => t.fuente === 'fnt_calen_mini');
       return {
         cuantos: estrechos.length,
         mal: estrechos.filter((t) => Math.abs(t.ancho - ctx.measureText(t.texto).width) > 0.001).slice(0, 3),
       };
-    });
+    }, tamano);
     assert.ok(r.cuantos > 0, 'el calendario escribe con la estrecha');
     assert.deepEqual(r.mal, []);
     assert.deepEqual(e.consola, []);
