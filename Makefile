@@ -71,10 +71,14 @@ bench: build
 	$(BUILD)/bench/bench_salud
 	$(BUILD)/bench/bench_lista_copias
 
+# Con TEXTO=200 (o 125, 150), las mismas pantallas con ese tamaño del texto, en
+# $(BUILD)/capturas-200/.
+TEXTO ?= 100
+CAPTURAS := $(BUILD)/capturas$(if $(filter-out 100,$(TEXTO)),-$(TEXTO))
 capturas: build
-	rm -rf $(BUILD)/capturas && mkdir -p $(BUILD)/capturas
-	$(BUILD)/capturas_salud $(BUILD)/capturas
-	@ls $(BUILD)/capturas
+	rm -rf $(CAPTURAS) && mkdir -p $(CAPTURAS)
+	$(BUILD)/capturas_salud $(CAPTURAS) --texto $(TEXTO)
+	@ls $(CAPTURAS)
 
 # Da el formato de .clang-format a todo nuestro C++; scripts/comprobar_formato.sh lo comprueba.
 formato:

@@ -6,6 +6,7 @@
 
 #include "diario/base_entradas.h"
 #include "ui/banda_aviso.h"
+#include "ui/lienzo_escalado.h"
 #include "ui/lista_desplazable.h"
 #include "ui/paleta.h"
 
@@ -67,6 +68,8 @@ void app::ir_a(std::string_view nombre) {
 bool app::aplicar_cambio() {
     if (!hay_peticion_) return false;
     hay_peticion_ = false;
+    for (auto& c : controles_)
+        if (!c->eliminado) c->al_dejar(*this);
     // Los controles descartados viven hasta el final del fotograma: el manejador que
     // pidió el cambio aún puede estar en marcha.
     for (auto& c : controles_) {
@@ -99,31 +102,6 @@ control* app::buscar(std::string_view nombre) const {
 
 void app::ajustar_vista() {
     vista_ = {};
-}
-
-// El control que recibe un toque en (x, y): el de encima, es decir, el de la capa más alta
-// y, en la misma capa, el creado después, que se dibuja después.
-control* app::encima(double x, double y) const {
-    control* arriba = nullptr;
-    for (control* c : controles())
-        if (c->visible && c->zona().contiene(x, y) &&
-            (!arriba || c->profundidad >= arriba->profundidad))
-            arriba = c;
-    return arriba;
-}
-
-bool app::tapado(double x, double y) const {
-    const control* arriba = encima(x, y);
-    if (!arriba || arriba == en_marcha_) return false;
-    if (!en_marcha_) return true;
-    if (arriba->profundidad != en_marcha_->profundidad)
-        return arriba->profundidad > en_marcha_->profundidad;
-    // En la misma capa, el de encima es el creado después.
-    for (const auto& c : controles_) {
-        if (c.get() == en_marcha_) return true;
-        if (c.get() == arriba) return false;
-    }
-    return false;
 }
 
 void app::descartar_entrada() {
@@ -194,7 +172,9 @@ void app::dibujar_todo() {
     });
     // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real.
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
-    lienzo& l = d ? static_cast<lienzo&>(*d) : dibujo_;
+    // Y todo con el tamaño del texto de la persona («Aa»).
+    lienzo_escalado l(d ? static_cast<lienzo&>(*d) : dibujo_, escala_texto(), vista_.izquierda,
+                      vista_.derecha());
     if (d) {
         d->empezar(nombre_pantalla_actual());
         dibujando_descripcion_ = true;

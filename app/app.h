@@ -1,6 +1,21 @@
 // El motor de la aplicación: posee `globales`, el diario, los controles de la pantalla
 // activa y las referencias a los servicios del sistema. Ejecuta el fotograma (puntero,
 // lógica, dibujo) y los cambios de pantalla. No sabe nada de ningún backend.
+//
+// Cambio de pantalla. Gana la primera petición del fotograma (ir_a). Al cumplirse, cada
+// control de la pantalla que se va recibe al_dejar; luego se prepara la nueva. Lo que
+// quedaba de la entrada del fotograma (puntero, teclas, texto) se descarta: era para la
+// pantalla de antes.
+//
+//   pedida en la fase     se cumple                    y en el mismo fotograma
+//   de puntero            tras el control que la pidió la nueva hace su lógica y se dibuja
+//   de lógica             tras el paso que la pidió    la nueva hace su lógica desde el
+//                                                      primer control y se dibuja
+//   de dibujo             al acabar ese dibujo (lo     se dibuja la nueva, sin su lógica:
+//                         que quedaba no se dibuja)    ningún fotograma enseña media pantalla
+//
+// Pedida entre fotogramas (desde el backend), se cumple al empezar el siguiente y la entrada
+// de ese fotograma ya es para la nueva.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +30,7 @@
 #include "app/foco_teclado.h"
 #include "app/globales.h"
 #include "app/pantallas.h"
+#include "app/preferencias.h"
 #include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
@@ -124,12 +140,13 @@ class app final : public motor {
     bool anillo_visible() const { return teclado_.anillo_visible(); }
     void registrar_lista(lista_desplazable* l) override { teclado_.registrar_lista(l); }
     void desplazar_lista(double cuanto) { teclado_.desplazar_lista(cuanto); }
-    bool movimiento_reducido() const override { return c_.movimiento_reducido; }
+    // «Sin parpadeos» (app/preferencias.h): lo elegido o, si no, lo que pide el sistema.
+    bool movimiento_reducido() const override { return prefs_.sin_parpadeos(); }
 
-    // Escala del texto que la maquetación deja crecer (fichas de plantas, ayuda, ficha
-    // del plato): 1, 1.25 o 1.5. Dura lo que dura la sesión; el menú principal no la toca.
-    double escala_texto() const { return escala_texto_; }
-    void cambiar_escala_texto(double e) { escala_texto_ = e; }
+    // Escala del texto («Aa»): 1, 1.25, 1.5 o 2, en todas las pantallas. Se guarda.
+    double escala_texto() const { return prefs_.escala_texto(); }
+    void cambiar_escala_texto(double e) { prefs_.cambiar_escala(e); }
+    preferencias& preferencias_usuario() { return prefs_; }
 
     void terminar() { terminado_ = true; }
     bool terminado() const { return terminado_; }
@@ -190,7 +207,7 @@ class app final : public motor {
     foco_teclado teclado_{*this};
     // El control en su paso o en su dibujo, para saber qué hay encima de él (tapado).
     const control* en_marcha_ = nullptr;
-    double escala_texto_ = 1;
+    preferencias prefs_{s_.copias, c_.movimiento_reducido};
 };
 
 }  // namespace salud

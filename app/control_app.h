@@ -25,6 +25,7 @@ class con_app : public base {
     virtual void al_pulsar(app& a) { base::al_pulsar(a); }
     virtual void al_salir(app& a) { base::al_salir(a); }
     virtual void al_soltar(app& a) { base::al_soltar(a); }
+    virtual void al_dejar(app& a) { base::al_dejar(a); }
     virtual void paso(app& a) { base::paso(a); }
     virtual void dibujar(app& a, lienzo& l) { base::dibujar(a, l); }
     virtual void describir(const app& a, nodo_semantico& n) const { base::describir(a, n); }
@@ -33,6 +34,7 @@ class con_app : public base {
     void al_pulsar(motor& m) final { al_pulsar(app_de(m)); }
     void al_salir(motor& m) final { al_salir(app_de(m)); }
     void al_soltar(motor& m) final { al_soltar(app_de(m)); }
+    void al_dejar(motor& m) final { al_dejar(app_de(m)); }
     void paso(motor& m) final { paso(app_de(m)); }
     void dibujar(motor& m, lienzo& l) final { dibujar(app_de(m), l); }
     void describir(const motor& m, nodo_semantico& n) const final { describir(app_de(m), n); }

@@ -33,11 +33,9 @@ void iniciar_estado(globales& g, fecha hoy) {
     g.dia_actual = hoy.dia;
     g.calorias = 0;
     g.categoria_selecionada = 0;
-    g.plato_seleccionado = 0;
-    g.propio_seleccionado = -1;
+    g.plato = {};
     g.entrada_seleccionada.clear();
     g.texto_busqueda.clear();
-    g.volver_ficha = id_pantalla::menu_platos;
     g.volver_formulario = id_pantalla::menu_diario_categorias;
     g.nombre_plato_nuevo.clear();
     g.lista_comidas = std::make_shared<const lista_textos>(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,18 @@ struct registro_planta {
     bool operator==(const registro_planta&) const = default;
 };
 
+// El plato elegido en una lista para verlo en su ficha: del catálogo (su índice en
+// datos/platos.txt) o propio (su número N), y la pantalla de la que vino, a la que vuelve
+// la ficha.
+enum class tipo_plato : std::uint8_t { catalogo, propio };
+struct plato_elegido {
+    tipo_plato tipo = tipo_plato::catalogo;
+    int numero = 0;
+    id_pantalla desde = id_pantalla::menu_platos;
+    bool propio() const { return tipo == tipo_plato::propio; }
+    bool operator==(const plato_elegido&) const = default;
+};
+
 struct globales {
     int imc_altura = imc_altura_inicial;
     int imc_peso = imc_peso_inicial;
@@ -52,15 +65,13 @@ struct globales {
     int dia_actual = 1;
     double calorias = 0;
     int categoria_selecionada = 0;
-    int plato_seleccionado = 0;
-    // Platos propios y calorías añadidas: el plato propio de la ficha (-1: el de
-    // plato_seleccionado), la entrada del día de la tarjeta de quitar (clave_de_entrada;
-    // vacía: plato_seleccionado), lo buscado, de dónde se vino a la ficha y a los
-    // formularios, y el nombre con el que empieza un plato nuevo.
-    int propio_seleccionado = -1;
+    plato_elegido plato;
+    // La entrada del día de la tarjeta de quitar (clave_de_entrada; vacía: el plato del
+    // catálogo elegido), lo buscado, de dónde se vino al formulario de plato (desde la
+    // ficha de un plato propio, lo cambia; desde otra pantalla, crea uno) y el nombre con
+    // el que empieza un plato nuevo.
     std::string entrada_seleccionada;
     std::string texto_busqueda;
-    id_pantalla volver_ficha = id_pantalla::menu_platos;
     id_pantalla volver_formulario = id_pantalla::menu_diario_categorias;
     std::string nombre_plato_nuevo;
     std::shared_ptr<const lista_textos> lista_comidas;
@@ -84,9 +95,6 @@ struct globales {
     std::string copia_mensaje;
     bool copia_mensaje_es_fallo = false;
     std::optional<recuperacion> copia_recuperada;
-    // Cuántas veces se ha preparado la pantalla de copias: al reiniciarse, la que se va no
-    // borra los gestos que la nueva ya ha preparado.
-    int copia_preparaciones = 0;
 
     fecha seleccionada() const { return {ano, mes, dia}; }
 };

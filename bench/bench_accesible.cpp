@@ -30,7 +30,7 @@ void a_la_planta_mas_larga(arnes& h) {
             h.g().planta_mostrar = int(i);
         }
     }
-    h.a().ir_a("rm_planta");
+    h.a().ir_a(salud::id_pantalla::planta);
 }
 
 void al_calendario(arnes& h) {

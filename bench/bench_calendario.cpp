@@ -25,7 +25,7 @@ struct calendario_lleno {
     calendario_lleno() {
         h.datos().escribir(diario_de(veinte_anos));
         h.tocar("entrar");
-        h.a().ir_a("rm_calendario");
+        h.a().ir_a(salud::id_pantalla::calendario);
         h.fotogramas(salud::espera_casillas + 1);
     }
     salud::prueba::arnes h;

@@ -25,7 +25,7 @@ void entrar_en_el_centro(benchmark::State& estado, bool copia_reciente) {
     h.tocar("entrar");
     h.tocar("bot_gestionar_calorias");
     for (auto _ : estado) {
-        h.a().ir_a("rm_anadir_entrada");
+        h.a().ir_a(salud::id_pantalla::anadir_entrada);
         h.fotograma();
     }
 }
@@ -51,7 +51,7 @@ void BM_entrar_copias(benchmark::State& estado) {
     h.tocar("bot_gestionar_calorias");
     h.tocar("bot_copia_seguridad");
     for (auto _ : estado) {
-        h.a().ir_a("rm_copia");
+        h.a().ir_a(salud::id_pantalla::copia);
         h.fotograma();
     }
 }

@@ -25,7 +25,7 @@ void BM_fotograma_planta(benchmark::State& estado) {
     salud::prueba::arnes h;
     h.tocar("entrar");
     h.g().planta_mostrar = registro_mas_largo(h.g().des_plantas);
-    h.a().ir_a("rm_planta");
+    h.a().ir_a(salud::id_pantalla::planta);
     h.fotograma();
     for (auto _ : estado) h.fotograma();
 }

@@ -65,7 +65,7 @@ int main() {
     int resumidas = 0;
     for (const std::string& t : h.textos())
         if (t.find(" · 7300 días con platos") != std::string::npos) ++resumidas;
-    if (h.pantalla() != "rm_copia_lista" || resumidas != copias) {
+    if (h.a().pantalla_actual() != salud::id_pantalla::copia_lista || resumidas != copias) {
         std::fprintf(stderr, "la lista no ha resumido las copias\n");
         for (const auto& t : h.textos()) std::fprintf(stderr, "  %s\n", t.c_str());
         return 1;

@@ -15,7 +15,7 @@ void BM_fotograma_platos(benchmark::State& estado) {
     h.tocar("entrar");
     h.tocar("bot_gestionar_calorias");
     h.g().categoria_selecionada = 3;
-    h.a().ir_a("rm_menu_platos");
+    h.a().ir_a(salud::id_pantalla::menu_platos);
     h.fotograma();
     for (auto _ : estado) h.fotograma();
 }
@@ -55,7 +55,7 @@ struct buscador_lleno {
         h.datos().escribir(diario_con_propios(n));
         h.tocar("entrar");
         h.tocar("bot_gestionar_calorias");
-        h.a().ir_a("rm_buscar");
+        h.a().ir_a(salud::id_pantalla::buscar);
         h.fotograma();
         h.escribir("recet");
         h.fotograma();

@@ -27,7 +27,7 @@ file(GLOB_RECURSE archivos RELATIVE ${RAIZ}
      ${RAIZ}/app/*.cpp ${RAIZ}/app/*.h ${RAIZ}/diario/*.cpp ${RAIZ}/diario/*.h
      ${RAIZ}/salud/*.cpp ${RAIZ}/salud/*.h ${RAIZ}/plantas/*.cpp ${RAIZ}/plantas/*.h
      ${RAIZ}/ui/*.cpp ${RAIZ}/ui/*.h ${RAIZ}/programas/*.cpp ${RAIZ}/programas/*.h
-     ${RAIZ}/programas/*.js)
+     ${RAIZ}/programas/*.js ${RAIZ}/bench/*.cpp ${RAIZ}/bench/*.h)
 foreach(archivo IN LISTS archivos)
   file(STRINGS ${RAIZ}/${archivo} lineas REGEX "\"rm_[a-z0-9_]+\"")
   if(NOT lineas)

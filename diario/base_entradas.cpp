@@ -10,6 +10,7 @@
 
 #include "diario/busqueda.h"
 #include "diario/platos.h"
+#include "diario/platos_propios.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/cerrojo_almacen.h"
 #include "plataforma/ini.h"
@@ -39,44 +40,6 @@ bool menu_con_platos(std::string_view menu) {
         menu.remove_prefix(coma + 1);
     }
     return false;
-}
-
-std::optional<double> numero_opcional(const seccion_ini& s, std::string_view clave) {
-    const std::string* v = s.valor(clave);
-    if (!v || v->empty()) return std::nullopt;
-    return leer_numero(*v);
-}
-
-// Un valor escrito a mano que no es un número ("nan", "mucho"): leer_numero lo da por 0.
-bool no_es_numero(const seccion_ini& s, std::string_view clave) {
-    const std::string* v = s.valor(clave);
-    if (!v || v->empty() || leer_numero(*v) != 0) return false;
-    return v->find_first_not_of("0.,+- \t") != std::string::npos ||
-           v->find('0') == std::string::npos;
-}
-
-plato_propio leer_plato_propio(const seccion_ini& s, int numero) {
-    plato_propio p;
-    p.numero = numero;
-    if (const std::string* v = s.valor("nombre")) p.nombre = *v;
-    if (const auto v = numero_opcional(s, "calorias")) p.calorias = *v;
-    p.proteinas = numero_opcional(s, "proteinas");
-    p.grasas = numero_opcional(s, "grasas");
-    p.carbohidratos = numero_opcional(s, "carbohidratos");
-    const auto cat = numero_opcional(s, "categoria");
-    p.categoria = cat && *cat >= 0 && *cat <= 8 ? int(*cat) : 8;
-    const std::string* borrado = s.valor("borrado");
-    p.borrado = borrado && *borrado == "1";
-    // Lo que no vale se dice al leerlo, en la ficha, y no al tocar «Añadir al menú».
-    p.problema = problema_de_plato_propio(p);
-    for (const std::string_view clave : {"calorias", "proteinas", "grasas", "carbohidratos"})
-        if (p.problema.empty() && no_es_numero(s, clave))
-            p.problema = "Un valor no es un número: toca «Cambiar» y corrígelo.";
-    return p;
-}
-
-std::string texto_opcional(const std::optional<double>& v) {
-    return v ? texto_numero(*v) : std::string();
 }
 
 // Como leer_numero, pero los enteros cortos (lo normal en "calorias") sin strtod: el
@@ -254,6 +217,10 @@ const base_entradas::estado& base_entradas::al_dia() {
     return e;
 }
 
+void base_entradas::estado_olvidado() {
+    estado_->vigente = false;
+}
+
 bool base_entradas::no_guardado(std::string motivo, std::string_view titulo) {
     estado& e = *estado_;
     e.guardado = false;
@@ -400,7 +367,7 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
     // dice, y la banda lo repite.
     if (e.tipo == tipo_entrada::propio) {
         if (const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(e.indice))) {
-            const plato_propio p = leer_plato_propio(*s, e.indice);
+            const plato_propio p = propios::leer(*s, e.indice);
             if (!p.problema.empty()) {
                 no_guardado("«" + p.nombre + "» no se ha añadido. " + p.problema,
                             no_anadido_titulo);
@@ -480,37 +447,18 @@ double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
 const std::vector<plato_propio>& base_entradas::platos_propios() {
     const estado& e = al_dia();
     if (e.propios) return *e.propios;
-    std::vector<plato_propio> propios;
-    const documento_ini& doc = e.doc;
-    for (const seccion_ini& s : doc.secciones()) {
-        const auto n = numero_de_seccion_propia(s.nombre);
-        // La primera sección de cada número es la que vale, como con los días.
-        if (!n || doc.seccion(s.nombre) != &s) continue;
-        propios.push_back(leer_plato_propio(s, *n));
-    }
-    std::sort(propios.begin(), propios.end(),
-              [](const plato_propio& a, const plato_propio& b) { return a.numero < b.numero; });
+    std::vector<plato_propio> lista = propios::leer_todos(e.doc);
     estado_->normales.clear();
-    for (const plato_propio& p : propios) estado_->normales.push_back(normalizar(p.nombre));
-    return estado_->propios.emplace(std::move(propios));
+    for (const plato_propio& p : lista) estado_->normales.push_back(normalizar(p.nombre));
+    return estado_->propios.emplace(std::move(lista));
 }
 
 const std::vector<std::string>& base_entradas::nombres_normalizados() const {
     return estado_->normales;
 }
 
-void base_entradas::escribir_plato_propio(const plato_propio& p) {
-    documento_ini& doc = estado_->doc;
-    const std::string seccion = seccion_de_plato_propio(p.numero);
-    doc.escribir(seccion, "nombre", limpiar_nombre(p.nombre));
-    doc.escribir(seccion, "calorias", texto_numero(p.calorias));
-    doc.escribir(seccion, "proteinas", texto_opcional(p.proteinas));
-    doc.escribir(seccion, "grasas", texto_opcional(p.grasas));
-    doc.escribir(seccion, "carbohidratos", texto_opcional(p.carbohidratos));
-    doc.escribir(seccion, "categoria", std::to_string(p.categoria));
-    if (p.borrado) doc.escribir(seccion, "borrado", "1");
-}
-
+// Crear, cambiar y borrar son de diario/platos_propios; aquí solo se bloquea, se relee y
+// se guarda, como en cualquier otra operación que escribe.
 int base_entradas::crear_plato_propio(plato_propio p) {
     if (const std::string m = problema_de_plato_propio(p); !m.empty())
         return no_guardado(m, no_anadido_titulo), 0;
@@ -519,13 +467,9 @@ int base_entradas::crear_plato_propio(plato_propio p) {
         no_guardado(datos_.motivo());
         return 0;
     }
-    int mayor = 0;
-    for (const seccion_ini& s : al_dia().doc.secciones())
-        if (const auto n = numero_de_seccion_propia(s.nombre)) mayor = std::max(mayor, *n);
-    p.numero = mayor + 1;
-    p.borrado = false;
-    escribir_plato_propio(p);
-    return guardar() ? p.numero : 0;
+    al_dia();
+    const int numero = propios::crear(estado_->doc, std::move(p));
+    return guardar() ? numero : 0;
 }
 
 bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
@@ -533,21 +477,15 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
         return no_guardado(m, no_anadido_titulo);
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
-    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(p.numero));
-    if (p.numero < 1 || !s) return false;
-    escribir_plato_propio(p);
-    return guardar();
+    al_dia();
+    return propios::cambiar(estado_->doc, p) && guardar();
 }
 
 bool base_entradas::borrar_plato_propio(int numero) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
-    const seccion_ini* s = al_dia().doc.seccion(seccion_de_plato_propio(numero));
-    if (numero < 1 || !s) return false;
-    plato_propio p = leer_plato_propio(*s, numero);
-    p.borrado = true;
-    escribir_plato_propio(p);
-    return guardar();
+    al_dia();
+    return propios::borrar(estado_->doc, numero) && guardar();
 }
 
 }  // namespace salud

@@ -7,6 +7,8 @@
 // que escriben lo hacen con el almacén bloqueado, tras volver a mirar esa identidad, así
 // que otro proceso no pierde sus cambios. Lo que no llega a guardarse (o no se puede
 // leer) queda en aviso(), para que la pantalla lo diga; nunca se da por guardado.
+// Lo que cada parte escribe en el documento vive al lado: los platos propios en
+// diario/platos_propios; recuperar y deshacer una copia, en base_entradas_copias.cpp.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diario/copia_seguridad.h"
 #include "diario/entrada_menu.h"
 #include "plataforma/fecha.h"
 #include "plataforma/plataforma.h"
@@ -88,6 +91,17 @@ class base_entradas {
     // Lo marca como borrado: los días que lo tienen lo siguen teniendo.
     bool borrar_plato_propio(int numero);
 
+    // Los bytes de base.ini tal cual, para guardar una copia o resumirlo; "" si no hay
+    // diario o no se deja leer.
+    std::string bytes();
+    // Pone `bytes` (una copia ya examinada) en lugar del diario, tal cual, tras apartar el
+    // de ahora (si existe y no es ya igual); si no se puede apartar, no cambia nada. Todo
+    // con el almacén bloqueado, como cualquier otra operación que escribe.
+    recuperacion recuperar(std::string_view bytes, fecha_hora ahora);
+    // Vuelve al diario de antes de `r`, sin soltar el cerrojo entre leer y escribir. Si el
+    // diario cambió después de recuperar, lo de ahora se aparta antes.
+    recuperacion deshacer(const recuperacion& r, fecha_hora ahora);
+
     // true si la última operación que escribe llegó al almacén.
     bool guardado() const;
     const aviso_diario& aviso() const;
@@ -100,10 +114,11 @@ class base_entradas {
     struct estado;
     // Relee el archivo si su identidad cambió desde la última vez.
     const estado& al_dia();
+    // Lo leído ya no vale: la próxima operación vuelve a leer el archivo.
+    void estado_olvidado();
     // Guarda lo que hay en memoria; si no llega al disco, la próxima operación relee.
     bool guardar();
     double anadir_campo(fecha f, const std::string& campo, double kcal);
-    void escribir_plato_propio(const plato_propio& p);
     // Lo que no llegó a guardarse, con su motivo; el título por defecto es el de un guardado.
     bool no_guardado(std::string motivo, std::string_view titulo = {});
 

@@ -17,6 +17,8 @@ std::string nombre_fuente(const std::shared_ptr<const fuente_cifras>& f, const c
 void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotulo) {
     using namespace disposicion_cabecera;
     l.imagen("spr_titulo_comida", 0, 0, 0);
+    // Con el texto grande, cada texto crece hasta llenar su sitio en la cabecera.
+    l.limitar(rotulo_x, total_x - total_medio_ancho - 8);
     if (!rotulo.empty())
         dibujar_titulo(l, "fnt_calen_blanco", rotulo, rotulo_x, centro_y, alineacion_h::izquierda,
                        alineacion_v::centro, fuente("fnt_calen_blanco").tinta);
@@ -26,15 +28,20 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
                                texto_numero(g.mes) + "/" + texto_numero(g.ano));
     const std::string grande = nombre_fuente(g.fnt_naranja_big, "fnt_naranja_big");
     const std::string pequena = nombre_fuente(g.fnt_naranja_peq, "fnt_naranja_peq");
+    l.limitar(total_x - total_medio_ancho, total_x + total_medio_ancho);
     l.texto(grande, texto_numero(g.calorias), total_x, centro_y, alineacion_h::centro,
             alineacion_v::centro, fuente(grande).tinta);
     const struct {
         double x;
         int valor;
-    } fecha[] = {{dia_x, g.dia}, {mes_x, g.mes}, {ano_x, g.ano}};
-    for (const auto& f : fecha)
+        double medio_ancho;
+    } fecha[] = {{dia_x, g.dia, 28}, {mes_x, g.mes, 28}, {ano_x, g.ano, 42}};
+    for (const auto& f : fecha) {
+        l.limitar(f.x - f.medio_ancho, f.x + f.medio_ancho);
         l.texto(pequena, texto_numero(f.valor), f.x, centro_y, alineacion_h::centro,
                 alineacion_v::centro, fuente(pequena).tinta);
+    }
+    l.limitar();
     l.marcar(marca::cierre);
 }
 

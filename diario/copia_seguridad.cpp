@@ -8,7 +8,6 @@
 #include "diario/base_entradas.h"
 #include "diario/entrada_menu.h"
 #include "plataforma/cadenas.h"
-#include "plataforma/cerrojo_almacen.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 
@@ -113,11 +112,6 @@ std::string motivo_sin_dias(std::string_view b) {
     if (primera.find(',') != std::string_view::npos || primera.find(';') != std::string_view::npos)
         return "Parece una tabla (CSV), no una copia del diario.";
     return "No es una copia del diario: no tiene ningún día.";
-}
-
-std::string con_motivo(std::string texto, const almacen& datos) {
-    const std::string m = datos.motivo();
-    return m.empty() ? texto : texto + " (" + m + ")";
 }
 
 }  // namespace
@@ -465,94 +459,6 @@ std::string sufijo_antes_de_recuperar(fecha_hora a) {
     std::snprintf(texto, sizeof texto, "antes-de-recuperar-%04d%02d%02d-%02d%02d%02d", a.dia.ano,
                   a.dia.mes, a.dia.dia, a.hora, a.minuto, a.segundo);
     return texto;
-}
-
-namespace {
-
-// La recuperación con el almacén ya bloqueado: deshacer la usa sin soltar el cerrojo.
-recuperacion recuperar_bloqueado(almacen& datos, std::string_view bytes, fecha_hora ahora) {
-    recuperacion r;
-    r.puesta = std::string(bytes);
-    if (datos.identidad().existe) {
-        const auto actual = datos.leer();
-        if (!actual) {
-            r.motivo =
-                "No se puede leer el diario de ahora para guardarlo aparte, así que no "
-                "se ha cambiado nada.";
-            return r;
-        }
-        r.anterior = *actual;
-        if (!r.anterior.empty() && r.anterior != bytes) {
-            const auto sufijo = datos.apartar_copia(sufijo_antes_de_recuperar(ahora), r.anterior);
-            if (!sufijo) {
-                r.motivo = con_motivo(
-                    "No se ha podido guardar aparte el diario de ahora, así "
-                    "que no se ha cambiado nada.",
-                    datos);
-                return r;
-            }
-            r.apartado = *sufijo;
-        }
-    }
-    if (!datos.escribir(bytes)) {
-        r.motivo =
-            con_motivo("No se ha podido escribir el diario recuperado; sigue el de antes.", datos);
-        return r;
-    }
-    r.hecha = true;
-    return r;
-}
-
-recuperacion ocupado(const almacen& datos) {
-    recuperacion r;
-    r.motivo = con_motivo(
-        "El diario está ocupado y no se ha cambiado nada. Vuelve a intentarlo en un momento.",
-        datos);
-    return r;
-}
-
-recuperacion sin_memoria() {
-    recuperacion r;
-    r.motivo =
-        "No hay memoria suficiente y no se ha cambiado nada. Cierra otras aplicaciones y "
-        "vuelve a intentarlo.";
-    return r;
-}
-
-}  // namespace
-
-recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora) {
-    try {
-        const cerrojo_almacen bloqueo(datos);
-        if (!bloqueo.tomado()) return ocupado(datos);
-        return recuperar_bloqueado(datos, bytes, ahora);
-    } catch (const std::bad_alloc&) {
-        return sin_memoria();
-    }
-}
-
-recuperacion deshacer_recuperacion(almacen& datos, const recuperacion& r, fecha_hora ahora) {
-    try {
-        // Un solo cerrojo de la lectura a la escritura: un guardado de otra ventana no cae
-        // en medio y se pierde.
-        const cerrojo_almacen bloqueo(datos);
-        if (!bloqueo.tomado()) return ocupado(datos);
-        const std::optional<std::string> actual = datos.leer();
-        // Lo puesto sigue igual: ya está en la copia de la que vino, no hace falta apartarlo.
-        if (actual && *actual == r.puesta) {
-            recuperacion d;
-            d.anterior = *actual;
-            d.puesta = r.anterior;
-            d.hecha = datos.escribir(r.anterior);
-            if (!d.hecha)
-                d.motivo = con_motivo(
-                    "No se ha podido volver al diario de antes; sigue el recuperado.", datos);
-            return d;
-        }
-        return recuperar_bloqueado(datos, r.anterior, ahora);
-    } catch (const std::bad_alloc&) {
-        return sin_memoria();
-    }
 }
 
 }  // namespace salud

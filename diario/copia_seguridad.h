@@ -1,8 +1,7 @@
-// Copias de seguridad del diario, sin pantalla: lo que guarda un diario (resumen), si unos
-// bytes son un diario que se puede recuperar (examen), el nombre de una copia, y la
-// recuperación: aparta el diario de ahora con un nombre que no pisa ninguna copia anterior
-// y pone la copia en su lugar de una vez; también la deshace. No sabe dónde se guardan las
-// copias fuera de la aplicación (eso es de la plataforma) ni dibuja nada.
+// Copias de seguridad del diario, solo lo puro: lo que guarda un diario (resumen), si unos
+// bytes son un diario que se puede recuperar (examen) y los nombres de las copias. No lee
+// ni escribe base.ini (recuperar y deshacer son de base_entradas, su dueño), no sabe dónde
+// se guardan las copias fuera de la aplicación (eso es de la plataforma) ni dibuja nada.
 #pragma once
 
 #include <cstddef>
@@ -105,12 +104,6 @@ struct recuperacion {
 
 // Sufijo de la copia aparte que deja una recuperación: "antes-de-recuperar-AAAAMMDD-HHMMSS".
 std::string sufijo_antes_de_recuperar(fecha_hora ahora);
-
-// Aparta el diario de ahora (si existe y no es ya igual a la copia) y luego sustituye
-// base.ini por `bytes`, tal cual. Si no se puede apartar, no cambia nada.
-recuperacion recuperar_copia(almacen& datos, std::string_view bytes, fecha_hora ahora);
-// Vuelve a poner el diario de antes de `r`. Si el diario cambió después de recuperar,
-// lo de ahora se aparta antes.
-recuperacion deshacer_recuperacion(almacen& datos, const recuperacion& r, fecha_hora ahora);
+// Recuperar y deshacer son de base_entradas, el dueño de base.ini.
 
 }  // namespace salud

@@ -127,7 +127,7 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
     crear_barra_diario(a, variante_barra::completa, boton_actual::home);
     crear_volver(a, "volver", id_pantalla::portada);
     cuenta = contar_semana(a.g(), a.hoy(), lector_menu_de(a.diario()));
-    a.crear<icono_alerta>(alerta_parpadea(cuenta), a.ajustes().movimiento_reducido);
+    a.crear<icono_alerta>(alerta_parpadea(cuenta), a.movimiento_reducido());
     // Los días solo se cuentan (hasta 30) cuando las notas no bastan para callar.
     copias_diario& copias = a.sistema().copias;
     const auto ultima = fecha_de_nota(copias.nota("ultima"));

@@ -57,7 +57,6 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
             if (!crear->visible) return;
             a.g().nombre_plato_nuevo = campo->texto();
             a.g().volver_formulario = id_pantalla::buscar;
-            a.g().propio_seleccionado = -1;
             a.ir_a(id_pantalla::nuevo_plato);
         },
         "Crear el plato");
@@ -113,9 +112,8 @@ void control_buscar::dibujar(app& a, lienzo& l) {
     }
     if (elegida >= 0) {
         const plato_buscable& p = platos[resultados[std::size_t(elegida)]];
-        a.g().propio_seleccionado = p.propio ? p.indice : -1;
-        if (!p.propio) a.g().plato_seleccionado = p.indice;
-        a.g().volver_ficha = id_pantalla::buscar;
+        a.g().plato = {p.propio ? tipo_plato::propio : tipo_plato::catalogo, p.indice,
+                       id_pantalla::buscar};
         a.ir_a(id_pantalla::ficha_producto);
     }
 }

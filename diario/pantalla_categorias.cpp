@@ -104,7 +104,6 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
         "bot_nuevo_plato", "spr_boton_mediano", nuevo_x, nuevo_y,
         [&a](motor&) {
             a.g().nombre_plato_nuevo.clear();
-            a.g().propio_seleccionado = -1;
             a.g().volver_formulario = id_pantalla::menu_diario_categorias;
             a.ir_a(id_pantalla::nuevo_plato);
         },

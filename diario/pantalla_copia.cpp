@@ -87,26 +87,23 @@ void preparar_copia(app& a) {
 }
 
 controlador_copia::controlador_copia(app& a)
-    : con_app("controlador_copia"),
-      copias_(a.sistema().copias),
-      g_(a.g()),
-      preparacion_(++a.g().copia_preparaciones) {
+    : con_app("controlador_copia"), copias_(a.sistema().copias) {
     using namespace disposicion_copia;
     profundidad = capa::fondo;
-    const std::string bytes = a.sistema().datos.leer().value_or(std::string());
+    const std::string bytes = a.diario().bytes();
     resumen = resumir_diario(bytes);
     ultima = fecha_de_nota(copias_.nota("ultima"));
     // Los archivos solo hacen falta antes del toque donde el toque los lanza (navegador).
     const bool con_gestos = !copias_.tiene_carpeta();
     const auto archivos =
         con_gestos ? archivos_de_copia(bytes, a.hoy()) : std::vector<archivo_copia>(2);
-    crear_boton_con_gesto(
-        a, copias_, gesto_copia::guardar, "bot_guardar_copia", "Guardar una copia", guardar_y, true,
-        [&a](motor&) {
-            const std::string b = a.sistema().datos.leer().value_or(std::string());
-            a.sistema().copias.guardar(archivos_de_copia(b, a.hoy()));
-        },
-        {archivos[0]});
+    crear_boton_con_gesto(a, copias_, gesto_copia::guardar, "bot_guardar_copia",
+                          "Guardar una copia", guardar_y, true,
+                          [&a](motor&) {
+                              const std::string b = a.diario().bytes();
+                              a.sistema().copias.guardar(archivos_de_copia(b, a.hoy()));
+                          },
+                          {archivos[0]});
     crear_boton_con_gesto(a, copias_, gesto_copia::recuperar, "bot_recuperar_copia",
                           "Recuperar una copia", recuperar_y, true,
                           [&a](motor&) {
@@ -122,8 +119,7 @@ controlador_copia::controlador_copia(app& a)
         crear_boton_con_gesto(a, copias_, gesto_copia::guardar_tabla, "bot_guardar_tabla",
                               "Guardar la tabla (CSV)", tabla_y, false,
                               [&a](motor&) {
-                                  const std::string b =
-                                      a.sistema().datos.leer().value_or(std::string());
+                                  const std::string b = a.diario().bytes();
                                   a.sistema().copias.guardar({archivos_de_copia(b, a.hoy())[1]});
                               },
                               {archivos[1]});
@@ -131,8 +127,8 @@ controlador_copia::controlador_copia(app& a)
     if (a.g().copia_recuperada) {
         crear_boton_copia(
             a, "bot_deshacer_copia", "Deshacer", deshacer_x, deshacer_y, false, [&a](motor&) {
-                const recuperacion d = deshacer_recuperacion(
-                    a.sistema().datos, *a.g().copia_recuperada, a.sistema().hora.ahora());
+                const recuperacion d =
+                    a.diario().deshacer(*a.g().copia_recuperada, a.sistema().hora.ahora());
                 if (d.hecha) {
                     a.g().copia_recuperada.reset();
                     avisar(a, "Has vuelto al diario de antes de recuperar la copia.", false);
@@ -145,10 +141,10 @@ controlador_copia::controlador_copia(app& a)
     crear_marco_copia(a, id_pantalla::anadir_entrada);
 }
 
-// Los controles de una pantalla se destruyen al final del fotograma en que se sale de ella:
-// si en ese fotograma la pantalla de copias se volvió a preparar, sus gestos se quedan.
-controlador_copia::~controlador_copia() {
-    if (g_.copia_preparaciones == preparacion_) copias_.olvidar_gestos();
+// Antes de que se prepare la pantalla siguiente: si es esta otra vez, sus gestos nuevos
+// se quedan.
+void controlador_copia::al_dejar(app&) {
+    copias_.olvidar_gestos();
 }
 
 void controlador_copia::atender(app& a, const novedad_copia& n) {

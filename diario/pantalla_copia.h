@@ -54,7 +54,8 @@ std::string nota_de_fecha(fecha f);
 class controlador_copia : public con_app<control> {
   public:
     explicit controlador_copia(app& a);
-    ~controlador_copia() override;
+    // Sus gestos preparados (navegador) no sirven a otra pantalla.
+    void al_dejar(app& a) override;
     void paso(app& a) override;
     // Espera la novedad de la plataforma, que no llega como entrada.
     int pasos_sin_cambio(const motor&) const override { return 0; }
@@ -66,8 +67,6 @@ class controlador_copia : public con_app<control> {
   private:
     void atender(app& a, const novedad_copia& n);
     copias_diario& copias_;
-    globales& g_;
-    int preparacion_ = 0;
 };
 
 }  // namespace salud

@@ -18,28 +18,28 @@ controlador_copia_confirmar::controlador_copia_confirmar(app& a)
     using namespace disposicion_copia_confirmar;
     profundidad = capa::fondo;
     copia = examinar_copia(a.g().copia_elegida.bytes);
-    ahora = resumir_diario(a.sistema().datos.leer().value_or(std::string()));
+    ahora = resumir_diario(a.diario().bytes());
     if (copia.es_diario) {
-        crear_boton_copia(
-            a, "bot_confirmar_copia", "Recuperar esta copia", recuperar_x, botones_y, true,
-            [&a](motor&) {
-                globales& g = a.g();
-                const recuperacion r = recuperar_copia(a.sistema().datos, g.copia_elegida.bytes,
-                                                       a.sistema().hora.ahora());
-                if (r.hecha) {
-                    const auto l = lineas_resumen(resumir_diario(r.puesta));
-                    g.copia_recuperada = r;
-                    g.copia_mensaje = "Diario recuperado de «" + g.copia_elegida.nombre +
-                                      "»: " + l[0] + ". Tu diario de antes queda guardado aparte.";
-                    g.copia_mensaje_es_fallo = false;
-                    g.calorias = a.diario().leer_calorias_dia(g.seleccionada());
-                } else {
-                    g.copia_mensaje = r.motivo;
-                    g.copia_mensaje_es_fallo = true;
-                }
-                g.copia_elegida = {};
-                a.ir_a(id_pantalla::copia);
-            });
+        crear_boton_copia(a, "bot_confirmar_copia", "Recuperar esta copia", recuperar_x, botones_y,
+                          true, [&a](motor&) {
+                              globales& g = a.g();
+                              const recuperacion r = a.diario().recuperar(g.copia_elegida.bytes,
+                                                                          a.sistema().hora.ahora());
+                              if (r.hecha) {
+                                  const auto l = lineas_resumen(resumir_diario(r.puesta));
+                                  g.copia_recuperada = r;
+                                  g.copia_mensaje = "Diario recuperado de «" +
+                                                    g.copia_elegida.nombre + "»: " + l[0] +
+                                                    ". Tu diario de antes queda guardado aparte.";
+                                  g.copia_mensaje_es_fallo = false;
+                                  g.calorias = a.diario().leer_calorias_dia(g.seleccionada());
+                              } else {
+                                  g.copia_mensaje = r.motivo;
+                                  g.copia_mensaje_es_fallo = true;
+                              }
+                              g.copia_elegida = {};
+                              a.ir_a(id_pantalla::copia);
+                          });
     }
     crear_boton_copia(a, "bot_cancelar_copia", "Cancelar", cancelar_x, botones_y, false,
                       [&a](motor&) {

@@ -64,7 +64,7 @@ void interruptor_vista::describir(const app& a, nodo_semantico& n) const {
 
 void interruptor_vista::paso(app& a) {
     // Con menos movimiento pedido, no parpadea: enseña la vista en que se está.
-    if (a.ajustes().movimiento_reducido) {
+    if (a.movimiento_reducido()) {
         igualar(a);
         return;
     }

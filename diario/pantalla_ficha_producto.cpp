@@ -78,18 +78,20 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
     using namespace disposicion_ficha;
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
-    crear_volver(a, "volver_producto", a.g().volver_ficha);
-    const int numero = a.g().propio_seleccionado;
-    if (numero >= 0)
+    const plato_elegido elegido = a.g().plato;
+    crear_volver(a, "volver_producto", elegido.desde);
+    const int numero = elegido.numero;
+    if (elegido.propio())
         for (const plato_propio& p : a.diario().platos_propios())
             if (p.numero == numero && !p.borrado) propio = p;
+    falta_ = elegido.propio() && !propio;
     anadir_ = &a.crear<boton>(
         "bot_anadir_menu", "spr_boton_grande", propio ? propio_boton_x : boton_x, boton_y,
         [this, &a](motor&) {
             const fecha dia = a.g().seleccionada();
             a.g().calorias = propio
                                  ? a.diario().anadir_entrada(dia, entrada_de_plato_propio(*propio))
-                                 : a.diario().anadir_plato(dia, a.g().plato_seleccionado);
+                                 : a.diario().anadir_plato(dia, a.g().plato.numero);
             // La cuenta sube solo si el plato llegó a guardarse.
             if (a.diario().guardado()) {
                 ++ya_lo_tengo;
@@ -103,7 +105,11 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
             a.diario().contar_entrada(a.g().seleccionada(), clave_de_plato_propio(numero));
         a.crear<boton>(
             "bot_cambiar_plato", "spr_boton_mediano", cambiar_x, cambiar_y,
-            [](motor& x) { x.ir_a(id_pantalla::nuevo_plato); }, "Cambiar");
+            [&a](motor&) {
+                a.g().volver_formulario = id_pantalla::ficha_producto;
+                a.ir_a(id_pantalla::nuevo_plato);
+            },
+            "Cambiar");
         // Borrar pide un segundo toque: la etiqueta lo dice.
         auto& borrar = a.crear<boton>("bot_borrar_plato", "spr_boton_mediano", cambiar_x, borrar_y,
                                       nullptr, "Borrar");
@@ -113,20 +119,23 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
                 borrar.etiqueta = "Toca otra vez para borrar";
                 return;
             }
-            if (a.diario().borrar_plato_propio(propio->numero)) {
-                a.g().propio_seleccionado = -1;
-                a.ir_a(a.g().volver_ficha);
-            }
+            if (a.diario().borrar_plato_propio(propio->numero)) a.ir_a(a.g().plato.desde);
         };
-    } else {
+    } else if (!falta_) {
         const auto& des = a.g().des_platos;
-        const int plato = a.g().plato_seleccionado;
+        const int plato = numero;
         if (plato >= 0 && std::size_t(plato) < des.size())
             campos = campos_de_registro(des[std::size_t(plato)]);
         ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
         tamano_ = &crear_boton_texto_grande(a, "spr_boton_tamano", tamano_x, boton_y);
     }
+    // Sin plato no hay nada que añadir.
+    anadir_->visible = !falta_;
     crear_cabecera_diario(a, propio ? "Tu plato" : "Ficha del plato");
+}
+
+void control_producto::paso(app& a) {
+    if (falta_) a.ir_a(a.g().plato.desde);
 }
 
 void control_producto::dibujar(app& a, lienzo& l) {
@@ -140,8 +149,22 @@ void control_producto::dibujar(app& a, lienzo& l) {
                                                      "que ya lo tienen conservan sus calorías."
                                                    : propio->problema,
                           columna_ficha::pie, 0});
-    // La ficha de un plato propio no tiene sitio para el botón Aa: va a su tamaño.
-    const double abajo = dibujar_lineas_ficha(l, lineas, tamano_ ? a.escala_texto() : 1);
+    // La ficha de un plato propio no tiene sitio para el texto grande: va a su tamaño. La
+    // del catálogo crece hasta el mayor tamaño con que sus botones no bajan hasta la nota.
+    double escala = 1;
+    if (tamano_)
+        for (const double e : escalas_texto) {
+            lienzo_solo_medidas m(l);
+            if (e > a.escala_texto() + 0.01) break;
+            l.topar_escala(e);
+            if (e > 1 && dibujar_lineas_ficha(m, lineas, e) + hueco_botones + 48 > boton_maximo_y)
+                break;
+            escala = e;
+        }
+    // Lo que la ficha no escala ella misma (la nota) va al mismo tamaño que lo demás.
+    l.topar_escala(escala);
+    const double abajo = dibujar_lineas_ficha(l, lineas, escala);
+    l.limitar();
     if (!tamano_) return;
     // Los botones bajan si el texto grande llega a ellos; desde el fotograma siguiente.
     const double y = std::max(boton_y, abajo + hueco_botones + 48);

@@ -1,4 +1,4 @@
-// La ficha de un plato (rm_ficha_producto): el plato plato_seleccionado con sus calorías
+// La ficha de un plato (rm_ficha_producto): el plato elegido (globales::plato) con sus calorías
 // y nutrientes tal como están en el catálogo, cuántas veces está ya en el menú del día
 // elegido y el botón bot_anadir_menu, que lo añade una vez más en cada toque. La cuenta
 // se lee del diario al entrar; después la lleva la ficha.
@@ -28,6 +28,7 @@ inline constexpr double tamano_x = 840;  // el botón "Aa", a la derecha del de 
 inline constexpr double panel_derecha = 940;
 inline constexpr double derecha_grande_x = 500;
 inline constexpr double hueco_botones = 12;
+inline constexpr double boton_maximo_y = nota_y - 10 - 48;  // los botones, sobre la nota
 // Ficha de un plato propio: añadir a la izquierda, cambiar y borrar a la derecha.
 inline constexpr double propio_boton_x = 300;
 inline constexpr double cambiar_x = 700;
@@ -43,6 +44,9 @@ double dibujar_lineas_ficha(lienzo& l, const std::vector<linea_ficha>& lineas, d
 class control_producto : public con_app<control> {
   public:
     explicit control_producto(app& a);
+    // Un plato propio borrado por fuera (otra pestaña, otro proceso) ya no tiene ficha: se
+    // vuelve a la lista de la que se vino.
+    void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
     campos_ficha campos;
@@ -53,6 +57,7 @@ class control_producto : public con_app<control> {
   private:
     control* anadir_ = nullptr;
     control* tamano_ = nullptr;  // solo en la ficha de un plato del catálogo
+    bool falta_ = false;         // el plato propio elegido ya no existe
 };
 
 }  // namespace salud

@@ -72,7 +72,7 @@ void control_mi_menu::dibujar(app& a, lienzo& l) {
     if (elegida >= 0) {
         const entrada_menu& e = filas[std::size_t(elegida)];
         if (e.tipo == tipo_entrada::catalogo) {
-            a.g().plato_seleccionado = e.indice;
+            a.g().plato = {tipo_plato::catalogo, e.indice, id_pantalla::mi_menu};
             a.g().entrada_seleccionada.clear();
         } else {
             a.g().entrada_seleccionada = clave_de_entrada(e);

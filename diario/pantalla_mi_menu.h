@@ -1,6 +1,6 @@
 // El menú del día elegido (rm_mi_menu): una fila por entrada del menú guardado, en su
 // orden, también las repetidas (platos del catálogo, propios y calorías añadidas), con el
-// icono de quitar; un toque en una fila elige plato_seleccionado (o entrada_seleccionada)
+// icono de quitar; un toque en una fila elige el plato (o entrada_seleccionada)
 // y abre la tarjeta para quitarlo. Abajo, «Añadir calorías». Lee el diario al entrar.
 #pragma once
 

@@ -62,9 +62,10 @@ control_nuevo_plato::control_nuevo_plato(app& a) : con_app("control_nuevo_plato"
     using namespace disposicion_nuevo;
     profundidad = capa::fondo;
     std::optional<plato_propio> editado;
-    if (a.g().propio_seleccionado >= 0)
+    const plato_elegido& elegido = a.g().plato;
+    if (a.g().volver_formulario == id_pantalla::ficha_producto && elegido.propio())
         for (const plato_propio& p : a.diario().platos_propios())
-            if (p.numero == a.g().propio_seleccionado && !p.borrado) editado = p;
+            if (p.numero == elegido.numero && !p.borrado) editado = p;
     numero = editado ? editado->numero : 0;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_nuevo_plato",
@@ -185,9 +186,10 @@ void control_nuevo_plato::guardar(app& a) {
         error = "No se ha podido guardar el plato: vuelve a tocar «Guardar».";
         return;
     }
-    a.g().propio_seleccionado = n;
+    // Uno nuevo se ve en su ficha, que vuelve a la lista de su categoría.
+    a.g().plato = {tipo_plato::propio, n,
+                   p->numero == 0 ? id_pantalla::menu_platos : a.g().plato.desde};
     a.g().categoria_selecionada = p->categoria;
-    if (p->numero == 0) a.g().volver_ficha = id_pantalla::menu_platos;
     a.ir_a(id_pantalla::ficha_producto);
 }
 

@@ -1,9 +1,9 @@
 // Un plato propio nuevo o cambiado (rm_nuevo_plato): nombre (1 a 51 caracteres), kcal,
 // proteínas, grasas y carbohidratos si se saben, y la categoría, que se elige con dos
 // flechas. Si las kcal no cuadran con los nutrientes según la regla de los datos del
-// catálogo, lo avisa pero deja guardar. Con propio_seleccionado cambia ese plato; si no,
-// crea uno (con nombre_plato_nuevo ya escrito, si viene de una búsqueda sin resultados).
-// Al guardar abre la ficha del plato.
+// catálogo, lo avisa pero deja guardar. Abierto desde la ficha de un plato propio, cambia
+// ese plato (globales::plato); desde otra pantalla, crea uno (con nombre_plato_nuevo ya escrito, si
+// viene de una búsqueda sin resultados). Al guardar abre la ficha del plato.
 #pragma once
 
 #include <optional>

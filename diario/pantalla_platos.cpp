@@ -80,13 +80,9 @@ void controlador_menu_platos::dibujar(app& a, lienzo& l) {
     });
     if (elegida >= 0) {
         const std::size_t i = std::size_t(elegida);
-        if (i < filas.size()) {
-            a.g().plato_seleccionado = filas[i];
-            a.g().propio_seleccionado = -1;
-        } else {
-            a.g().propio_seleccionado = propios[i - filas.size()];
-        }
-        a.g().volver_ficha = id_pantalla::menu_platos;
+        a.g().plato = i < filas.size()
+                          ? plato_elegido{tipo_plato::catalogo, filas[i]}
+                          : plato_elegido{tipo_plato::propio, propios[i - filas.size()]};
         a.ir_a(id_pantalla::ficha_producto);
     }
 }

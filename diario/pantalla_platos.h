@@ -1,6 +1,6 @@
 // La lista de platos de una categoría (rm_menu_platos): los platos cuyo campo 4 es
 // categoria_selecionada, en orden de índice, en una lista_desplazable; un toque en una
-// fila elige plato_seleccionado y abre su ficha. La máscara con la cabecera va encima.
+// fila elige el plato (globales::plato) y abre su ficha. La máscara con la cabecera va encima.
 #pragma once
 
 #include <string>

@@ -27,9 +27,8 @@ control_quitar::control_quitar(app& a) : con_app("control_quitar") {
             if (ya_lo_tengo > 0) {
                 const fecha dia = a.g().seleccionada();
                 const std::string& clave = a.g().entrada_seleccionada;
-                a.g().calorias = clave.empty()
-                                     ? a.diario().quitar_plato(dia, a.g().plato_seleccionado)
-                                     : a.diario().quitar_entrada(dia, clave);
+                a.g().calorias = clave.empty() ? a.diario().quitar_plato(dia, a.g().plato.numero)
+                                               : a.diario().quitar_entrada(dia, clave);
                 // Lo que no llegó a guardarse sigue en el menú: la tarjeta se queda.
                 if (!a.diario().guardado()) return;
                 a.anunciar(anuncio_con_total("Quitado del menú: " + campos.nombre, a.g().calorias));
@@ -49,7 +48,7 @@ control_quitar::control_quitar(app& a) : con_app("control_quitar") {
         ya_lo_tengo = a.diario().contar_entrada(a.g().seleccionada(), clave);
     } else {
         const auto& des = a.g().des_platos;
-        const int plato = a.g().plato_seleccionado;
+        const int plato = a.g().plato.numero;
         if (plato >= 0 && std::size_t(plato) < des.size())
             campos = campos_de_registro(des[std::size_t(plato)]);
         ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);

@@ -42,10 +42,6 @@ void crear_barra_guia(app& a) {
 }
 
 namespace {
-std::string porcentaje(double escala) {
-    return std::to_string(int(escala * 100 + 0.5)) + " %";
-}
-
 class boton_texto_grande : public con_app<boton> {
   public:
     boton_texto_grande(app& a, std::string sprite, double x, double y)
@@ -53,17 +49,16 @@ class boton_texto_grande : public con_app<boton> {
                   [&a](motor&) { siguiente_escala(a); }) {
         fuente_etiqueta = "fnt_menu_cat";
     }
-    void paso(app& a) override { etiqueta = "Aa " + porcentaje(a.escala_texto()); }
+    void paso(app& a) override { etiqueta = "Aa " + porcentaje_texto(a.escala_texto()); }
     void describir(const app& a, nodo_semantico& n) const override {
         n.papel = papel;
-        n.etiqueta = "Tamaño del texto: " + porcentaje(a.escala_texto());
+        n.etiqueta = "Tamaño del texto: " + porcentaje_texto(a.escala_texto());
     }
 
   private:
     static void siguiente_escala(app& a) {
-        const double e = a.escala_texto();
-        a.cambiar_escala_texto(e >= 1.5 ? 1 : e >= 1.25 ? 1.5 : 1.25);
-        a.anunciar("Tamaño del texto: " + porcentaje(a.escala_texto()));
+        a.preferencias_usuario().siguiente_escala();
+        a.anunciar("Tamaño del texto: " + porcentaje_texto(a.escala_texto()));
     }
 };
 }  // namespace
@@ -89,11 +84,14 @@ void cabecera_guia::dibujar(app&, lienzo& l) {
     l.imagen("spr_cabecera_simple", 0, 0, 0);
     const double y1 = primera_baja || segunda.empty() ? 36 : 14;
     l.marcar(marca::titulo, segunda.empty() ? primera : primera + ": " + segunda);
+    // Con el texto grande, hasta el botón «Aa» de la cabecera.
+    l.limitar(40, 840);
     l.texto("fnt_planta_titulo", primera, 40, y1, alineacion_h::izquierda, alineacion_v::arriba,
             paleta::blanco);
     if (!segunda.empty())
         l.texto("fnt_menu", segunda, 40, 62, alineacion_h::izquierda, alineacion_v::arriba,
                 paleta::blanco);
+    l.limitar();
     l.marcar(marca::cierre);
 }
 

@@ -12,8 +12,8 @@ namespace salud {
 // home_plantas, bot_perder_peso, bot_abc y bot_categorias, en sus huecos.
 void crear_barra_guia(app& a);
 
-// Botón de la cabecera que cambia el tamaño de los textos largos (100, 125 y 150 %, y
-// vuelta a empezar). El tamaño es de la app: sigue igual en las demás pantallas.
+// Botón «Aa» que cambia el tamaño del texto (100, 125, 150 y 200 %, y vuelta a empezar).
+// El tamaño es de la app: vale en todas las pantallas y se guarda.
 // Sin más datos va en la cabecera de la guía; otras pantallas le dan su dibujo y su sitio.
 void crear_boton_texto_grande(app& a);
 control& crear_boton_texto_grande(app& a, std::string sprite, double x, double y);

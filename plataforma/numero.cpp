@@ -47,8 +47,8 @@ bool es_cifra(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Solo cifras con signo, una coma o un punto decimal y un exponente: ni hexadecimal, ni
-// inf, ni nan, que strtod aceptaría.
+// Cifras con signo, una coma o un punto decimal y un exponente: ni inf ni nan, que strtod
+// aceptaría.
 bool forma_decimal(std::string_view t) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
@@ -69,18 +69,28 @@ bool forma_decimal(std::string_view t) {
     return i == t.size();
 }
 
+// "0x10", "-0X1A", "0x1p4": las versiones de antes leían con strtod y daban 16 a "0x10";
+// un archivo editado así se sigue leyendo igual. Solo cifras hexadecimales, un punto y
+// un exponente p.
+bool forma_hexadecimal(std::string_view t) {
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+    if (t.size() < 3 || t[0] != '0' || (t[1] != 'x' && t[1] != 'X')) return false;
+    return t.substr(2).find_first_not_of("0123456789abcdefABCDEF.pP+-") == std::string_view::npos;
+}
+
 }  // namespace
 
 double leer_numero(std::string_view texto) {
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
         texto.remove_prefix(1);
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
-    if (!forma_decimal(texto)) return 0;
+    const bool hexadecimal = forma_hexadecimal(texto);
+    if (!hexadecimal && !forma_decimal(texto)) return 0;
     // strtod y no from_chars: la libc++ de Emscripten no trae from_chars de coma flotante.
     // La coma decimal de quien escribe en castellano es el punto de strtod.
     std::string copia(texto);
     for (char& c : copia)
-        if (c == ',') c = '.';
+        if (c == ',' && !hexadecimal) c = '.';
     char* fin = nullptr;
     const double valor = std::strtod(copia.c_str(), &fin);
     if (fin != copia.c_str() + copia.size() || !std::isfinite(valor)) return 0;

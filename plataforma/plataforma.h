@@ -56,6 +56,22 @@ class lienzo {
     // Rectángulo sin relleno, con esquinas redondeadas de radio r.
     virtual void contorno(double x1, double y1, double x2, double y2, double r, color c) = 0;
     virtual void marcar(marca, std::string_view etiqueta = {}) { (void)etiqueta; }
+    // El sitio a lo ancho que tienen los textos de una línea que siguen (el botón que
+    // los lleva), hasta limitar() sin más. Con el texto a más tamaño, uno que no cabe se
+    // dibuja al mayor tamaño con que cabe. Los lienzos que no cambian tamaños lo ignoran.
+    virtual void limitar(double izquierda, double derecha) {
+        (void)izquierda;
+        (void)derecha;
+    }
+    virtual void limitar() {}
+    // Hasta limitar() sin más, ningún texto pasa de esta escala del tamaño del texto: un
+    // bloque que a más tamaño no cabe en su panel se queda en el mayor con que cabe.
+    virtual void topar_escala(double escala) { (void)escala; }
+    // Cuánto crece una fuente con el tamaño del texto (1: no crece): para separar líneas.
+    virtual double crecimiento(std::string_view fuente) {
+        (void)fuente;
+        return 1;
+    }
 };
 
 class reloj {

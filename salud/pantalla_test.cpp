@@ -67,40 +67,60 @@ void controlador_test::dibujar(app& a, lienzo& l) {
     const int n = std::clamp(g.pregunta_actual, 0, preguntas_test);
     l.imagen("spr_test_fondo", 0, 0, 0);
     l.imagen("spr_cabecera_preguntas", n, 0, 0);
+    // Con el texto grande, el título no pasa de los puntos del progreso.
+    l.limitar(40, 580);
     dibujar_titulo(l, fuente_pregunta, "Test de hábitos de salud", 40, 48, alineacion_h::izquierda,
                    alineacion_v::centro, paleta::blanco);
     const std::string progreso = n < preguntas_test ? "Pregunta " + std::to_string(n + 1) + " de 7"
                                                     : std::string("Test completado");
+    l.limitar(600, 952);
     l.texto("fnt_planta_subtitulo", progreso, 776, 86, alineacion_h::centro, alineacion_v::centro,
             paleta::blanco);
+    l.limitar();
     l.imagen("spr_fondo_pregunta", 0, centro_x, centro_panel_y);
 
     // La pregunta, o el resultado, se lee como un párrafo, no línea a línea.
     if (n < preguntas_test) {
         const std::string& pregunta = g.preguntas[std::size_t(n)];
         l.marcar(marca::grupo, pregunta);
-        dibujar_lineas(l, partir_equilibrado(l, fuente_pregunta, pregunta, ancho_texto));
+        const auto partir = [&] {
+            return partir_equilibrado(l, fuente_pregunta, pregunta, ancho_texto);
+        };
+        topar_para_caber(l, alto_panel, [&] { return alto_lineas(l, partir().size()); });
+        dibujar_lineas(l, partir());
         l.marcar(marca::cierre);
     } else {
         const std::string cumple = texto_cumple(g.respuesta_si);
-        auto lineas = partir_equilibrado(l, fuente_pregunta, cumple, ancho_texto);
-        lineas.emplace_back(linea_resultado(g.respuesta_si));
+        const auto partir = [&] {
+            auto lineas = partir_equilibrado(l, fuente_pregunta, cumple, ancho_texto);
+            lineas.emplace_back(linea_resultado(g.respuesta_si));
+            return lineas;
+        };
+        topar_para_caber(l, alto_panel, [&] { return alto_lineas(l, partir().size()); });
+        const auto lineas = partir();
         l.marcar(marca::grupo, cumple + " " + lineas.back());
         dibujar_lineas(l, lineas);
         l.marcar(marca::cierre);
     }
+    l.limitar();
+}
+
+double controlador_test::alto_lineas(lienzo& l, std::size_t n) {
+    using namespace disposicion_test;
+    if (n == 0) return 0;
+    return double(n - 1) * separacion * l.crecimiento(fuente_pregunta) +
+           l.alto_linea(fuente_pregunta);
 }
 
 // El bloque de líneas, centrado en el panel en los dos sentidos.
 void controlador_test::dibujar_lineas(lienzo& l, const std::vector<std::string>& lineas) const {
     using namespace disposicion_test;
     if (lineas.empty()) return;
-    const double alto = double(lineas.size() - 1) * separacion + l.alto_linea(fuente_pregunta);
-    double y = centro_panel_y - alto / 2;
+    double y = centro_panel_y - alto_lineas(l, lineas.size()) / 2;
     for (const auto& linea : lineas) {
         l.texto(fuente_pregunta, linea, centro_x, y, alineacion_h::centro, alineacion_v::arriba,
                 paleta::blanco);
-        y += separacion;
+        y += separacion * l.crecimiento(fuente_pregunta);
     }
 }
 

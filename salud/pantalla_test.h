@@ -18,6 +18,7 @@ inline constexpr double centro_x = 498;
 inline constexpr double centro_panel_y = 302;
 inline constexpr double ancho_texto = 540;
 inline constexpr double separacion = 60;
+inline constexpr double alto_panel = 230;  // lo que el texto puede ocupar del panel verde
 inline constexpr double botones_y = 530;
 inline constexpr double botones_dx = 150;  // de centro_x al centro de cada botón
 }  // namespace disposicion_test
@@ -30,6 +31,7 @@ class controlador_test : public con_app<control> {
 
   private:
     void dibujar_lineas(lienzo& l, const std::vector<std::string>& lineas) const;
+    static double alto_lineas(lienzo& l, std::size_t n);
 };
 
 }  // namespace salud

@@ -1,5 +1,7 @@
 #include "ui/boton.h"
 
+#include <algorithm>
+
 #include "ui/fuentes.h"
 #include "ui/semantica.h"
 
@@ -43,8 +45,13 @@ void boton::dibujar(motor& a, lienzo& l) {
     const double cx = (z.izquierda + z.derecha) / 2;
     // Pulsado, la etiqueta baja un poco, como el botón.
     const double cy = (z.arriba + z.abajo) / 2 + (fotograma_entero() == 1 ? 2 : 0);
+    // Con el texto grande, la etiqueta crece hasta lo que quepa en el botón.
+    // Un octavo a cada lado: las imágenes anchas llevan ahí su flecha.
+    const double margen = std::max(8.0, (z.derecha - z.izquierda) / 8);
+    l.limitar(z.izquierda + margen, z.derecha - margen);
     l.texto(fuente_etiqueta, etiqueta, cx, cy, alineacion_h::centro, alineacion_v::centro,
             fuente(fuente_etiqueta).tinta);
+    l.limitar();
 }
 
 void boton::describir(const motor&, nodo_semantico& n) const {

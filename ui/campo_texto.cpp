@@ -184,7 +184,8 @@ void campo_texto::dibujar(motor&, lienzo& l) {
         l.texto(fuente_campo, visible_txt, caja.izquierda + margen, cy, alineacion_h::izquierda,
                 alineacion_v::centro, paleta::texto);
     }
-    if (foco && (parpadeo_ / fotogramas_parpadeo) % 2 == 0) {
+    // Sin parpadeos, el cursor se queda encendido.
+    if (foco && (m_.movimiento_reducido() || (parpadeo_ / fotogramas_parpadeo) % 2 == 0)) {
         const double cx =
             caja.izquierda + margen + (texto_.empty() ? 0 : l.medir(fuente_campo, visible_txt)) + 2;
         l.rectangulo(cx, caja.arriba + 12, cx + 2, caja.abajo - 12, paleta::texto,

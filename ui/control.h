@@ -64,6 +64,10 @@ class control {
     virtual void al_pulsar(motor&) {}
     virtual void al_salir(motor&) {}
     virtual void al_soltar(motor&) {}
+    // Se sale de su pantalla: lo último que hace, antes de que se prepare la siguiente (que
+    // puede ser la misma otra vez). Sigue vivo hasta el final del fotograma, pero ya no
+    // recibe entrada ni se dibuja.
+    virtual void al_dejar(motor&) {}
     // Lógica por fotograma; la de base anima la imagen a `velocidad` fotogramas por fotograma.
     virtual void paso(motor&);
     // Cuántos de los próximos pasos sin entrada seguro que no cambian nada de lo que se ve

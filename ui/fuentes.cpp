@@ -1,12 +1,18 @@
 #include "ui/fuentes.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "ui/paleta.h"
 
 namespace salud {
 
 namespace {
+constexpr int sufijos_escala[] = {125, 150, 200};
+constexpr double tope = 52;  // el texto de las listas (26) al doble
+
 constexpr std::array tabla{
     info_fuente{"fnt_naranja_peq", "DejaVuSans-Bold.ttf", 24, paleta::naranja_texto},
     info_fuente{"fnt_naranja_big", "DejaVuSans-Bold.ttf", 50, paleta::naranja},
@@ -24,43 +30,52 @@ constexpr std::array tabla{
     info_fuente{"fnt_menu_cat", "DejaVuSans-Bold.ttf", 20, paleta::negro},
     info_fuente{"fnt_boton", "DejaVuSans-Bold.ttf", 26, paleta::blanco},
     info_fuente{"fnt_cabecera", "DejaVuSans-Bold.ttf", 20, paleta::blanco},
-    // Texto grande (1,25 y 1,5 veces) de los textos largos que la maquetación deja crecer.
-    info_fuente{"fnt_descripcion_125", "DejaVuSans.ttf", 25, paleta::negro},
-    info_fuente{"fnt_descripcion_150", "DejaVuSans.ttf", 30, paleta::negro},
-    info_fuente{"fnt_planta_subtitulo2_125", "DejaVuSans-Bold.ttf", 27.5, paleta::negro},
-    info_fuente{"fnt_planta_subtitulo2_150", "DejaVuSans-Bold.ttf", 33, paleta::negro},
-    info_fuente{"fnt_categorias_125", "DejaVuSans.ttf", 32.5, paleta::texto},
-    info_fuente{"fnt_categorias_150", "DejaVuSans.ttf", 39, paleta::texto},
-    info_fuente{"fnt_letras_125", "DejaVuSans.ttf", 30, paleta::texto},
-    info_fuente{"fnt_letras_150", "DejaVuSans.ttf", 36, paleta::texto},
 };
 
-struct variante {
-    std::string_view base;
-    std::string_view de_125;
-    std::string_view de_150;
+// Cada fuente a cada tamaño de «Aa»: nombre_125, nombre_150 y nombre_200, mismo tipo de
+// letra y color. Ninguna pasa de `tope` por crecer: los títulos y las cifras grandes ya se
+// leen bien y, al doble, no caben en su sitio. Los nombres viven aquí para siempre: los backends
+// los guardan como vistas.
+struct tabla_completa {
+    std::array<std::string, tabla.size() * 3> nombres;
+    std::vector<info_fuente> todas;
+    tabla_completa() {
+        todas.assign(tabla.begin(), tabla.end());
+        std::size_t k = 0;
+        for (const int por_ciento : sufijos_escala)
+            for (const auto& f : tabla) {
+                nombres[k] = std::string(f.nombre) + "_" + std::to_string(por_ciento);
+                const double crecida = f.tamano * por_ciento / 100;
+                todas.push_back(
+                    {nombres[k], f.archivo, std::min(crecida, std::max(f.tamano, tope)), f.tinta});
+                ++k;
+            }
+    }
 };
-constexpr std::array variantes{
-    variante{"fnt_descripcion", "fnt_descripcion_125", "fnt_descripcion_150"},
-    variante{"fnt_planta_subtitulo2", "fnt_planta_subtitulo2_125", "fnt_planta_subtitulo2_150"},
-    variante{"fnt_categorias", "fnt_categorias_125", "fnt_categorias_150"},
-    variante{"fnt_letras", "fnt_letras_125", "fnt_letras_150"},
-};
+
+const tabla_completa& completa() {
+    static const tabla_completa t;
+    return t;
+}
 }  // namespace
 
 std::span<const info_fuente> fuentes() {
-    return tabla;
+    return completa().todas;
 }
 
 std::string_view fuente_a_escala(std::string_view nombre, double escala) {
-    if (escala <= 1) return nombre;
-    for (const auto& v : variantes)
-        if (v.base == nombre) return escala >= 1.5 ? v.de_150 : v.de_125;
-    return nombre;
+    int por_ciento = 0;
+    for (const int p : sufijos_escala)
+        if (escala * 100 >= p - 0.5) por_ciento = p;
+    if (por_ciento == 0) return nombre;
+    const std::string buscado = std::string(nombre) + "_" + std::to_string(por_ciento);
+    for (const auto& f : completa().todas)
+        if (f.nombre == buscado) return f.nombre;
+    return nombre;  // ya escalada, o una que no existe
 }
 
 const info_fuente& fuente(std::string_view nombre) {
-    for (const auto& f : tabla)
+    for (const auto& f : completa().todas)
         if (f.nombre == nombre) return f;
     return tabla[2];
 }

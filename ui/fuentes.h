@@ -19,8 +19,9 @@ struct info_fuente {
 std::span<const info_fuente> fuentes();
 const info_fuente& fuente(std::string_view nombre);  // fnt_categorias si no existe
 
-// Escalas del texto grande y la fuente que toca a cada una (la misma si no tiene).
-inline constexpr double escalas_texto[] = {1, 1.25, 1.5};
+// Los tamaños de «Aa» y la fuente que toca a cada uno: cada fuente tiene su variante al
+// 125, 150 y 200 % (nombre_125…). Una ya escalada se queda como está.
+inline constexpr double escalas_texto[] = {1, 1.25, 1.5, 2};
 std::string_view fuente_a_escala(std::string_view nombre, double escala);
 
 }  // namespace salud

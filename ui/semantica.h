@@ -107,6 +107,10 @@ class lienzo_descriptor : public lienzo {
         if (!callado_) real_->contorno(x1, y1, x2, y2, r, c);
     }
     void marcar(marca m, std::string_view etiqueta) override;
+    void limitar(double izquierda, double derecha) override { real_->limitar(izquierda, derecha); }
+    void limitar() override { real_->limitar(); }
+    void topar_escala(double e) override { real_->topar_escala(e); }
+    double crecimiento(std::string_view fuente) override { return real_->crecimiento(fuente); }
 
   private:
     // Dónde van los textos: un nodo abierto (control, fila, grupo, título) recoge los

@@ -1,5 +1,9 @@
 #include "ui/texto.h"
 
+#include <iterator>
+
+#include "ui/fuentes.h"
+
 namespace salud {
 
 std::vector<std::string> partir_lineas(lienzo& l, std::string_view fuente, std::string_view texto,
@@ -52,12 +56,15 @@ std::vector<std::string> partir_equilibrado(lienzo& l, std::string_view fuente,
 
 double alto_partido(lienzo& l, std::string_view fuente, std::string_view texto, double ancho,
                     double separacion) {
-    return double(partir_lineas(l, fuente, texto, ancho).size()) * separacion;
+    return double(partir_lineas(l, fuente, texto, ancho).size()) * separacion *
+           l.crecimiento(fuente);
 }
 
 double dibujar_partido(lienzo& l, std::string_view fuente, std::string_view texto, double x,
                        double y, double ancho, double separacion, alineacion_h ah, color c) {
     const auto lineas = partir_lineas(l, fuente, texto, ancho);
+    // Con el texto a más tamaño, las líneas se separan en proporción.
+    separacion *= l.crecimiento(fuente);
     double fila = y;
     // Quien lee la pantalla oye el párrafo entero, no sus líneas.
     l.marcar(marca::grupo, texto);
@@ -67,6 +74,13 @@ double dibujar_partido(lienzo& l, std::string_view fuente, std::string_view text
     }
     l.marcar(marca::cierre);
     return double(lineas.size()) * separacion;
+}
+
+void topar_para_caber(lienzo& l, double alto, const std::function<double()>& alto_a_escala) {
+    for (auto e = std::rbegin(escalas_texto); e != std::rend(escalas_texto); ++e) {
+        l.topar_escala(*e);
+        if (alto_a_escala() <= alto) return;
+    }
 }
 
 void dibujar_aviso(lienzo& l, std::string_view fuente, std::string_view texto, double x, double y,

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace salud::escritorio {
@@ -70,8 +72,59 @@ std::filesystem::path carpeta_documentos() {
     return casa / "Documentos";
 }
 
+namespace {
+
+std::string sin_espacios(std::string_view t) {
+    const auto a = t.find_first_not_of(" \t\r");
+    if (a == std::string_view::npos) return {};
+    const auto b = t.find_last_not_of(" \t\r");
+    return std::string(t.substr(a, b - a + 1));
+}
+
+// gtk-enable-animations de la sección [Settings] de un settings.ini de GTK.
+std::optional<bool> animaciones_gtk(const std::filesystem::path& ini) {
+    std::ifstream f(ini);
+    std::string linea;
+    bool en_settings = false;
+    std::optional<bool> hallada;
+    while (std::getline(f, linea)) {
+        const std::string l = sin_espacios(linea);
+        if (l.starts_with("[")) {
+            en_settings = l == "[Settings]";
+            continue;
+        }
+        const auto igual = l.find('=');
+        if (!en_settings || igual == std::string::npos) continue;
+        if (sin_espacios(std::string_view(l).substr(0, igual)) != "gtk-enable-animations") continue;
+        const std::string v = sin_espacios(std::string_view(l).substr(igual + 1));
+        if (v == "false" || v == "0") hallada = false;
+        if (v == "true" || v == "1") hallada = true;
+    }
+    return hallada;
+}
+
+}  // namespace
+
+bool sin_movimiento_del_sistema() {
+    if (const char* v = std::getenv("SALUD_SIN_PARPADEOS"); v && *v) {
+        const std::string_view s(v);
+        if (s == "1" || s == "si" || s == "sí") return true;
+        if (s == "0" || s == "no") return false;
+    }
+    const char* home = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path carpeta =
+        config && *config ? std::filesystem::path(config)
+                          : std::filesystem::path(home && *home ? home : "/") / ".config";
+    for (const char* gtk : {"gtk-4.0", "gtk-3.0"})
+        if (const auto animaciones = animaciones_gtk(carpeta / gtk / "settings.ini"))
+            return !*animaciones;
+    return false;
+}
+
 configuracion configuracion_escritorio() {
     configuracion c;
+    c.movimiento_reducido = sin_movimiento_del_sistema();
     const char* farmacias = std::getenv("SALUD_FARMACIAS");
     c.farmacias = farmacias && *farmacias ? farmacias : SALUD_FARMACIAS_POR_DEFECTO;
     c.mapas = mapas_de_plataforma(SDL_GetPlatform());

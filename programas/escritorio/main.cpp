@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "diario/base_entradas.h"
 #include "diario/copia_seguridad.h"
 #include "plataforma/lector_puntero.h"
 #include "programas/almacen_archivo.h"
@@ -75,7 +76,8 @@ int importar(const std::string& origen) {
     }
     almacen_archivo almacen(*carpeta);
     reloj_local reloj;
-    const recuperacion r = recuperar_copia(almacen, leida.archivo.bytes, reloj.ahora());
+    base_entradas diario(almacen);
+    const recuperacion r = diario.recuperar(leida.archivo.bytes, reloj.ahora());
     if (!r.hecha) {
         std::cerr << "salud: " << r.motivo << "\n";
         return importar_sin_escribir;

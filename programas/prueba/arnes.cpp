@@ -217,7 +217,7 @@ void arnes::llegar(std::string_view destino) {
     std::optional<std::size_t> desde;
     for (std::size_t i = 0; i <= r->pasos.size(); ++i) {
         const std::string_view en =
-            i == 0 ? std::string_view("rm_preportada") : r->pasos[i - 1].llega;
+            i == 0 ? nombre_pantalla(id_pantalla::preportada) : r->pasos[i - 1].llega;
         if (en == pantalla()) desde = i;
     }
     ASSERT_TRUE(desde) << "la ruta a " << destino << " no pasa por " << pantalla();

@@ -47,7 +47,7 @@ void preparar_globales(arnes& h) {
     h.tocar("entrar");
     platos(h.g());
     h.a().diario().anadir_plato(h.a().hoy(), 183);
-    h.g().plato_seleccionado = 183;
+    h.g().plato = {salud::tipo_plato::catalogo, 183};
     h.g().categoria_selecionada = 1;
     h.g().planta_mostrar = 0;
     h.g().categoria_mostrar = 9;
@@ -157,7 +157,7 @@ TEST(Descripcion, LasFilasDeUnaListaSonFilasYSuCajaEsLaDelToque) {
     h.tocar_en((tercera->caja.izquierda + tercera->caja.derecha) / 2,
                (tercera->caja.arriba + tercera->caja.abajo) / 2);
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, esperadas[2]);
+    EXPECT_EQ(h.g().plato.numero, esperadas[2]);
 }
 
 TEST(Descripcion, SinPedirlaNoSeRecogeYPedirlaNoCambiaElDibujo) {
@@ -195,8 +195,14 @@ TEST(Teclado, ElTabuladorRecorreLosControlesEnOrdenDeLecturaYVuelve) {
     arnes h;
     h.tocar("entrar");
     h.describir();
-    const std::vector<std::string> orden{"Calcula tu IMC", "Diario de calorías", "Guía de plantas",
-                                         "Farmacias cercanas", "Test"};
+    // Los cuatro de la pantalla, los dos ajustes de lectura y el de la cabecera, al final.
+    const std::vector<std::string> orden{"Calcula tu IMC",
+                                         "Diario de calorías",
+                                         "Guía de plantas",
+                                         "Farmacias cercanas",
+                                         "Tamaño del texto: 100 %",
+                                         "Sin parpadeos",
+                                         "Test"};
     for (const auto& e : orden) {
         h.teclas({tecla::tabulador});
         ASSERT_NE(h.a().foco(), nullptr);
@@ -207,7 +213,7 @@ TEST(Teclado, ElTabuladorRecorreLosControlesEnOrdenDeLecturaYVuelve) {
     h.teclas({tecla::tabulador_atras});
     EXPECT_EQ(h.a().foco()->etiqueta, orden.back());
     h.teclas({tecla::izquierda});
-    EXPECT_EQ(h.a().foco()->etiqueta, "Farmacias cercanas");
+    EXPECT_EQ(h.a().foco()->etiqueta, "Sin parpadeos");
 }
 
 TEST(Teclado, LaPrimeraTeclaEnciendeLaDescripcionYSeAtiendeEnElFotogramaSiguiente) {
@@ -280,8 +286,9 @@ TEST(Teclado, ElAnilloSoloSeDibujaTrasUnaTeclaYElDedoLoEsconde) {
     ASSERT_GT(anillos(h), 0);
     // El anillo rodea la caja del control enfocado.
     const rectangulo z = h.a().buscar("bot_test_imc")->zona();
-    const auto it = std::find_if(h.dibujado().begin(), h.dibujado().end(),
-                                 [](const trazo& t) { return t.tipo == tipo_trazo::contorno; });
+    const auto it = std::find_if(h.dibujado().begin(), h.dibujado().end(), [](const trazo& t) {
+        return t.tipo == tipo_trazo::contorno && t.c == paleta::acento_oscuro;
+    });
     EXPECT_LT(it->x, z.izquierda);
     EXPECT_GT(it->x2, z.derecha);
     EXPECT_LT(it->y, z.arriba);
@@ -347,7 +354,7 @@ TEST(Teclado, RecorridoEnteroSoloConTeclas) {
     h.teclas({tecla::intro});
     h.fotogramas(2);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, 183);
+    EXPECT_EQ(h.g().plato.numero, 183);
     ir("Añadir al menú");
     EXPECT_EQ(h.a().diario().leer_menu_dia(h.a().hoy()), std::vector<int>{183});
     EXPECT_NE(h.a().descripcion()->buscar("Total del día: 150 calorías. Fecha: 23/12/2026"),
@@ -426,7 +433,7 @@ TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
     double limite_antes = 0;
     for (const caso& c :
          {caso{"Aa 100 %", "fnt_descripcion"}, caso{"Aa 125 %", "fnt_descripcion_125"},
-          caso{"Aa 150 %", "fnt_descripcion_150"}}) {
+          caso{"Aa 150 %", "fnt_descripcion_150"}, caso{"Aa 200 %", "fnt_descripcion_200"}}) {
         SCOPED_TRACE(c.etiqueta);
         ASSERT_EQ(static_cast<boton*>(h.control_llamado("bot_texto_grande"))->etiqueta, c.etiqueta);
         h.fotograma();
@@ -443,7 +450,7 @@ TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
         limite_antes = h.g().offset;
         h.tocar("bot_texto_grande");
     }
-    EXPECT_EQ(h.a().escala_texto(), 1) << "tras 150 % vuelve a empezar";
+    EXPECT_EQ(h.a().escala_texto(), 1) << "tras 200 % vuelve a empezar";
 }
 
 TEST(TextoGrande, ElTamanoSigueEnLaAyudaYElMenuPrincipalNoLoToca) {
@@ -554,7 +561,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
         h.tocar("bot_gestionar_calorias");
         h.tocar("bot_anadir_entrada");
         h.tocar("let_1");
-        h.g().plato_seleccionado = plato;
+        h.g().plato = {salud::tipo_plato::catalogo, plato};
         h.a().ir_a("rm_ficha_producto");
         h.fotogramas(2);
         const std::string nombre = campos_de_registro(h.g().des_platos[std::size_t(plato)]).nombre;
@@ -585,8 +592,14 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
                 todo += t.texto + " ";
                 const std::string_view base =
                     t.fuente.starts_with("fnt_letras") ? "fnt_letras" : "fnt_categorias";
-                EXPECT_EQ(t.fuente, fuente_a_escala(base, e));
-                EXPECT_DOUBLE_EQ(fuente(t.fuente).tamano, fuente(base).tamano * e);
+                // Hasta 150 % la ficha cabe siempre a su tamaño; a 200 %, la del nombre más
+                // largo crece lo que puede sin que sus botones bajen hasta la nota.
+                if (e < 2 || plato != 140) {
+                    EXPECT_EQ(t.fuente, fuente_a_escala(base, e));
+                    EXPECT_DOUBLE_EQ(fuente(t.fuente).tamano, fuente(base).tamano * e);
+                } else {
+                    EXPECT_GE(fuente(t.fuente).tamano, fuente(base).tamano * 1.5);
+                }
                 EXPECT_LE(t.x2, 975) << "dentro del panel";
                 EXPECT_GE(t.y1, 100) << "bajo la cabecera";
                 EXPECT_FALSE(se_tocan(t.x1, t.y1, t.x2, t.y2, anadir.x - 180, anadir.y - 48,
@@ -610,7 +623,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
                 EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;
             h.tocar("bot_texto_grande");
         }
-        ASSERT_EQ(h.a().escala_texto(), 1) << "tras 150 % vuelve a 100 %";
+        ASSERT_EQ(h.a().escala_texto(), 1) << "tras 200 % vuelve a 100 %";
         h.fotogramas(2);
         const auto de_vuelta = textos_ficha(h);
         ASSERT_EQ(de_vuelta.size(), inicial.size());

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/pantalla_preportada.h"
 #include "programas/prueba/arnes.h"
+#include "ui/campo_texto.h"
 
 using salud::fecha_hora;
 using salud::prueba::arnes;
@@ -97,7 +99,7 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     g.ano_actual_calen = 2019;
     g.calorias = 1234;
     g.categoria_selecionada = 4;
-    g.plato_seleccionado = 200;
+    g.plato = {salud::tipo_plato::propio, 200, salud::id_pantalla::buscar};
     g.des_plantas_acual = 7;
     g.planta_mostrar = 40;
     g.categoria_mostrar = 9;
@@ -116,7 +118,7 @@ TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     EXPECT_EQ(g.ano_actual_calen, 2026);
     EXPECT_EQ(g.calorias, 0);
     EXPECT_EQ(g.categoria_selecionada, 0);
-    EXPECT_EQ(g.plato_seleccionado, 0);
+    EXPECT_EQ(g.plato, salud::plato_elegido{});
     EXPECT_EQ(g.des_plantas_acual, 0);
     EXPECT_EQ(g.planta_mostrar, 0);
     EXPECT_EQ(g.categoria_mostrar, 0);
@@ -257,6 +259,63 @@ TEST(MenuPrincipal, CuatroBotonesEnUnaColumna) {
         EXPECT_EQ(b->x, h.control_llamado("bot_test_imc")->x) << n;
         EXPECT_GT(b->y, y_anterior) << n;
         y_anterior = b->y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Pide otra pantalla en la fase dada y apunta cuándo le llega al_dejar.
+enum class fase { puntero, logica, dibujo };
+class sonda : public salud::control {
+  public:
+    sonda(fase f, std::vector<std::string>& diario) : control("sonda"), f_(f), diario_(diario) {
+        profundidad = salud::capa::barra;
+    }
+    salud::rectangulo zona() const override { return {0, 0, 40, 40}; }
+    void al_soltar(salud::motor& m) override { pedir(m, fase::puntero); }
+    void paso(salud::motor& m) override { pedir(m, fase::logica); }
+    void dibujar(salud::motor& m, salud::lienzo&) override { pedir(m, fase::dibujo); }
+    void al_dejar(salud::motor& m) override {
+        auto& a = static_cast<salud::app&>(m);
+        diario_.push_back(std::string(a.nombre_pantalla_actual()) +
+                          (a.buscar("campo_buscar") ? " con" : " sin") + " la siguiente");
+    }
+
+    bool armada = false;  // pide el cambio desde el fotograma siguiente
+
+  private:
+    void pedir(salud::motor& m, fase f) {
+        if (armada && f == f_) m.ir_a(salud::id_pantalla::buscar);
+    }
+    fase f_;
+    std::vector<std::string>& diario_;
+};
+
+TEST(CambioDePantalla, EnCadaFaseDejaLaAnteriorAntesDePrepararLaNuevaYDescartaLaEntrada) {
+    for (const fase f : {fase::puntero, fase::logica, fase::dibujo}) {
+        SCOPED_TRACE(int(f));
+        arnes h;
+        h.tocar("entrar");
+        std::vector<std::string> diario;
+        sonda& s = h.a().crear<sonda>(f, diario);
+        h.fotograma();
+        ASSERT_EQ(h.pantalla(), "rm_portada");
+        // Un toque en la sonda y letras en el mismo fotograma, que es el que pide el cambio.
+        h.pulsar(20, 20);
+        s.armada = true;
+        salud::entrada_fotograma e;
+        e.puntero = {false, false, true, 20, 20};
+        e.texto = "mel";
+        h.a().fotograma(e);
+        ASSERT_EQ(h.pantalla(), "rm_buscar");
+        EXPECT_EQ(diario, std::vector<std::string>{"rm_portada sin la siguiente"});
+        // La nueva ya se ve en ese fotograma y nada de lo que traía le llega.
+        EXPECT_TRUE(h.dibujo_texto("Buscar"));
+        const auto* campo = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_buscar"));
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(campo->texto(), "");
     }
 }
 

@@ -36,11 +36,12 @@ TEST(TextoNumero, EnterosSinDecimalesYLosDemasConDos) {
     for (const auto& [v, t] : casos) EXPECT_EQ(texto_numero(v), t) << v;
 }
 
+// El hexadecimal se lee como lo leía strtod en las versiones de antes (0x1A es 26).
 TEST(TextoNumero, LoQueNoEsNumeroValeCero) {
     const std::pair<const char*, double> casos[] = {
         {"123", 123}, {" 45 ", 45},      {"-7", -7},   {"2.5", 2.5},       {"abc", 0}, {"", 0},
         {"12abc", 0}, {"inf", 0},        {"nan", 0},   {"1200,5", 1200.5}, {"+4", 4},  {".5", 0.5},
-        {"5.", 5},    {"1e+308", 1e308}, {"0x1A", 0},  {"-inf", 0},        {"NAN", 0}, {"1e400", 0},
+        {"5.", 5},    {"1e+308", 1e308}, {"0x1A", 26}, {"-inf", 0},        {"NAN", 0}, {"1e400", 0},
         {",", 0},     {"1,2,3", 0},      {"1 000", 0}, {"1e", 0},
     };
     for (const auto& [t, v] : casos) EXPECT_EQ(leer_numero(t), v) << t;

@@ -1,7 +1,8 @@
 // El recorrido de capturas: lleva la app por cada paso de pruebas/capturas/recorrido.cpp
 // y guarda el último fotograma de cada uno como PNG, dibujado por el lienzo SDL real en
 // el controlador de vídeo sin pantalla de SDL, al doble de resolución. Sale con un valor
-// distinto de 0 si algún paso falla.
+// distinto de 0 si algún paso falla. Con `--texto 200` (o 125, 150) cada paso empieza con
+// ese tamaño del texto, como si la persona lo hubiera elegido con «Aa».
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "programas/escritorio/recursos_sdl.h"
 #include "programas/prueba/arnes.h"
 #include "pruebas/capturas/recorrido.h"
+#include "ui/fuentes.h"
 
 namespace {
 
@@ -56,9 +58,10 @@ int fallos_anotados() {
 
 // Un paso: false si falla, con el motivo en la salida de errores.
 bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Renderer* r,
-              const std::filesystem::path& carpeta) {
+              const std::filesystem::path& carpeta, double escala) {
     const std::string nombre(paso.archivo);
     prueba::arnes h(momento_fijo, {}, nullptr, &lienzo);
+    h.a().cambiar_escala_texto(escala);
     const auto antes = lienzo.fotogramas();
     const int fallos_antes = fallos_anotados();
     paso.hacer(h);
@@ -97,8 +100,14 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "uso: capturas_salud CARPETA\n";
+    double escala = 1;
+    if (argc == 4 && std::string(argv[2]) == "--texto") {
+        for (const double e : escalas_texto)
+            if (std::to_string(int(e * 100)) == argv[3]) escala = e;
+        if (escala == 1 && std::string(argv[3]) != "100") argc = 0;
+    }
+    if (argc != 2 && argc != 4) {
+        std::cerr << "uso: capturas_salud CARPETA [--texto 100|125|150|200]\n";
         return 2;
     }
     const std::filesystem::path carpeta(argv[1]);
@@ -121,7 +130,7 @@ int main(int argc, char** argv) {
     lienzo_sdl lienzo(render.get());
     int fallos = 0;
     for (const auto& paso : prueba::recorrido())
-        if (!capturar(paso, lienzo, render.get(), carpeta)) ++fallos;
+        if (!capturar(paso, lienzo, render.get(), carpeta, escala)) ++fallos;
     if (fallos > 0) std::cerr << fallos << " pasos del recorrido han fallado\n";
     return fallos == 0 ? 0 : 1;
 }

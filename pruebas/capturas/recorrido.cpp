@@ -314,7 +314,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.g().propio_seleccionado = 1;
+             h.g().plato = {salud::tipo_plato::propio, 1};
              h.a().ir_a("rm_ficha_producto");
              h.fotogramas(2);
          }},
@@ -349,14 +349,14 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-nombre_largo",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.g().plato_seleccionado = 140;  // el nombre más largo del catálogo
+             h.g().plato = {salud::tipo_plato::catalogo, 140};  // el nombre más largo del catálogo
              h.a().ir_a("rm_ficha_producto");
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-texto_grande",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.g().plato_seleccionado = 140;  // el nombre más largo, al 150 %
+             h.g().plato = {salud::tipo_plato::catalogo, 140};  // el nombre más largo, al 150 %
              h.a().ir_a("rm_ficha_producto");
              h.fotograma();
              h.tocar("bot_texto_grande");

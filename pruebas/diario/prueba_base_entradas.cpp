@@ -299,10 +299,12 @@ TEST_P(Diario, CadaEstadoIlegibleDistintoTieneSuCopiaSinPisarLaAnterior) {
     EXPECT_TRUE(diario.guardado());
 }
 
-TEST_P(Diario, LaComaDecimalSeLeeYLoQueNoEsDecimalVaCero) {
+TEST_P(Diario, LaComaDecimalSeLeeYLoQueNoEsUnNumeroVaCero) {
+    // El hexadecimal, como siempre se leyó (0x10 es 16).
     const std::pair<std::string, double> casos[] = {
-        {"1200,5", 1200.5}, {"1200.5", 1200.5}, {" 80,25 ", 80.25}, {"-3,5", -3.5}, {"0x10", 0},
-        {"inf", 0},         {"nan", 0},         {"1,2,3", 0},       {"1e3", 1000},
+        {"1200,5", 1200.5}, {"1200.5", 1200.5}, {" 80,25 ", 80.25}, {"-3,5", -3.5},
+        {"0x10", 16},       {"inf", 0},         {"nan", 0},         {"1,2,3", 0},
+        {"1e3", 1000},      {"0x", 0},          {"0x1,5", 0},       {"0xg", 0},
     };
     for (const auto& [valor, leido] : casos) {
         SCOPED_TRACE(valor);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "diario/platos.h"
 #include "plataforma/cadenas.h"
 #include "programas/prueba/arnes.h"
+#include "ui/campo_texto.h"
 
 namespace {
 
@@ -121,7 +123,7 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     h.tocar("bot_anadir_menu");
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
-    const int melon = h.g().plato_seleccionado;
+    const int melon = h.g().plato.numero;
     EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), std::vector<int>{melon});
     // Con el campo enfocado, Escape y Espacio son del campo, no de la navegación con
     // teclado (que con Escape volvería atrás).
@@ -421,8 +423,8 @@ TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
         h.fotograma();
         h.escribir("Tarta");
         EXPECT_TRUE(h.dibujo_texto("· propio: revisa sus valores"));
-        h.g().propio_seleccionado = 1;
-        h.a().ir_a("rm_ficha_producto");
+        h.g().plato = {salud::tipo_plato::propio, 1, salud::id_pantalla::buscar};
+        h.a().ir_a(salud::id_pantalla::ficha_producto);
         h.fotograma();
         EXPECT_TRUE(h.dibujo_texto(propios[0].problema));
         EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
@@ -456,6 +458,110 @@ TEST(PlatosPropios, CrearOCambiarConValoresQueNoValenNoGuarda) {
     EXPECT_FALSE(diario.cambiar_plato_propio(p));
     EXPECT_FALSE(diario.guardado());
     EXPECT_EQ(diario.platos_propios()[0].grasas, std::nullopt);
+}
+
+using salud::id_pantalla;
+using salud::plato_elegido;
+using salud::tipo_plato;
+
+TEST(PlatoElegido, CadaListaDiceQuePlatoEsYLaFichaVuelveAElla) {
+    arnes h;
+    a_categorias(h);
+    salud::plato_propio tortilla;
+    tortilla.nombre = "Tortilla de la abuela";
+    tortilla.calorias = 350;
+    tortilla.categoria = 8;
+    const int n = h.a().diario().crear_plato_propio(tortilla);
+    ASSERT_GT(n, 0);
+    struct caso {
+        const char* como;
+        std::function<void(arnes&)> elegir;
+        plato_elegido esperado;
+        const char* vuelve;
+    };
+    const auto fila = [](arnes& h, const char* texto) {
+        const auto* t = h.trazo_de_texto(texto);
+        ASSERT_NE(t, nullptr) << texto;
+        h.tocar_en(t->x + 20, t->y);
+    };
+    const auto en_la_lista = [&](arnes& h, const char* texto) {
+        h.g().categoria_selecionada = 8;
+        h.a().ir_a(id_pantalla::menu_platos);
+        h.fotograma();
+        h.a().desplazar_lista(-2000);  // los propios van al final
+        h.fotogramas(2);
+        fila(h, texto);
+    };
+    const auto buscado = [&](arnes& h, const char* busca, const char* texto) {
+        h.g().texto_busqueda.clear();  // la búsqueda de antes se queda al volver
+        h.a().ir_a(id_pantalla::buscar);
+        h.fotograma();
+        h.escribir(busca);
+        fila(h, texto);
+    };
+    salud::platos(h.g());
+    int melon = -1;
+    for (const auto& p : salud::platos_buscables(h.g().des_platos, {}))
+        if (!p.propio && p.nombre == "Melón (tajada)") melon = p.indice;
+    ASSERT_GE(melon, 0);
+    const caso casos[] = {
+        {"propio en su lista",
+         [&](arnes& h) { en_la_lista(h, "Tortilla de la abuela"); },
+         {tipo_plato::propio, n, id_pantalla::menu_platos},
+         "rm_menu_platos"},
+        {"propio buscado",
+         [&](arnes& h) { buscado(h, "tortilla abu", "Tortilla de la abuela"); },
+         {tipo_plato::propio, n, id_pantalla::buscar},
+         "rm_buscar"},
+        {"del catálogo buscado",
+         [&](arnes& h) { buscado(h, "melon", "Melón (tajada)"); },
+         {tipo_plato::catalogo, melon, id_pantalla::buscar},
+         "rm_buscar"},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        c.elegir(h);
+        ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
+        EXPECT_EQ(h.g().plato, c.esperado);
+        EXPECT_EQ(h.control_llamado("bot_cambiar_plato") != nullptr, c.esperado.propio());
+        h.tocar("volver_producto");
+        EXPECT_EQ(h.pantalla(), c.vuelve);
+    }
+    // Desde la ficha de un plato propio, el formulario lo cambia; desde las categorías,
+    // aunque el elegido siga siendo ese plato, crea otro.
+    en_la_lista(h, "Tortilla de la abuela");
+    h.tocar("bot_cambiar_plato");
+    ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
+    EXPECT_TRUE(h.dibujo_texto("Cambiar el plato"));
+    h.a().ir_a(id_pantalla::menu_diario_categorias);
+    h.fotograma();
+    h.tocar("bot_nuevo_plato");
+    ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
+    EXPECT_TRUE(h.dibujo_texto("Nuevo plato"));
+    const auto* campo = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->texto(), "");
+}
+
+TEST(PlatoElegido, LaFichaDeUnPlatoPropioBorradoPorFueraVuelveASuListaSinAnadirNada) {
+    arnes h;
+    a_categorias(h);
+    salud::plato_propio tortilla;
+    tortilla.nombre = "Tortilla de la abuela";
+    tortilla.calorias = 350;
+    const int n = h.a().diario().crear_plato_propio(tortilla);
+    ASSERT_GT(n, 0);
+    h.g().plato = {tipo_plato::propio, n, id_pantalla::buscar};
+    h.a().ir_a(id_pantalla::ficha_producto);
+    h.fotograma();
+    ASSERT_TRUE(h.dibujo_texto("Tortilla de la abuela"));
+    // Otra pestaña lo borra con la ficha abierta.
+    salud::base_entradas otra(h.datos());
+    ASSERT_TRUE(otra.borrar_plato_propio(n));
+    h.fotogramas(2);
+    EXPECT_EQ(h.pantalla(), "rm_buscar");
+    EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 0);
+    EXPECT_TRUE(h.a().diario().leer_menu_dia(hoy).empty());
 }
 
 }  // namespace

@@ -91,13 +91,14 @@ TEST(Carreras, RecuperarYDeshacerNoPierdenLoQueOtraVentanaGuarda) {
     }
     ::close(tubo[1]);
     almacen_lento a(c.ruta);
+    salud::base_entradas diario(a);
     int vueltas_bien = 0;
     constexpr int vueltas = 150;
     for (int v = 0; v < vueltas; ++v) {
         // Cada vuelta en su segundo, para que las copias aparte se llamen distinto.
         const salud::fecha_hora t{{2026, 12, 23}, v / 3600, v / 60 % 60, v % 60};
-        const auto r = salud::recuperar_copia(a, copia, t);
-        const auto d = salud::deshacer_recuperacion(a, r, t);
+        const auto r = diario.recuperar(copia, t);
+        const auto d = diario.deshacer(r, t);
         if (r.hecha && d.hecha) ++vueltas_bien;
     }
     ::kill(hijo, SIGKILL);

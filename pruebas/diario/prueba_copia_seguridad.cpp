@@ -229,7 +229,7 @@ TEST(CopiaExamen, LasLineasIlegiblesSeConservanAlRecuperarYAlCambiarElDiario) {
     const std::string bytes = "[2026-1-2]\nmenu=5,\ncalorias=90\ncalorias 1200\n";
     prueba_diario::carpeta_temporal carpeta;
     salud::almacen_archivo datos(carpeta.ruta);
-    ASSERT_TRUE(salud::recuperar_copia(datos, bytes, mediodia).hecha);
+    ASSERT_TRUE(salud::base_entradas(datos).recuperar(bytes, mediodia).hecha);
     EXPECT_EQ(datos.leer(), bytes);
     // El primer cambio del diario deja los bytes recuperados, línea incluida, en una copia.
     salud::base_entradas diario(datos, [] { return fecha{2026, 12, 23}; });
@@ -246,7 +246,7 @@ TEST(CopiaRecuperar, UnaCopiaCortadaDaTotalesQueCuadranYLaEntradaCortadaSeQuitaT
     const std::string cortada =
         "[2026-12-24]\nmenu=5,\ncalorias=" + kcal_texto(5) + "\n[2026-12-25]\nmenu=183,r:250";
     salud::prueba::almacen_memoria datos;
-    ASSERT_TRUE(salud::recuperar_copia(datos, cortada, mediodia).hecha);
+    ASSERT_TRUE(salud::base_entradas(datos).recuperar(cortada, mediodia).hecha);
     EXPECT_EQ(datos.contenido, cortada) << "se pone tal cual";
     salud::base_entradas diario(datos, [] { return fecha{2026, 12, 26}; });
     // Cabecera, calendario y estadísticas leen este total: el de lo que lista el menú.
@@ -288,7 +288,7 @@ TEST(CopiaRecuperar, LaCopiaQueGuardaLaAplicacionVuelveConLosMismosBytes) {
     EXPECT_EQ(e.lineas_no_usadas, 6u);
     EXPECT_EQ(e.bytes_no_utf8, 1u);
     salud::prueba::almacen_memoria destino;
-    ASSERT_TRUE(salud::recuperar_copia(destino, bytes, mediodia).hecha);
+    ASSERT_TRUE(salud::base_entradas(destino).recuperar(bytes, mediodia).hecha);
     EXPECT_EQ(destino.contenido, bytes);
     EXPECT_EQ(salud::texto_visible("Caf\xE9"), "Caf\xEF\xBF\xBD");
 }
@@ -322,7 +322,7 @@ TEST(CopiaNombre, FechaEnPalabras) {
 TEST(CopiaRecuperar, EnUnAlmacenVacioDejaLosMismosBytes) {
     prueba_diario::carpeta_temporal carpeta;
     salud::almacen_archivo datos(carpeta.ruta);
-    const auto r = salud::recuperar_copia(datos, diario_pequeno, mediodia);
+    const auto r = salud::base_entradas(datos).recuperar(diario_pequeno, mediodia);
     ASSERT_TRUE(r.hecha) << r.motivo;
     EXPECT_EQ(r.apartado, "");
     EXPECT_EQ(datos.leer(), diario_pequeno);
@@ -335,8 +335,8 @@ TEST(CopiaRecuperar, ApartaElDiarioDeAhoraSinPisarNuncaOtraCopia) {
     const std::string dos = "[2026-1-2]\nmenu=20,\ncalorias=0\n";
     ASSERT_TRUE(datos.escribir(uno));
     // Dos recuperaciones en el mismo segundo: dos copias aparte distintas.
-    const auto r1 = salud::recuperar_copia(datos, dos, mediodia);
-    const auto r2 = salud::recuperar_copia(datos, diario_pequeno, mediodia);
+    const auto r1 = salud::base_entradas(datos).recuperar(dos, mediodia);
+    const auto r2 = salud::base_entradas(datos).recuperar(diario_pequeno, mediodia);
     ASSERT_TRUE(r1.hecha && r2.hecha);
     EXPECT_EQ(r1.apartado, "antes-de-recuperar-20261223-123005");
     EXPECT_NE(r2.apartado, r1.apartado);
@@ -352,7 +352,7 @@ TEST(CopiaRecuperar, SiNoSePuedeApartarNoCambiaNada) {
         }
     } datos;
     datos.contenido = "[2026-1-1]\nmenu=5,\ncalorias=90\n";
-    const auto r = salud::recuperar_copia(datos, diario_pequeno, mediodia);
+    const auto r = salud::base_entradas(datos).recuperar(diario_pequeno, mediodia);
     EXPECT_FALSE(r.hecha);
     EXPECT_NE(r.motivo.find("no se ha cambiado nada"), std::string::npos);
     EXPECT_EQ(datos.contenido, "[2026-1-1]\nmenu=5,\ncalorias=90\n");
@@ -362,7 +362,7 @@ TEST(CopiaRecuperar, SiNoSePuedeEscribirSigueElDeAntes) {
     salud::prueba::almacen_memoria datos;
     datos.contenido = "[2026-1-1]\nmenu=5,\ncalorias=90\n";
     datos.falla_escritura = true;
-    const auto r = salud::recuperar_copia(datos, diario_pequeno, mediodia);
+    const auto r = salud::base_entradas(datos).recuperar(diario_pequeno, mediodia);
     EXPECT_FALSE(r.hecha);
     EXPECT_EQ(datos.contenido, "[2026-1-1]\nmenu=5,\ncalorias=90\n");
 }
@@ -374,12 +374,12 @@ TEST(CopiaDeshacer, VuelveAlDiarioDeAntes) {
     ASSERT_TRUE(datos.escribir(antes));
     salud::base_entradas diario(datos);
     EXPECT_TRUE(diario.dia_con_menu({2026, 1, 1}));
-    const auto r = salud::recuperar_copia(datos, diario_pequeno, mediodia);
+    const auto r = salud::base_entradas(datos).recuperar(diario_pequeno, mediodia);
     ASSERT_TRUE(r.hecha);
     // El diario en uso ve la copia recuperada sin volver a abrirse.
     EXPECT_FALSE(diario.dia_con_menu({2026, 1, 1}));
     EXPECT_EQ(diario.leer_calorias_dia({2026, 12, 23}), 350);
-    const auto d = salud::deshacer_recuperacion(datos, r, mediodia);
+    const auto d = salud::base_entradas(datos).deshacer(r, mediodia);
     ASSERT_TRUE(d.hecha) << d.motivo;
     EXPECT_EQ(datos.leer(), antes);
     EXPECT_TRUE(diario.dia_con_menu({2026, 1, 1}));
@@ -391,11 +391,11 @@ TEST(CopiaDeshacer, LoAnadidoTrasRecuperarSeApartaAntesDeDeshacer) {
     salud::almacen_archivo datos(carpeta.ruta);
     const std::string antes = "[2026-1-1]\nmenu=5,\ncalorias=90\n";
     ASSERT_TRUE(datos.escribir(antes));
-    const auto r = salud::recuperar_copia(datos, diario_pequeno, mediodia);
+    const auto r = salud::base_entradas(datos).recuperar(diario_pequeno, mediodia);
     salud::base_entradas diario(datos);
     diario.anadir_plato({2026, 12, 23}, 20);
     const std::string con_plato = *datos.leer();
-    const auto d = salud::deshacer_recuperacion(datos, r, {{2026, 12, 23}, 13, 0, 0});
+    const auto d = salud::base_entradas(datos).deshacer(r, {{2026, 12, 23}, 13, 0, 0});
     ASSERT_TRUE(d.hecha);
     EXPECT_EQ(datos.leer(), antes);
     EXPECT_EQ(prueba_diario::leer_archivo(carpeta.ruta / ("base.ini." + d.apartado)), con_plato);
@@ -403,9 +403,9 @@ TEST(CopiaDeshacer, LoAnadidoTrasRecuperarSeApartaAntesDeDeshacer) {
 
 TEST(CopiaDeshacer, SinDiarioAntesQuedaVacio) {
     salud::prueba::almacen_memoria datos;
-    const auto r = salud::recuperar_copia(datos, diario_pequeno, mediodia);
+    const auto r = salud::base_entradas(datos).recuperar(diario_pequeno, mediodia);
     ASSERT_TRUE(r.hecha);
-    ASSERT_TRUE(salud::deshacer_recuperacion(datos, r, mediodia).hecha);
+    ASSERT_TRUE(salud::base_entradas(datos).deshacer(r, mediodia).hecha);
     EXPECT_EQ(datos.contenido, "");
     EXPECT_EQ(salud::resumir_diario(*datos.contenido).dias, 0);
 }

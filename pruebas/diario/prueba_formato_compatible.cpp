@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +30,33 @@ using salud::tipo_entrada;
 
 // --- Las reglas de siempre, copiadas tal cual eran ---------------------------------------
 namespace antiguo {
+
+// Los números se leían con strtod, sin más: "0x10" era 16 y "1,5" era 0.
+double leer_numero(std::string_view texto) {
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
+        texto.remove_prefix(1);
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t')) texto.remove_suffix(1);
+    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+    if (texto.empty()) return 0;
+    const std::string copia(texto);
+    char* fin = nullptr;
+    const double valor = std::strtod(copia.c_str(), &fin);
+    if (fin != copia.c_str() + copia.size() || !std::isfinite(valor)) return 0;
+    return valor;
+}
+
+std::string texto_numero(double valor) {
+    if (!std::isfinite(valor)) return "0";
+    char buf[64];
+    if (valor == std::floor(valor) && std::fabs(valor) < 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", valor == 0 ? 0.0 : valor);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.2f", valor);
+    }
+    std::string s = buf;
+    if (s == "-0.00") s = "0.00";
+    return s;
+}
 
 std::optional<int> indice_de_campo(std::string_view campo) {
     while (!campo.empty() && (campo.front() == ' ' || campo.front() == '\t'))
@@ -50,7 +80,7 @@ std::string valor_o(const salud::seccion_ini& s, std::string_view clave, std::st
 
 double leer_calorias_dia(const documento_ini& doc, fecha f) {
     const auto* s = doc.seccion(salud::ini_fecha(f));
-    return s ? salud::leer_numero(valor_o(*s, "calorias", "0")) : 0;
+    return s ? leer_numero(valor_o(*s, "calorias", "0")) : 0;
 }
 
 std::vector<int> leer_menu_dia(const documento_ini& doc, fecha f) {
@@ -70,10 +100,10 @@ void anadir_plato(documento_ini& doc, fecha f, int plato) {
     const std::string nombre = salud::ini_fecha(f);
     const auto* s = doc.seccion(nombre);
     std::string menu = s ? valor_o(*s, "menu", "") : std::string();
-    const double anterior = s ? salud::leer_numero(valor_o(*s, "calorias", "0")) : 0;
+    const double anterior = s ? leer_numero(valor_o(*s, "calorias", "0")) : 0;
     if (!menu.empty() && menu.back() != ',') menu += ',';
     menu += std::to_string(plato) + ",";
-    const std::string total = salud::texto_numero(anterior + *salud::calorias_plato(plato));
+    const std::string total = texto_numero(anterior + *salud::calorias_plato(plato));
     doc.escribir(nombre, "menu", menu);
     doc.escribir(nombre, "calorias", total);
 }
@@ -83,14 +113,14 @@ void quitar_plato(documento_ini& doc, fecha f, int plato) {
     const auto* s = doc.seccion(nombre);
     if (!s) return;
     auto campos = salud::string_explode(valor_o(*s, "menu", ""), ',');
-    const double anterior = salud::leer_numero(valor_o(*s, "calorias", "0"));
+    const double anterior = leer_numero(valor_o(*s, "calorias", "0"));
     const auto it = std::find_if(campos.begin(), campos.end(),
                                  [&](const std::string& c) { return indice_de_campo(c) == plato; });
     if (it == campos.end()) return;
     campos.erase(it);
     std::string menu;
     for (const std::string& c : campos) menu += c + ",";
-    doc.escribir(nombre, "calorias", salud::texto_numero(anterior - *salud::calorias_plato(plato)));
+    doc.escribir(nombre, "calorias", texto_numero(anterior - *salud::calorias_plato(plato)));
     doc.escribir(nombre, "menu", menu);
 }
 
@@ -233,6 +263,12 @@ TEST(FormatoCompatible, LosArchivosDeSiempreSeLeenIgual) {
         "[2026-3-7]\nmenu=p1,r,r:,p:1:2,5\ncalorias=9\n[notas]\nmenu=5,\n",
         "[2026-3-7]\r\nmenu = \"5,6,\"\r\ncalorias = 80\r\n[2026-3-8]\nnotas=hola\n",
         "[2026-3-8]\nmenu=255,0,\ncalorias=abc\n[2026-3-7]\nmenu=1,\ncalorias=\n",
+        // Totales editados a mano, leídos como los leía strtod.
+        "[2026-3-7]\nmenu=5,\ncalorias=0x10\n[2026-3-8]\nmenu=6,\ncalorias=0X1p4\n",
+        "[2026-3-7]\nmenu=5,\ncalorias= +7 \n[2026-3-8]\nmenu=6,\ncalorias=-3\n",
+        "[2026-3-7]\nmenu=5,\ncalorias=1e3\n[2026-3-8]\nmenu=6,\ncalorias=.5\n",
+        "[2026-3-7]\nmenu=5,\ncalorias=inf\n[2026-3-8]\nmenu=6,\ncalorias=nan\n",
+        "[2026-3-7]\nmenu=5,\ncalorias=1e400\n[2026-3-8]\nmenu=6,\ncalorias=12abc\n",
     };
     for (const std::string& bytes : archivos) {
         SCOPED_TRACE(bytes);
@@ -261,6 +297,30 @@ TEST(FormatoCompatible, LosArchivosDeSiempreSeLeenIgual) {
         d.diario.quitar_plato(dia, 5);
         d.diario.anadir_plato(dia, 7);
         EXPECT_EQ(d.bytes(), viejo.texto());
+    }
+}
+
+// Un total escrito a mano se lee como antes; lo único distinto es la coma decimal, que
+// antes valía 0 y ahora es el número que se quiso escribir.
+TEST(FormatoCompatible, LosTotalesEscritosAManoSeLeenComoAntesSalvoLaComaDecimal) {
+    const struct {
+        const char* escrito;
+        double antes;
+        double ahora;
+    } casos[] = {
+        {"412", 412, 412},   {"12.5", 12.5, 12.5},  {"0x10", 16, 16},
+        {"-0x1A", -26, -26}, {"0x1p4", 16, 16},     {"1e3", 1000, 1000},
+        {".5", 0.5, 0.5},    {"5.", 5, 5},          {" +7 ", 7, 7},
+        {"inf", 0, 0},       {"nan", 0, 0},         {"1e400", 0, 0},
+        {"", 0, 0},          {"abc", 0, 0},         {"0x", 0, 0},
+        {"1,2,3", 0, 0},     {"1200,5", 0, 1200.5}, {"-3,5", 0, -3.5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        const std::string bytes = std::string("[2026-3-7]\nmenu=5,\ncalorias=") + c.escrito + "\n";
+        EXPECT_EQ(antiguo::leer_calorias_dia(documento_ini::leer(bytes), dia), c.antes);
+        diario_en_memoria d(bytes);
+        EXPECT_EQ(d.diario.leer_calorias_dia(dia), c.ahora);
     }
 }
 

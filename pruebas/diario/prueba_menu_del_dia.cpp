@@ -86,7 +86,7 @@ TEST(menu_del_dia, filas_en_el_orden_guardado_y_repetidas_por_separado) {
     // Un toque en la tercera fila elige su plato, también fuera del icono.
     h.tocar_en(800, y_fila(2));
     EXPECT_EQ(h.pantalla(), "rm_quitar_menu");
-    EXPECT_EQ(h.g().plato_seleccionado, 106);
+    EXPECT_EQ(h.g().plato.numero, 106);
 }
 
 TEST(menu_del_dia, cesta_en_un_dia_sin_entrada_enseña_0_y_ninguna_fila) {
@@ -119,7 +119,7 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
     al_menu_del_dia(h);
     h.tocar_en(300, y_fila(2));  // el segundo 5
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
-    EXPECT_EQ(h.g().plato_seleccionado, 5);
+    EXPECT_EQ(h.g().plato.numero, 5);
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     EXPECT_FALSE(h.dibujo_texto("Las calorías están calculadas según raciones estándar"));
@@ -144,7 +144,7 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
     ASSERT_EQ(filas(h).size(), 1u);
     EXPECT_EQ(total_en_cabecera(h), std::to_string(int(kcal[9])));
     h.tocar_en(300, y_fila(0));
-    EXPECT_EQ(h.g().plato_seleccionado, 9);
+    EXPECT_EQ(h.g().plato.numero, 9);
 }
 
 TEST(quitar, el_unico_plato_deja_el_dia_a_0_y_sin_filas) {

@@ -97,7 +97,7 @@ TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
     EXPECT_EQ(h.g().categoria_selecionada, 4);
     h.tocar_en(300, y_fila(2));
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    EXPECT_EQ(h.g().plato_seleccionado, 184);  // el tercero de 182 a 235
+    EXPECT_EQ(h.g().plato.numero, 184);  // el tercero de 182 a 235
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
     h.tocar("bot_anadir_menu");
@@ -225,7 +225,7 @@ TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
         a_categorias(h, comida);
         EXPECT_FALSE(h.base_ini().has_value()) << "elegir comida no escribe nada";
         EXPECT_EQ(h.g().categoria_selecionada, 0);
-        EXPECT_EQ(h.g().plato_seleccionado, 0);
+        EXPECT_EQ(h.g().plato.numero, 0);
         EXPECT_EQ(h.g().calorias, 0);
         std::string vistas;
         for (const auto& t : h.dibujado())
@@ -392,7 +392,7 @@ TEST(lista_de_platos, toque_elige_y_arrastre_de_10_no) {
         h.soltar(300, y_fila(1) + c.dy);
         EXPECT_EQ(h.pantalla(), c.abre ? "rm_ficha_producto" : "rm_menu_platos");
         if (c.abre) {
-            EXPECT_EQ(h.g().plato_seleccionado, 1);
+            EXPECT_EQ(h.g().plato.numero, 1);
         }
     }
 }
@@ -479,7 +479,7 @@ TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
         arnes h;
         h.tocar("entrar");
         h.a().diario().anadir_plato({2026, 12, 23}, 5);
-        h.g().plato_seleccionado = 5;
+        h.g().plato = {salud::tipo_plato::catalogo, 5};
         h.a().ir_a(c.pantalla);
         h.fotograma();
         ASSERT_EQ(h.pantalla(), c.pantalla);
@@ -520,7 +520,7 @@ TEST(barra_lateral, destinos_de_los_botones_y_de_volver) {
         arnes h;
         h.tocar("entrar");
         h.a().diario().anadir_plato({2026, 12, 23}, 5);
-        h.g().plato_seleccionado = 5;
+        h.g().plato = {salud::tipo_plato::catalogo, 5};
         h.a().ir_a(c.desde);
         h.fotograma();
         h.tocar(c.boton);

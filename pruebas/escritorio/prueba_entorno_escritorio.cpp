@@ -138,6 +138,47 @@ TEST_P(AjusteFarmacias, ElEntornoVaAntesQueLaCompilacion) {
 INSTANTIATE_TEST_SUITE_P(Entorno, AjusteFarmacias, testing::ValuesIn(casos_farmacias),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
+// El punto de partida de «Sin parpadeos»: la variable manda; si no, GTK 4 y luego GTK 3.
+TEST(MenosMovimiento, LaVariableYLuegoLosAjustesDeGtk) {
+    struct caso {
+        const char* nombre;
+        std::optional<std::string> variable;
+        std::optional<std::string> gtk4;  // el settings.ini entero, si lo hay
+        std::optional<std::string> gtk3;
+        bool esperado;
+    };
+    const std::string apagadas =
+        "[Settings]\ngtk-theme-name=Adwaita\ngtk-enable-animations = false\n";
+    const std::string encendidas = "[Settings]\ngtk-enable-animations=true\n";
+    const caso casos[] = {
+        {"nada", std::nullopt, std::nullopt, std::nullopt, false},
+        {"gtk3_sin_animaciones", std::nullopt, std::nullopt, apagadas, true},
+        {"gtk3_con_animaciones", std::nullopt, std::nullopt, encendidas, false},
+        {"gtk4_antes_que_gtk3", std::nullopt, encendidas, apagadas, false},
+        {"gtk4_sin_clave_sigue_gtk3", std::nullopt, "[Settings]\ngtk-theme-name=x\n", apagadas,
+         true},
+        {"clave_en_otra_seccion", std::nullopt, std::nullopt, "[Otra]\ngtk-enable-animations=0\n",
+         false},
+        {"variable_si_gana", "1", std::nullopt, encendidas, true},
+        {"variable_no_gana", "0", std::nullopt, apagadas, false},
+        {"variable_rara_no_cuenta", "quizá", std::nullopt, apagadas, true},
+    };
+    for (const caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        carpeta_temporal casa;
+        const variable_entorno config("XDG_CONFIG_HOME", (casa.ruta / "config").string());
+        const variable_entorno variable("SALUD_SIN_PARPADEOS", c.variable);
+        for (const auto& [gtk, texto] :
+             {std::pair{"gtk-4.0", c.gtk4}, std::pair{"gtk-3.0", c.gtk3}})
+            if (texto) {
+                fs::create_directories(casa.ruta / "config" / gtk);
+                std::ofstream(casa.ruta / "config" / gtk / "settings.ini") << *texto;
+            }
+        EXPECT_EQ(salud::escritorio::sin_movimiento_del_sistema(), c.esperado);
+        EXPECT_EQ(configuracion_escritorio().movimiento_reducido, c.esperado);
+    }
+}
+
 }  // namespace
 
 TEST(MapasFarmacias, AndroidEIosConLosSuyosLosDemasConLosDeLaWeb) {

@@ -162,7 +162,7 @@ test('teclado: añadir un plato, leer el calendario y abrir una planta solo con 
     await esperar_fotogramas(pagina, 8);
     const dia = await pagina.evaluate(() => new Date().getDate());
     const calendario = await arbol(pagina);
-    assert.match(calendario, new RegExp(`button "${dia} de \\p{L}+, Calorías: ${numero(plato.calorias)}"`, 'u'),
+    assert.match(calendario, new RegExp(`button "${dia} de \\p{L}+: ${numero(plato.calorias)} calorías"`, 'u'),
       calendario);
     await tabular_hasta(pagina, 'Mes siguiente');
     await captura(pagina, 'anillo_de_foco_calendario');

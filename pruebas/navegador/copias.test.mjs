@@ -60,7 +60,7 @@ test('copias: de un teléfono a otro con la descarga y el selector de archivos, 
     await entrar(uno, e.url);
     await llegar(uno, 'rm_anadir_entrada');
     // Cuarenta días y ninguna copia: el recordatorio, que lleva a las copias.
-    await esperar_texto(uno, 'Hace más de un mes que no guardas una copia del diario.');
+    await esperar_texto(uno, 'Aún no has guardado ninguna copia del diario.');
     await captura(uno, 'rm_copia-recordatorio');
     await tocar(uno, 'recordatorio_copia');
     await esperar_pantalla(uno, 'rm_copia');

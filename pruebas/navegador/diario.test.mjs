@@ -86,7 +86,7 @@ test('diario: añadir un plato dos veces, recargar y verlo en el calendario y en
     const del_dia = controles[casilla];
     assert.equal(del_dia.fotograma, 2, 'el día con platos muestra su fotograma de día con menú');
     assert.ok(dias.filter((c) => c !== del_dia).every((c) => c.fotograma === 1), 'los demás días, sin menú');
-    await esperar_texto(pagina, `Calorías: ${numero(2 * plato.calorias)}`);
+    await esperar_texto(pagina, `${numero(2 * plato.calorias)} kcal`);
     const mes_visto = (await textos(pagina)).map((t) => t.texto);
     assert.ok(mes_visto.includes(String(ano)), `el calendario muestra ${ano}: ${mes_visto}`);
     assert.ok(mes_visto.includes(String(dia)));

@@ -168,7 +168,7 @@ TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portad
     ASSERT_EQ(h.g().categoria_selecionada, 4);
     h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    ASSERT_EQ(h.g().plato_seleccionado, merluza);
+    ASSERT_EQ(h.g().plato.numero, merluza);
     h.tocar("bot_anadir_menu");
     h.tocar("bot_anadir_menu");
     h.fotograma();
@@ -312,7 +312,7 @@ TEST(tocar_todo, cada_control_con_nombre_de_cada_pantalla_lleva_a_una_pantalla_q
 TEST(toques_rapidos, cincuenta_toques_seguidos_en_anadir_guardan_cincuenta_platos) {
     arnes h;
     llegar(h, "rm_ficha_producto");
-    const int plato = h.g().plato_seleccionado;
+    const int plato = h.g().plato.numero;
     const double kcal = calorias_plato(plato).value_or(-1);
     for (int i = 0; i < 50; ++i) h.tocar("bot_anadir_menu");
     h.fotograma();
@@ -325,7 +325,7 @@ TEST(toques_rapidos, cincuenta_toques_seguidos_en_anadir_guardan_cincuenta_plato
 TEST(toques_rapidos, quitar_seguido_nunca_deja_el_total_bajo_cero_ni_quita_de_mas) {
     arnes h;
     llegar(h, "rm_quitar_menu");
-    ASSERT_EQ(h.g().plato_seleccionado, arroz);
+    ASSERT_EQ(h.g().plato.numero, arroz);
     // Dos copias de arroz y una de merluza: dos toques quitan el arroz y llevan al menú;
     // los siguientes toques caen en el menú del día, en el mismo sitio.
     for (int i = 0; i < 6; ++i) {
@@ -426,7 +426,7 @@ TEST(menu_del_dia_largo, con_500_platos_se_llega_al_ultimo_y_se_puede_quitar) {
     // Un toque sobre él abre su ficha de quitar, y quitarlo lo borra del diario.
     h.tocar_en(300, ultimo->y + 20);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
-    EXPECT_EQ(h.g().plato_seleccionado, merluza);
+    EXPECT_EQ(h.g().plato.numero, merluza);
     h.tocar("bot_quitar_menu");
     EXPECT_EQ(h.a().diario().contar_plato(h.a().hoy(), merluza), 0);
     EXPECT_EQ(h.a().diario().leer_menu_dia(h.a().hoy()).size(), 499u);
@@ -459,7 +459,7 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
         EXPECT_LE(t->y, 640 - 40) << nombre;
         h.tocar_en(300, t->y + 20);
         ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-        EXPECT_EQ(h.g().plato_seleccionado, platos.back());
+        EXPECT_EQ(h.g().plato.numero, platos.back());
     }
 }
 
@@ -536,7 +536,7 @@ TEST(base_ini_raro, ninguna_pantalla_se_rompe_y_se_puede_seguir_anadiendo) {
         arnes h;
         h.datos().escribir(bytes);
         llegar(h, "rm_ficha_producto");
-        const int plato = h.g().plato_seleccionado;
+        const int plato = h.g().plato.numero;
         const int antes = h.a().diario().contar_plato(h.a().hoy(), plato);
         h.tocar("bot_anadir_menu");
         EXPECT_EQ(h.a().diario().contar_plato(h.a().hoy(), plato), antes + 1);

@@ -1,0 +1,63 @@
+// El tamaño del texto («Aa») en todas las pantallas: un lienzo que envuelve al del
+// fotograma y dibuja y mide cada texto con la fuente a ese tamaño (fuente_a_escala). Las
+// pantallas que ya maquetan a escala piden la fuente escalada y esta se queda como está.
+// Un texto de una línea que a ese tamaño se sale de su sitio (el de su botón, o la
+// pantalla) baja al mayor tamaño con que cabe: crece lo que puede y nunca se corta.
+#pragma once
+
+#include <string_view>
+
+#include "plataforma/plataforma.h"
+
+namespace salud {
+
+class lienzo_escalado final : public lienzo {
+  public:
+    // izquierda y derecha: el sitio de los textos cuando nadie lo limita.
+    lienzo_escalado(lienzo& real, double escala, double izquierda, double derecha)
+        : real_(real),
+          escala_(escala),
+          izquierda_(izquierda),
+          derecha_(derecha),
+          lim_izquierda_(izquierda),
+          lim_derecha_(derecha) {}
+
+    void comenzar_fotograma() override { real_.comenzar_fotograma(); }
+    void imagen(std::string_view sprite, int fotograma, double x, double y) override {
+        real_.imagen(sprite, fotograma, x, y);
+    }
+    void texto(std::string_view fuente, std::string_view texto, double x, double y, alineacion_h ah,
+               alineacion_v av, color c) override;
+    double medir(std::string_view fuente, std::string_view texto) override;
+    double alto_linea(std::string_view fuente) override;
+    void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override {
+        real_.linea(x1, y1, x2, y2, c, o);
+    }
+    void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override {
+        real_.rectangulo(x1, y1, x2, y2, c, o);
+    }
+    void contorno(double x1, double y1, double x2, double y2, double r, color c) override {
+        real_.contorno(x1, y1, x2, y2, r, c);
+    }
+    void marcar(marca m, std::string_view etiqueta) override { real_.marcar(m, etiqueta); }
+    void limitar(double izquierda, double derecha) override;
+    void limitar() override;
+    void topar_escala(double escala) override { tope_ = escala; }
+    double crecimiento(std::string_view fuente) override;
+
+  private:
+    // La fuente a la que se dibuja ese texto en ese sitio.
+    std::string_view fuente_para(std::string_view fuente, std::string_view texto, double x,
+                                 alineacion_h ah);
+
+    lienzo& real_;
+    double escala_;
+    double tope_ = 1e9;
+    double escala() const { return escala_ < tope_ ? escala_ : tope_; }
+    double izquierda_;
+    double derecha_;
+    double lim_izquierda_;
+    double lim_derecha_;
+};
+
+}  // namespace salud
