@@ -170,11 +170,10 @@ void app::dibujar_todo() {
     std::stable_sort(orden.begin(), orden.end(), [](const control* a, const control* b) {
         return a->profundidad < b->profundidad;
     });
-    // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real.
+    // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real. Y
+    // siempre con el tamaño del texto elegido («Aa»).
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
-    // Y todo con el tamaño del texto de la persona («Aa»).
-    lienzo_escalado l(d ? static_cast<lienzo&>(*d) : dibujo_, escala_texto(), vista_.izquierda,
-                      vista_.derecha());
+    lienzo_escalado l(d ? static_cast<lienzo&>(*d) : dibujo_, escala_texto(), vista_);
     if (d) {
         d->empezar(nombre_pantalla_actual());
         dibujando_descripcion_ = true;

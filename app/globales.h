@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pantallas.h"
@@ -74,6 +75,12 @@ struct globales {
     std::string texto_busqueda;
     id_pantalla volver_formulario = id_pantalla::menu_diario_categorias;
     std::string nombre_plato_nuevo;
+    // Copiar un día: el calendario se abre para elegir el día de origen (lo consume al
+    // prepararse) y la confirmación copia copiar_desde en el día elegido. Unas calorías
+    // añadidas recientes empiezan el formulario con sus kcal y su nombre.
+    bool calendario_elige_copia = false;
+    std::optional<fecha> copiar_desde;
+    std::optional<std::pair<double, std::string>> rapida_sugerida;
     std::shared_ptr<const lista_textos> lista_comidas;
     std::shared_ptr<const lista_textos> lista_categorias;
     int des_plantas_acual = 0;

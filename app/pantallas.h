@@ -46,10 +46,12 @@ enum class id_pantalla : std::uint8_t {
     copia,
     copia_lista,
     copia_confirmar,
+    copiar_dia,
+    recientes,
 };
 
 // En el orden de id_pantalla.
-inline constexpr std::array<std::string_view, 28> nombres_pantalla{
+inline constexpr std::array<std::string_view, 30> nombres_pantalla{
     "rm_preportada",      "rm_portada",        "rm_anadir_entrada",
     "rm_alerta",          "rm_menu_diario",    "rm_menu_diario_categorias",
     "rm_menu_platos",     "rm_ficha_producto", "rm_mi_menu",
@@ -59,9 +61,9 @@ inline constexpr std::array<std::string_view, 28> nombres_pantalla{
     "rm_portada_plantas", "rm_menu_abc",       "rm_menu",
     "rm_menu_categorias", "rm_planta",         "rm_guia",
     "rm_menu2",           "rm_copia",          "rm_copia_lista",
-    "rm_copia_confirmar",
+    "rm_copia_confirmar", "rm_copiar_dia",     "rm_recientes",
 };
-static_assert(std::size_t(id_pantalla::copia_confirmar) + 1 == nombres_pantalla.size(),
+static_assert(std::size_t(id_pantalla::recientes) + 1 == nombres_pantalla.size(),
               "cada pantalla tiene su nombre");
 
 constexpr std::string_view nombre_pantalla(id_pantalla p) {
@@ -103,5 +105,7 @@ void preparar_carrusel(app& a);
 void preparar_copia(app& a);
 void preparar_copia_lista(app& a);
 void preparar_copia_confirmar(app& a);
+void preparar_copiar_dia(app& a);
+void preparar_recientes(app& a);
 
 }  // namespace salud

@@ -35,6 +35,8 @@ const std::vector<std::pair<id_pantalla, app::preparacion>>& app::registro() {
         {copia, preparar_copia},
         {copia_lista, preparar_copia_lista},
         {copia_confirmar, preparar_copia_confirmar},
+        {copiar_dia, preparar_copiar_dia},
+        {recientes, preparar_recientes},
     };
     return tabla;
 }

@@ -12,6 +12,8 @@
 #include "diario/base_entradas.h"
 #include "diario/estadisticas.h"
 #include "diario/pantalla_calendario.h"
+#include "diario/pantalla_recientes.h"
+#include "diario/resumen_dia.h"
 #include "programas/almacen_archivo.h"
 #include "programas/prueba/arnes.h"
 
@@ -77,6 +79,32 @@ void BM_refresco_estadisticas(benchmark::State& estado) {
     for (auto _ : estado) benchmark::DoNotOptimize(salud::refrescar_estadisticas(leer, 2026, 12));
 }
 BENCHMARK(BM_refresco_estadisticas)->Unit(benchmark::kMicrosecond);
+
+// La media diaria de nutrientes del mes que añade el refresco de las estadísticas.
+void BM_media_del_mes(benchmark::State& estado) {
+    calendario_lleno c;
+    auto& diario = c.h.a().diario();
+    const auto leer = [&diario](salud::fecha f) { return diario.leer_entradas_dia(f); };
+    for (auto _ : estado) benchmark::DoNotOptimize(salud::media_del_mes(leer, 2026, 12));
+}
+BENCHMARK(BM_media_del_mes)->Unit(benchmark::kMicrosecond);
+
+// Los recientes de un diario de veinte años con pocos platos distintos (siempre los
+// mismos cuatro), que obliga a mirarlo entero: el peor caso de la fila «Recientes».
+void BM_recientes_pocos_distintos(benchmark::State& estado) {
+    salud::prueba::arnes h;
+    std::string bytes;
+    for (int i = veinte_anos - 1; i >= 0; --i)
+        bytes += "[" + salud::ini_fecha(salud::sumar_dias(salud::bench::ultimo_dia_sintetico, -i)) +
+                 "]\nmenu=5,183,c183:1.50:225:39:7.50:0,r:250:Bar,\ncalorias=775\n";
+    h.datos().escribir(bytes);
+    if (salud::recientes_del_diario(h.a().diario()).size() != 3) {
+        estado.SkipWithError("el diario no da sus tres recientes");
+        return;
+    }
+    for (auto _ : estado) benchmark::DoNotOptimize(salud::recientes_del_diario(h.a().diario()));
+}
+BENCHMARK(BM_recientes_pocos_distintos)->Unit(benchmark::kMillisecond);
 
 void BM_refresco_estadisticas_releyendo(benchmark::State& estado) {
     calendario_lleno c;

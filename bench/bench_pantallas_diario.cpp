@@ -6,6 +6,7 @@
 #include <string>
 
 #include "diario/base_entradas.h"
+#include "diario/resumen_dia.h"
 #include "programas/prueba/arnes.h"
 
 namespace {
@@ -95,5 +96,47 @@ void BM_buscar(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_buscar)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Los nutrientes de un día de 200 entradas, lo que hace el menú del día al entrar: leer
+// sus entradas del diario y sumarlas. Mezcla lo que hay en un día real: raciones del
+// catálogo, otras cantidades (raciones y gramos), un plato propio y calorías añadidas.
+void BM_nutrientes_dia(benchmark::State& estado) {
+    salud::prueba::arnes h;
+    std::string menu;
+    for (int i = 0; i < 200; ++i) {
+        switch (i % 5) {
+            case 0:
+            case 1:
+                menu += std::to_string((i * 37) % 256);
+                break;
+            case 2:
+                menu += "c183:1.50:225:39:7.50:0";
+                break;
+            case 3:
+                menu += i % 2 ? "c5:150g:225:45:4.80:0" : "p1:350:12:20.50::Tortilla";
+                break;
+            default:
+                menu += "r:250:Menú del bar";
+                break;
+        }
+        menu += ",";
+    }
+    h.datos().escribir("[2026-12-23]\nmenu=" + menu + "\ncalorias=40000\n");
+    const salud::fecha dia{2026, 12, 23};
+    if (h.a().diario().leer_entradas_dia(dia).size() != 200) {
+        estado.SkipWithError("el día no tiene 200 entradas");
+        return;
+    }
+    for (auto _ : estado) {
+        const salud::nutrientes_dia n =
+            salud::sumar_nutrientes(h.a().diario().leer_entradas_dia(dia));
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_nutrientes_dia)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

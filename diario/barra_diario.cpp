@@ -56,8 +56,11 @@ void boton_calendario::al_soltar(app& a) {
 
 void boton_calendario::dibujar(app& a, lienzo& l) {
     l.imagen(sprite, pulsado ? 1 : 0, x, y);
+    // El día es parte del dibujo del icono: no crece con el texto, no cabría en él.
+    l.topar_escala(1);
     l.texto("fnt_categorias", texto_numero(a.g().dia_actual), x, y - dia_sobre_calendario,
             alineacion_h::centro, alineacion_v::centro, paleta::acento);
+    l.limitar();
 }
 
 }  // namespace

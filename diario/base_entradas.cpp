@@ -25,10 +25,11 @@ constexpr std::string_view clave_calorias = clave_calorias_diario;
 
 // Un campo del menú es un plato del catálogo solo si es un índice del catálogo escrito en
 // cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
-// nunca para mirar el catálogo.
+// nunca para mirar el catálogo. Una ración entera: lo que lleva cantidad va con sus kcal
+// y se quita por su campo entero.
 std::optional<int> indice_de_campo(std::string_view campo) {
     const auto e = entrada_de_campo(campo);
-    if (!e || e->tipo != tipo_entrada::catalogo) return std::nullopt;
+    if (!e || e->tipo != tipo_entrada::catalogo || tiene_cantidad(*e)) return std::nullopt;
     return e->indice;
 }
 
@@ -355,13 +356,18 @@ double base_entradas::anadir_plato(fecha f, int plato) {
 }
 
 double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
-    if (e.tipo == tipo_entrada::catalogo) return anadir_plato(f, e.indice);
+    if (e.tipo == tipo_entrada::catalogo && !tiene_cantidad(e)) return anadir_plato(f, e.indice);
     entrada_menu redondeada = e;
     redondeada.calorias = leer_numero(texto_numero(e.calorias));
     if (e.tipo == tipo_entrada::rapida) {
-        // Una rápida no tiene número ni nutrientes: solo calorías y nombre.
-        redondeada =
-            entrada_menu{tipo_entrada::rapida, 0, redondeada.calorias, e.nombre, {}, {}, {}};
+        // Una rápida no tiene número, nutrientes ni cantidad: solo calorías y nombre.
+        redondeada = entrada_menu{};
+        redondeada.tipo = tipo_entrada::rapida;
+        redondeada.calorias = leer_numero(texto_numero(e.calorias));
+        redondeada.nombre = e.nombre;
+    } else if (e.tipo == tipo_entrada::catalogo) {
+        // Del catálogo con cantidad: el nombre es el del catálogo, no se guarda.
+        redondeada.nombre.clear();
     }
     // Un plato propio con un valor editado a mano que no vale no se añade: su ficha ya lo
     // dice, y la banda lo repite.
@@ -486,6 +492,89 @@ bool base_entradas::borrar_plato_propio(int numero) {
     if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
     al_dia();
     return propios::borrar(estado_->doc, numero) && guardar();
+}
+
+// --- Cantidades y copias de un día --------------------------------------------------
+
+double base_entradas::cambiar_entrada(fecha f, std::string_view clave, const entrada_menu& nueva) {
+    const std::string campo_nuevo = campo_de_entrada(nueva);
+    const auto releida = entrada_de_campo(campo_nuevo);
+    // Solo lo que se volverá a leer igual, y nunca una entrada por otra de otro plato.
+    if (!releida || releida->tipo == tipo_entrada::rapida) return leer_calorias_dia(f);
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(f);
+    }
+    const std::string nombre = ini_fecha(f);
+    const seccion_ini* s = al_dia().doc.seccion(nombre);
+    if (!s) return 0;
+    // Como al quitar: sin la entrada cortada del final y, sin total, la suma de las entradas.
+    auto campos = string_explode(menu_sin_cortada(valor_o(*s, clave_menu, "")), ',');
+    const double anterior = total_de(*s);
+    std::optional<entrada_menu> vieja;
+    const auto it = std::find_if(campos.begin(), campos.end(), [&](const std::string& c) {
+        vieja = entrada_de_campo(c);
+        return vieja && clave_de_entrada(*vieja) == clave;
+    });
+    if (it == campos.end() || vieja->tipo != releida->tipo || vieja->indice != releida->indice)
+        return anterior;
+    *it = campo_nuevo;
+    std::string menu;
+    for (const std::string& c : campos) menu += c + ",";
+    const std::string total = texto_numero(anterior - vieja->calorias + releida->calorias);
+    documento_ini& doc = estado_->doc;
+    doc.escribir(nombre, clave_calorias, total);
+    doc.escribir(nombre, clave_menu, menu);
+    if (!guardar()) return leer_calorias_dia(f);
+    return leer_numero(total);
+}
+
+double base_entradas::copiar_dia(fecha origen, fecha destino) {
+    if (origen == destino) return leer_calorias_dia(destino);
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) {
+        no_guardado(datos_.motivo());
+        return leer_calorias_dia(destino);
+    }
+    const documento_ini& leido = al_dia().doc;
+    const seccion_ini* o = leido.seccion(ini_fecha(origen));
+    std::string copiados;
+    double kcal = 0;
+    if (o) {
+        // Los campos tal cual: una entrada copiada significa lo mismo que la de origen.
+        for (const std::string& c :
+             string_explode(menu_sin_cortada(valor_o(*o, clave_menu, "")), ','))
+            if (const auto e = entrada_de_campo(c)) {
+                copiados += c + ",";
+                kcal += e->calorias;
+            }
+    }
+    if (copiados.empty()) return leer_calorias_dia(destino);
+    const std::string nombre = ini_fecha(destino);
+    const seccion_ini* s = leido.seccion(nombre);
+    // Como al añadir: la entrada cortada del final no se queda pegada a lo copiado.
+    std::string menu = s ? menu_sin_cortada(valor_o(*s, clave_menu, "")) : std::string();
+    const double anterior = s ? total_de(*s) : 0;
+    if (!menu.empty() && menu.back() != ',') menu += ',';
+    menu += copiados;
+    const std::string total = texto_numero(anterior + kcal);
+    documento_ini& doc = estado_->doc;
+    doc.escribir(nombre, clave_menu, menu);
+    doc.escribir(nombre, clave_calorias, total);
+    if (!guardar()) return leer_calorias_dia(destino);
+    return leer_numero(total);
+}
+
+std::vector<fecha> base_entradas::dias_con_entradas() {
+    std::vector<fecha> dias;
+    for (const seccion_ini& s : al_dia().doc.secciones()) {
+        const auto f = fecha_de_seccion(s.nombre);
+        if (f && menu_con_platos(valor_o(s, clave_menu, ""))) dias.push_back(*f);
+    }
+    std::sort(dias.begin(), dias.end(), [](const fecha& a, const fecha& b) { return b < a; });
+    dias.erase(std::unique(dias.begin(), dias.end()), dias.end());
+    return dias;
 }
 
 }  // namespace salud

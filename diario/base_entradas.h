@@ -57,6 +57,7 @@ class base_entradas {
     base_entradas& operator=(const base_entradas&) = delete;
 
     double leer_calorias_dia(fecha f);
+    // Los platos del catálogo del día en raciones enteras (sin los que llevan cantidad).
     std::vector<int> leer_menu_dia(fecha f);
     bool dia_con_menu(fecha f);
     // Cuántos días tienen algún plato, contando como mucho hasta `tope`: así saber si un
@@ -75,6 +76,16 @@ class base_entradas {
     double anadir_entrada(fecha f, const entrada_menu& e);
     // Quita la primera entrada con esa clave y resta sus calorías; da el total nuevo.
     double quitar_entrada(fecha f, std::string_view clave);
+
+    // Cambia la primera entrada con esa clave por `nueva` (otra cantidad del mismo plato)
+    // y cambia el total en lo que va de una a otra; da el total nuevo.
+    double cambiar_entrada(fecha f, std::string_view clave, const entrada_menu& nueva);
+    // Añade al día `destino` las entradas que se entienden del día `origen`, en su orden,
+    // y lo que suman, en una sola operación; `origen` no cambia. Copiar un día en sí mismo
+    // no hace nada. Da el total nuevo de `destino`.
+    double copiar_dia(fecha origen, fecha destino);
+    // Las fechas con alguna entrada que se entiende, de la más nueva a la más vieja.
+    std::vector<fecha> dias_con_entradas();
 
     // Los platos propios, borrados incluidos, por número. Se leen una vez por cada cambio
     // del diario; la referencia vale hasta la próxima operación.

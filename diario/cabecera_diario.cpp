@@ -28,14 +28,17 @@ void dibujar_cabecera_diario(const globales& g, lienzo& l, std::string_view rotu
                                texto_numero(g.mes) + "/" + texto_numero(g.ano));
     const std::string grande = nombre_fuente(g.fnt_naranja_big, "fnt_naranja_big");
     const std::string pequena = nombre_fuente(g.fnt_naranja_peq, "fnt_naranja_peq");
-    l.limitar(total_x - total_medio_ancho, total_x + total_medio_ancho);
+    l.limitar(total_x - total_medio_ancho + margen_pastilla,
+              total_x + total_medio_ancho - margen_pastilla);
     l.texto(grande, texto_numero(g.calorias), total_x, centro_y, alineacion_h::centro,
             alineacion_v::centro, fuente(grande).tinta);
     const struct {
         double x;
         int valor;
         double medio_ancho;
-    } fecha[] = {{dia_x, g.dia, 28}, {mes_x, g.mes, 28}, {ano_x, g.ano, 42}};
+    } fecha[] = {{dia_x, g.dia, 28 - margen_pastilla},
+                 {mes_x, g.mes, 28 - margen_pastilla},
+                 {ano_x, g.ano, 42 - margen_pastilla}};
     for (const auto& f : fecha) {
         l.limitar(f.x - f.medio_ancho, f.x + f.medio_ancho);
         l.texto(pequena, texto_numero(f.valor), f.x, centro_y, alineacion_h::centro,

@@ -24,6 +24,7 @@ inline constexpr double mes_x = 858;
 inline constexpr double ano_x = 940;
 inline constexpr double rotulo_x = 40;
 inline constexpr double total_medio_ancho = 125;  // la pastilla blanca del total
+inline constexpr double margen_pastilla = 5;      // lo que el texto deja libre dentro de ella
 }  // namespace disposicion_cabecera
 
 // Dibuja la cabecera; `rotulo`, si no está vacío, va a la izquierda en fnt_calen_blanco.

@@ -113,10 +113,74 @@ std::string texto_opcional(const std::optional<double>& v) {
     return v ? texto_numero(*v) : std::string();
 }
 
+std::string texto_de_cantidad(const entrada_menu& e) {
+    return texto_numero(e.cantidad) + (e.gramos ? "g" : "");
+}
+
+// "1.5" son raciones, "150g" gramos; nunca 0.
+bool leer_cantidad(std::string_view t, entrada_menu& e) {
+    e.gramos = t.ends_with('g');
+    if (e.gramos) t.remove_suffix(1);
+    const auto v = numero_estricto(t);
+    if (!v || *v <= 0) return false;
+    e.cantidad = *v;
+    return true;
+}
+
+std::optional<entrada_menu> catalogo_con_cantidad(std::string_view resto) {
+    const auto t = partir(resto, 6);
+    if (t.size() != 6 || t[0].empty() || t[0].size() > 4) return std::nullopt;
+    entrada_menu e;
+    const auto indice = t[0] == "0" ? std::optional<int>(0) : entero_estricto(t[0]);
+    const auto kcal = kcal_estrictas(t[2]);
+    if (!indice || !calorias_plato(*indice) || !kcal || !leer_cantidad(t[1], e))
+        return std::nullopt;
+    if (!numero_o_vacio(t[3]) || !numero_o_vacio(t[4]) || !numero_o_vacio(t[5]))
+        return std::nullopt;
+    e.indice = *indice;
+    e.calorias = *kcal;
+    e.proteinas = t[3];
+    e.grasas = t[4];
+    e.carbohidratos = t[5];
+    return e;
+}
+
+std::optional<entrada_menu> propio_con_cantidad(std::string_view resto) {
+    const auto t = partir(resto, 7);
+    if (t.size() != 7) return std::nullopt;
+    entrada_menu e;
+    const auto numero = entero_estricto(t[0]);
+    const auto kcal = kcal_estrictas(t[2]);
+    auto nombre = decodificar(t[6]);
+    if (!numero || !kcal || !nombre || nombre->empty() || !leer_cantidad(t[1], e))
+        return std::nullopt;
+    if (!numero_o_vacio(t[3]) || !numero_o_vacio(t[4]) || !numero_o_vacio(t[5]))
+        return std::nullopt;
+    e.tipo = tipo_entrada::propio;
+    e.indice = *numero;
+    e.calorias = *kcal;
+    e.proteinas = t[3];
+    e.grasas = t[4];
+    e.carbohidratos = t[5];
+    e.nombre = std::move(*nombre);
+    return e;
+}
+
 }  // namespace
+
+bool tiene_cantidad(const entrada_menu& e) {
+    return e.tipo != tipo_entrada::rapida && (e.gramos || e.cantidad != 1);
+}
 
 std::string campo_de_entrada(const entrada_menu& e) {
     const std::string kcal = texto_numero(e.calorias);
+    const std::string nutrientes = e.proteinas + separador + e.grasas + separador + e.carbohidratos;
+    if (tiene_cantidad(e) && e.tipo == tipo_entrada::catalogo)
+        return "c" + std::to_string(e.indice) + separador + texto_de_cantidad(e) + separador +
+               kcal + separador + nutrientes;
+    if (tiene_cantidad(e) && e.tipo == tipo_entrada::propio)
+        return "q" + std::to_string(e.indice) + separador + texto_de_cantidad(e) + separador +
+               kcal + separador + nutrientes + separador + codificar(e.nombre);
     switch (e.tipo) {
         case tipo_entrada::catalogo:
             return std::to_string(e.indice);
@@ -153,6 +217,8 @@ std::optional<entrada_menu> leer_campo(std::string_view campo) {
         e.nombre = std::move(*nombre);
         return e;
     }
+    if (campo.front() == 'c') return catalogo_con_cantidad(campo.substr(1));
+    if (campo.front() == 'q') return propio_con_cantidad(campo.substr(1));
     if (campo.front() == 'r') {
         const auto t = partir(campo.substr(1), 3);
         if (t.size() != 3 || !t[0].empty()) return std::nullopt;
@@ -205,9 +271,9 @@ std::string_view entrada_cortada(std::string_view menu) {
 std::string clave_de_entrada(const entrada_menu& e) {
     switch (e.tipo) {
         case tipo_entrada::catalogo:
-            return std::to_string(e.indice);
+            return tiene_cantidad(e) ? campo_de_entrada(e) : std::to_string(e.indice);
         case tipo_entrada::propio:
-            return clave_de_plato_propio(e.indice);
+            return tiene_cantidad(e) ? campo_de_entrada(e) : clave_de_plato_propio(e.indice);
         case tipo_entrada::rapida:
             return campo_de_entrada(e);
     }

@@ -10,6 +10,15 @@
 //                                            kcal, proteínas, grasas, carbohidratos (vacíos
 //                                            si no se saben) y nombre
 //   r:250:Menú del bar                       calorías añadidas a mano, con nombre o sin él
+//   c184:1.5:225:39:7.50:0                   plato 184 del catálogo en otra cantidad que
+//                                            una ración: la cantidad (raciones, o gramos
+//                                            con "g": 150g) y lo que sumó al añadirlo:
+//                                            kcal, proteínas, grasas y carbohidratos
+//   q3:1.5:525:18:30.75::Tortilla            plato propio 3 en otra cantidad: cantidad,
+//                                            kcal, nutrientes y nombre, como en "p"
+//
+// Una ración entera se escribe como siempre ("184", "p3:…"): solo lo que no es una ración
+// lleva cantidad, y lleva sus kcal para que quien no la entienda cuadre el total.
 //
 // El número N va en cifras, desde 1; las kcal, de 0 a 100.000 con dos decimales como mucho
 // (como las escribe la aplicación). Cualquier otro campo no se entiende: no cuenta y se
@@ -40,6 +49,10 @@ struct entrada_menu {
     std::string proteinas;  // propio: como texto de número, vacío si no se sabe
     std::string grasas;
     std::string carbohidratos;
+    // Raciones (1 la de siempre) o, con gramos, gramos. Con otra cantidad que 1 ración,
+    // calorias y los nutrientes son los de esa cantidad, guardados al añadirla.
+    double cantidad = 1;
+    bool gramos = false;
     friend bool operator==(const entrada_menu&, const entrada_menu&) = default;
 };
 
@@ -47,6 +60,8 @@ struct entrada_menu {
 std::string campo_de_entrada(const entrada_menu& e);
 // Lo que dice un campo; nada si no se entiende. Un índice fuera del catálogo tampoco.
 std::optional<entrada_menu> entrada_de_campo(std::string_view campo);
+// true si la entrada lleva cantidad (no es una ración entera): va en un campo "c" o "q".
+bool tiene_cantidad(const entrada_menu& e);
 
 // La entrada cortada al final de un menú (un archivo que acabó a medias): el último campo,
 // sin la coma que lo cierra, que empieza por letra como las entradas propias y rápidas
@@ -55,8 +70,9 @@ std::optional<entrada_menu> entrada_de_campo(std::string_view campo);
 std::string_view entrada_cortada(std::string_view menu);
 
 // Qué entradas son "la misma" al contar y al quitar: un plato del catálogo por su índice,
-// uno propio por su número (aunque se cambiara entre una vez y otra), una rápida por todo
-// su campo. La clave de un plato del catálogo es su índice ("5"), la de uno propio "p3".
+// uno propio por su número (aunque se cambiara entre una vez y otra), una rápida o una
+// con cantidad por todo su campo. La clave de un plato del catálogo es su índice ("5"), la de uno
+// propio "p3".
 std::string clave_de_entrada(const entrada_menu& e);
 std::string clave_de_plato_propio(int numero);
 

@@ -9,6 +9,8 @@
 #include "diario/almacen_bytes.h"
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "diario/porciones.h"
+#include "diario/resumen_dia.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
@@ -39,7 +41,7 @@ std::string campo_csv(std::string_view v) {
 std::string exportar_csv(std::string_view contenido_base_ini) {
     std::string csv =
         "\xEF\xBB\xBF"
-        "fecha,platos,calorias\r\n";
+        "fecha,platos,calorias,proteinas,grasas,carbohidratos\r\n";
     const documento_ini doc = documento_ini::leer(contenido_base_ini);
     std::set<fecha> fechas;
     for (const seccion_ini& s : doc.secciones())
@@ -53,14 +55,24 @@ std::string exportar_csv(std::string_view contenido_base_ini) {
         for (const entrada_menu& e : diario.leer_entradas_dia(f)) {
             if (!platos.empty()) platos += "; ";
             platos += nombre_de_entrada(e);
-            // Lo añadido a mano no tiene ficha: sus calorías van con el nombre.
+            // Lo añadido a mano no tiene ficha: sus calorías van con el nombre; una
+            // cantidad, con su cantidad y sus kcal.
             if (e.tipo == tipo_entrada::rapida)
                 platos += " (" + texto_numero(e.calorias) + " kcal)";
+            else if (tiene_cantidad(e))
+                platos += " (" + texto_cantidad(cantidad_de_entrada(e)) + ", " +
+                          texto_numero(e.calorias) + " kcal)";
         }
+        // Un día en el que ninguna entrada sabe sus nutrientes no tiene 0 g: no se sabe.
+        const nutrientes_dia n = sumar_nutrientes(diario.leer_entradas_dia(f));
+        const std::string gramos = n.sin_nutrientes == n.entradas
+                                       ? ",,"
+                                       : texto_numero(n.proteinas) + "," + texto_numero(n.grasas) +
+                                             "," + texto_numero(n.carbohidratos);
         char dia[32];
         std::snprintf(dia, sizeof dia, "%04d-%02d-%02d", f.ano, f.mes, f.dia);
         csv += std::string(dia) + "," + campo_csv(platos) + "," +
-               campo_csv(texto_numero(diario.leer_calorias_dia(f))) + "\r\n";
+               campo_csv(texto_numero(diario.leer_calorias_dia(f))) + "," + gramos + "\r\n";
     }
     return csv;
 }

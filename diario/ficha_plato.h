@@ -41,5 +41,10 @@ inline constexpr std::string_view nota_raciones =
 
 // con_nota: la ficha del plato lleva la nota al pie; la de quitar, no.
 std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, int ya_lo_tengo, bool con_nota);
+// Lo mismo con lo que ya hay en el menú dicho como cantidad ("1½", "250 g").
+std::vector<linea_ficha> lineas_ficha(const campos_ficha& c, std::string_view en_tu_menu,
+                                      bool con_nota);
+// Los campos de lo que se añadiría: los de la ración escalados, con números cortos.
+campos_ficha campos_escalados(const campos_ficha& racion, const entrada_menu& e);
 
 }  // namespace salud

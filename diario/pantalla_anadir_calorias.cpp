@@ -1,5 +1,7 @@
 #include "diario/pantalla_anadir_calorias.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
@@ -28,6 +30,11 @@ control_anadir_calorias::control_anadir_calorias(app& a) : con_app("control_anad
                                    variante_campo::texto, largo_maximo_nombre);
     kcal->declarar(rol::campo, "Calorías (kcal)");
     nombre->declarar(rol::campo, "Nombre (si quieres)");
+    // Unas calorías añadidas recientes empiezan con lo que tenían.
+    if (const auto sugerida = std::exchange(a.g().rapida_sugerida, std::nullopt)) {
+        kcal->poner(texto_con_coma(sugerida->first));
+        nombre->poner(sugerida->second);
+    }
     kcal->al_terminar = [this](motor&) { nombre->enfocar(); };
     nombre->al_terminar = [this, &a](motor&) { anadir(a); };
     a.crear<boton>(

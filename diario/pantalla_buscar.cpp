@@ -10,6 +10,7 @@
 #include "diario/platos.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
+#include "ui/texto.h"
 
 namespace salud {
 
@@ -68,7 +69,10 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
     campo->declarar(rol::campo, "Buscar un plato");
     campo->modo_teclado = "search";
     campo->poner(a.g().texto_busqueda);
-    campo->al_cambiar = [this, &a](motor&) { actualizar(a); };
+    campo->al_cambiar = [this, &a](motor&) {
+        actualizar(a);
+        anunciar_resultados(a);
+    };
     campo->enfocar();
     actualizar(a);
 }
@@ -85,6 +89,13 @@ void control_buscar::actualizar(app& a) {
     const bool nada = resultados.empty() && !normalizar(campo->texto()).empty() &&
                       campo->texto().find_first_not_of(' ') != std::string::npos;
     crear->visible = nada;
+}
+
+// A quien escribe sin ver la lista, cuántos platos salen. Sin ninguno, ya lo dice el aviso.
+void control_buscar::anunciar_resultados(app& a) const {
+    const std::size_t n = resultados.size();
+    if (n == 0 || campo->texto().find_first_not_of(' ') == std::string::npos) return;
+    a.anunciar(n == 1 ? std::string("1 plato") : std::to_string(n) + " platos");
 }
 
 void control_buscar::paso(app& a) {
@@ -107,8 +118,13 @@ void control_buscar::dibujar(app& a, lienzo& l) {
         const std::string mensaje =
             crear->visible ? "Ningún plato se llama «" + t + "». ¿Lo creas?"
                            : "Escribe el nombre de un plato: con o sin acentos, da igual.";
-        l.texto("fnt_letras", mensaje, izquierda + 60, mensaje_y, alineacion_h::izquierda,
-                alineacion_v::centro, paleta::texto_suave);
+        // Que no haya ninguno se anuncia; la explicación de la búsqueda vacía, no.
+        if (crear->visible)
+            dibujar_aviso(l, "fnt_letras", mensaje, izquierda + 60, mensaje_y,
+                          alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
+        else
+            l.texto("fnt_letras", mensaje, izquierda + 60, mensaje_y, alineacion_h::izquierda,
+                    alineacion_v::centro, paleta::texto_suave);
     }
     if (elegida >= 0) {
         const plato_buscable& p = platos[resultados[std::size_t(elegida)]];

@@ -38,6 +38,7 @@ class control_buscar : public con_app<control> {
 
     // Vuelve a buscar con lo que tiene el campo.
     void actualizar(app& a);
+    void anunciar_resultados(app& a) const;
 
     std::vector<plato_buscable> platos;
     std::vector<std::size_t> resultados;

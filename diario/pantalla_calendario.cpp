@@ -1,5 +1,7 @@
 #include "diario/pantalla_calendario.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
@@ -22,8 +24,8 @@ void preparar_calendario(app& a) {
     a.crear<controlador_calendario2>(a);
 }
 
-calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu)
-    : con_app("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano) {
+calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu, bool copiar)
+    : con_app("calen_dia"), dia_soy(dia), mes_soy(mes), ano_soy(ano), para_copiar(copiar) {
     sprite = "spr_calen_dia";
     fotograma = con_menu ? 2 : 1;
     profundidad = capa::contenido;
@@ -33,6 +35,11 @@ calen_dia::calen_dia(int dia, int mes, int ano, bool con_menu)
 void calen_dia::al_soltar(app& a) {
     fotograma = 0;
     globales& g = a.g();
+    if (para_copiar) {
+        g.copiar_desde = fecha{ano_soy, mes_soy, dia_soy};
+        a.ir_a(id_pantalla::copiar_dia);
+        return;
+    }
     g.dia = dia_soy;
     g.mes = mes_soy;
     g.ano = ano_soy;
@@ -44,12 +51,15 @@ void calen_dia::al_soltar(app& a) {
 controlador_calendario2::controlador_calendario2(app& a) : con_app("controlador_calendario2") {
     // Los textos van encima de las casillas, que van encima del fondo.
     profundidad = capa::cabecera;
-    const fecha hoy = a.hoy();
-    a.g().mes_actual_calen = hoy.mes;
-    a.g().ano_actual_calen = hoy.ano;
+    elige_copia = std::exchange(a.g().calendario_elige_copia, false);
+    // Para copiar, el mes del día al que se copia.
+    const fecha mes = elige_copia ? a.g().seleccionada() : a.hoy();
+    a.g().mes_actual_calen = mes.mes;
+    a.g().ano_actual_calen = mes.ano;
     a.crear<fondo>("spr_fondo_calendario");
     crear_barra_diario(a, variante_barra::ninguna);
-    crear_volver(a, "volver_entrada", id_pantalla::anadir_entrada);
+    crear_volver(a, "volver_entrada",
+                 elige_copia ? id_pantalla::mi_menu : id_pantalla::anadir_entrada);
     auto& anterior = a.crear<boton>("calen_izquierda", "spr_flecha_izquierda", 44, cabecera_y,
                                     [this, &a](motor&) { cambiar_mes(a, -1); });
     anterior.margen_toque = margen_toque_flecha;
@@ -88,7 +98,7 @@ void controlador_calendario2::crear_casillas(app& a) {
     const int ano = a.g().ano_actual_calen;
     for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
         const bool con_menu = a.diario().dia_con_menu({ano, mes, k.dia});
-        calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu);
+        calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu, elige_copia);
         // Lo que la casilla enseña con sus dos textos, dicho de una vez.
         c.etiqueta_accesible =
             etiqueta_dia(k.dia, mes, {con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
@@ -104,6 +114,9 @@ void controlador_calendario2::dibujar(app& a, lienzo& l) {
     if (ano != textos_.ano || mes != textos_.mes)
         textos_ = preparar_textos_mes(l, lector_de(a.diario()), ano, mes);
     dibujar_vista_mes(l, textos_);
+    if (elige_copia)
+        l.texto("fnt_calen_blanco", "Elige el día que quieres copiar", 890, cabecera_y,
+                alineacion_h::derecha, alineacion_v::centro, paleta::blanco);
 }
 
 textos_mes preparar_textos_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {
@@ -129,8 +142,10 @@ void dibujar_vista_mes(lienzo& l, const textos_mes& t) {
             nombre_mes_x + l.medir("fnt_calen_blanco", nombre), cabecera_y, alineacion_h::izquierda,
             alineacion_v::centro, paleta::blanco);
     l.marcar(marca::cierre);
-    // Las casillas ya dicen su día y sus calorías.
+    // Las casillas ya dicen su día y sus calorías. Son de tamaño fijo: su texto crece hasta
+    // el 125 %, lo que cabe en ellas; la descripción lo lee entero.
     l.marcar(marca::omitir);
+    l.topar_escala(1.25);
     for (const casilla_mes& k : t.casillas) {
         const double x = centro_texto_x(k.columna);
         const std::size_t d = std::size_t(k.dia);
@@ -139,6 +154,7 @@ void dibujar_vista_mes(lienzo& l, const textos_mes& t) {
         l.texto("fnt_calen_mini", t.lineas[d], x, linea_calorias_y(k.fila), alineacion_h::centro,
                 alineacion_v::centro, paleta::texto);
     }
+    l.limitar();
     l.marcar(marca::cierre);
 }
 

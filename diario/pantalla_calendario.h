@@ -2,6 +2,9 @@
 // sus flechas de mes, la espera de 5 fotogramas antes de crear las casillas calen_dia y
 // el dibujo del mes. Qué días van y dónde, y qué se lee del diario, es de
 // diario/calendario.h; esta pantalla nunca escribe en el diario.
+// Abierta para copiar un día (globales::calendario_elige_copia, que consume al
+// prepararse), una casilla no cambia el día elegido: pone copiar_desde y abre la
+// confirmación rm_copiar_dia; volver lleva al menú del día.
 //
 //   casilla calen_dia   fotograma
 //   sin platos          1
@@ -22,13 +25,14 @@ inline constexpr int espera_casillas = 5;
 
 class calen_dia : public con_app<control> {
   public:
-    calen_dia(int dia, int mes, int ano, bool con_menu);
+    calen_dia(int dia, int mes, int ano, bool con_menu, bool para_copiar = false);
     void al_pulsar(app&) override { fotograma = 0; }
     void al_soltar(app& a) override;
 
     int dia_soy = 0;
     int mes_soy = 0;
     int ano_soy = 0;
+    bool para_copiar = false;
 };
 
 // Lo que el mes enseña, decidido una vez por mes que se ve: sus casillas, el número de
@@ -53,6 +57,8 @@ class controlador_calendario2 : public con_app<control> {
 
     // Paso de mes de las flechas: quita las casillas y vuelve a esperar.
     void cambiar_mes(app& a, int sentido);
+
+    bool elige_copia = false;
 
   private:
     void armar();

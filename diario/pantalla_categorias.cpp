@@ -18,8 +18,9 @@ namespace {
 
 class fila_categoria : public con_app<control> {
   public:
-    fila_categoria(app& a, std::string texto, int categoria, double px, double py)
-        : con_app("let_2"),
+    fila_categoria(app& a, std::string texto, int categoria, double px, double py,
+                   std::string nombre = "let_2")
+        : con_app(std::move(nombre)),
           mi_texto(std::move(texto)),
           mi_categoria(categoria),
           ancho(a.sistema().pantalla.medir("fnt_categorias", mi_texto)) {
@@ -49,6 +50,10 @@ class fila_categoria : public con_app<control> {
         // La suelta que abrió esta pantalla desde una fila de comida ya cambió de pantalla
         // en este fotograma: no elige también una categoría.
         if (p.soltado && dentro(p.x, p.y) && !a.cambio_pedido()) {
+            if (mi_categoria == categoria_recientes) {
+                a.ir_a(id_pantalla::recientes);
+                return;
+            }
             a.g().categoria_selecionada = mi_categoria;
             a.ir_a(id_pantalla::menu_platos);
         }
@@ -56,6 +61,11 @@ class fila_categoria : public con_app<control> {
 
     void dibujar(app&, lienzo& l) override {
         using namespace disposicion_categorias;
+        if (mi_categoria == categoria_recientes)
+            // Dentro del contorno redondeado: las esquinas no asoman.
+            l.rectangulo(x - margen_recuadro + 4, y - caja_arriba + 4,
+                         x + ancho + margen_recuadro - 4, y + caja_abajo - 4, paleta::columna,
+                         opacidad::completa);
         l.contorno(x - margen_recuadro, y - caja_arriba, x + ancho + margen_recuadro,
                    y + caja_abajo, 12, paleta::acento);
         l.texto("fnt_categorias", mi_texto, x, y - texto_sobre_fila, alineacion_h::izquierda,
@@ -82,8 +92,12 @@ controlador_menu_diario_categorias::controlador_menu_diario_categorias(app& a)
     profundidad = capa::fondo;
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_menu1", id_pantalla::menu_diario);
+    // Lo último que se añadió, la primera fila (arriba a la izquierda y la primera que se
+    // lee): un toque y se ve. Las categorías siguen detrás, en su orden.
+    a.crear<fila_categoria>(a, "Recientes", categoria_recientes, columna_izquierda_x,
+                            primera_fila_y, "bot_recientes");
     if (a.g().lista_categorias) {
-        int i = 0;
+        int i = 1;
         for (const std::string& nombre : *a.g().lista_categorias) {
             const bool izquierda = i < filas_izquierda;
             const int linea = izquierda ? i : i - filas_izquierda;

@@ -1,8 +1,10 @@
-// La lista de categorías (rm_menu_diario_categorias): una fila `let_2` por nombre de
-// lista_categorias, cinco en la columna izquierda y cuatro en la derecha, 78 más abajo
-// cada una, y la barra del diario con `volver_menu1`. La fila no tiene manejadores de
-// puntero: mira el puntero en cada fotograma. Su recuadro dibujado entero cuenta para el
-// toque, también el margen que rodea al texto: un dedo que toca el recuadro lo elige.
+// La lista de categorías (rm_menu_diario_categorias): primero la fila «Recientes»
+// (`bot_recientes`, arriba a la izquierda), que abre rm_recientes, y detrás una fila
+// `let_2` por nombre de lista_categorias; cinco filas en la columna izquierda y cinco en
+// la derecha, 78 más abajo cada una, y la barra del diario con `volver_menu1`. La fila
+// no tiene manejadores de puntero: mira el puntero en cada fotograma. Su recuadro
+// dibujado entero cuenta para el toque, también el margen que rodea al texto: un dedo
+// que toca el recuadro lo elige.
 // Debajo, el campo para buscar un plato (tocarlo abre rm_buscar con el teclado ya
 // abierto) y los botones para añadir calorías a mano y para crear un plato propio.
 #pragma once
@@ -29,9 +31,13 @@ inline constexpr double texto_sobre_fila = 25;
 inline constexpr rectangulo campo_buscar{60, 566, 620, 622};
 inline constexpr double calorias_x = 800;
 inline constexpr double calorias_y = 594;
-inline constexpr double nuevo_x = 700;
+// «Nuevo plato», a la derecha de la última fila de la columna derecha.
+inline constexpr double nuevo_x = 830;
 inline constexpr double nuevo_y = 514;
 }  // namespace disposicion_categorias
+
+// El número de la fila «Recientes», que no es ninguna categoría.
+inline constexpr int categoria_recientes = -1;
 
 // «Añadir calorías» abajo a la derecha; el formulario vuelve a `volver`.
 void crear_accesos_diario(app& a, id_pantalla volver);

@@ -107,10 +107,13 @@ void controlador_copia_lista::dibujar(app&, lienzo& l) {
     if (pie.empty() && total > filas.size())
         pie = "Y " + std::to_string(total - filas.size()) + " copias más antiguas en " + carpeta +
               ".";
+    // Un fallo al leer una copia se anuncia al aparecer; la cuenta de las demás, no.
+    if (!aviso.empty()) l.marcar(marca::aviso, pie);
     if (!pie.empty())
         dibujar_partido(l, "fnt_descripcion", pie, texto_x, aviso_y, 880, 26,
                         alineacion_h::izquierda,
                         aviso.empty() ? paleta::texto : paleta::naranja_texto);
+    if (!aviso.empty()) l.marcar(marca::cierre);
 }
 
 }  // namespace salud

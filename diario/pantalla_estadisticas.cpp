@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "app/app.h"
 #include "app/pantallas.h"
@@ -23,6 +24,13 @@ constexpr double columna_izquierda = 110;
 constexpr double columna_derecha = 500;
 constexpr double primera_fila_y = 222;
 constexpr double paso_fila_resumen = 52;
+// La media diaria de nutrientes, bajo el total del mes: un título, los tres en fila y,
+// si las hay, cuántas entradas no los tienen.
+constexpr double centro_x = 498;
+constexpr double paso_media_x = 240;
+constexpr double media_titulo_y = 552;
+constexpr double media_valores_y = 588;
+constexpr double media_sin_y = 622;
 
 }  // namespace
 
@@ -82,8 +90,10 @@ void interruptor_vista::dibujar(app& a, lienzo& l) {
     control::dibujar(a, l);
     // El rótulo dice a qué vista lleva el toque.
     const rectangulo z = zona();
+    l.limitar(z.izquierda + 40, z.derecha - 4);
     l.texto("fnt_menu_cat", rotulo(a), (z.izquierda + z.derecha) / 2 + 18, (z.arriba + z.abajo) / 2,
             alineacion_h::centro, alineacion_v::centro, paleta::blanco);
+    l.limitar();
 }
 
 control_estadisticas::control_estadisticas(app& a) : con_app("control_estadisticas") {
@@ -114,6 +124,8 @@ control_estadisticas::control_estadisticas(app& a) : con_app("control_estadistic
 void control_estadisticas::refrescar(app& a) {
     mes = refrescar_estadisticas(lector_de(a.diario()), a.g().ano_actual_calen,
                                  a.g().mes_actual_calen);
+    media = media_del_mes([&a](fecha f) { return a.diario().leer_entradas_dia(f); },
+                          a.g().ano_actual_calen, a.g().mes_actual_calen);
 }
 
 void control_estadisticas::dibujar(app& a, lienzo& l) {
@@ -172,9 +184,32 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
                 alineacion_v::arriba, paleta::texto);
         y += paso_fila_resumen;
     }
+    dibujar_media(l);
     l.imagen("spr_underline", 0, 258, 450);
     l.texto("fnt_categorias", "Total del mes: " + texto_numero_es(mes.total_calorias) + " kcal",
             498, 500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+}
+
+void control_estadisticas::dibujar_media(lienzo& l) const {
+    if (media.dias == 0) return;
+    const alineacion_h centro = alineacion_h::centro;
+    const alineacion_v medio = alineacion_v::centro;
+    l.texto("fnt_letras", "Media al día", centro_x, media_titulo_y, centro, medio,
+            paleta::texto_suave);
+    const std::pair<const char*, double> nutrientes[] = {
+        {"Proteínas", media.proteinas},
+        {"Grasas", media.grasas},
+        {"Carbohidratos", media.carbohidratos},
+    };
+    double x = centro_x - paso_media_x;
+    for (const auto& [nombre, gramos] : nutrientes) {
+        l.texto("fnt_letras", std::string(nombre) + ": " + texto_numero(std::round(gramos)) + " g",
+                x, media_valores_y, centro, medio, paleta::texto);
+        x += paso_media_x;
+    }
+    if (media.sin_nutrientes > 0)
+        l.texto("fnt_calen_mini", texto_sin_nutrientes(media.sin_nutrientes), centro_x, media_sin_y,
+                centro, medio, paleta::texto_suave);
 }
 
 }  // namespace salud

@@ -11,6 +11,7 @@
 
 #include "app/control_app.h"
 #include "diario/estadisticas.h"
+#include "diario/resumen_dia.h"
 #include "ui/semantica.h"
 
 namespace salud {
@@ -44,9 +45,12 @@ class control_estadisticas : public con_app<control> {
     // El mes que se enseña, con total_calorias, calorias_max, calorias_min, sus fechas
     // y la rejilla data.
     estadisticas_mes mes;
+    // La media diaria de los nutrientes del mes, bajo el total.
+    nutrientes_mes media;
 
   private:
     void dibujar_resumen(lienzo& l) const;
+    void dibujar_media(lienzo& l) const;
     void describir_grafica(lienzo_descriptor& d, int numero_mes) const;
 };
 

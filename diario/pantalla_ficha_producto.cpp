@@ -7,6 +7,7 @@
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
 #include "diario/cabecera_diario.h"
+#include "diario/selector_cantidad.h"
 #include "plantas/barra_guia.h"
 #include "ui/boton.h"
 #include "ui/fuentes.h"
@@ -88,21 +89,23 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
     anadir_ = &a.crear<boton>(
         "bot_anadir_menu", "spr_boton_grande", propio ? propio_boton_x : boton_x, boton_y,
         [this, &a](motor&) {
+            const auto e = entrada_elegida();
+            if (!e) return;
             const fecha dia = a.g().seleccionada();
-            a.g().calorias = propio
-                                 ? a.diario().anadir_entrada(dia, entrada_de_plato_propio(*propio))
-                                 : a.diario().anadir_plato(dia, a.g().plato.numero);
+            a.g().calorias = a.diario().anadir_entrada(dia, *e);
             // La cuenta sube solo si el plato llegó a guardarse.
-            if (a.diario().guardado()) {
-                ++ya_lo_tengo;
-                a.anunciar(anuncio_con_total("Añadido al menú: " + campos.nombre, a.g().calorias));
-            }
+            if (!a.diario().guardado()) return;
+            ++ya_lo_tengo;
+            en_menu = sumar_cantidades(en_menu, cantidad_de_entrada(*e), campos.nombre);
+            a.anunciar(anuncio_con_total("Añadido al menú: " + campos.nombre, a.g().calorias));
         },
         "Añadir al menú");
     if (propio) {
         campos = campos_de_plato_propio(*propio);
-        ya_lo_tengo =
-            a.diario().contar_entrada(a.g().seleccionada(), clave_de_plato_propio(numero));
+        ya_lo_tengo = 0;
+        const std::string clave = clave_de_plato_propio(numero);
+        for (const entrada_menu& e : a.diario().leer_entradas_dia(a.g().seleccionada()))
+            if (clave_de_racion(e) == clave) ++ya_lo_tengo;
         a.crear<boton>(
             "bot_cambiar_plato", "spr_boton_mediano", cambiar_x, cambiar_y,
             [&a](motor&) {
@@ -124,14 +127,31 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
     } else if (!falta_) {
         const auto& des = a.g().des_platos;
         const int plato = numero;
+        plato_ = plato;
         if (plato >= 0 && std::size_t(plato) < des.size())
             campos = campos_de_registro(des[std::size_t(plato)]);
-        ya_lo_tengo = a.diario().contar_plato(a.g().seleccionada(), plato);
+        ya_lo_tengo = 0;
+        for (const entrada_menu& e : a.diario().leer_entradas_dia(a.g().seleccionada()))
+            if (e.tipo == tipo_entrada::catalogo && e.indice == plato) ++ya_lo_tengo;
         tamano_ = &crear_boton_texto_grande(a, "spr_boton_tamano", tamano_x, boton_y);
     }
+    const std::string clave =
+        propio ? clave_de_plato_propio(propio->numero) : std::to_string(numero);
+    en_menu = en_el_menu(a.diario().leer_entradas_dia(a.g().seleccionada()), clave, campos.nombre);
+    selector_ = &a.crear<selector_cantidad>(a, cantidad_inicial(campos.nombre), boton_y);
     // Sin plato no hay nada que añadir.
     anadir_->visible = !falta_;
     crear_cabecera_diario(a, propio ? "Tu plato" : "Ficha del plato");
+}
+
+std::optional<entrada_menu> control_producto::entrada_elegida() const {
+    if (falta_) return std::nullopt;
+    const auto c = selector_ ? selector_->elegida() : std::optional<cantidad>(cantidad{});
+    if (!c) return std::nullopt;
+    if (propio) return entrada_con_cantidad(entrada_de_plato_propio(*propio), *c);
+    // Un índice que no es del catálogo no se añade.
+    if (campos.nombre.empty()) return std::nullopt;
+    return entrada_con_cantidad(plato_, *c);
 }
 
 void control_producto::paso(app& a) {
@@ -141,7 +161,12 @@ void control_producto::paso(app& a) {
 void control_producto::dibujar(app& a, lienzo& l) {
     using namespace disposicion_ficha;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
-    auto lineas = lineas_ficha(campos, ya_lo_tengo, !propio);
+    const auto e = entrada_elegida();
+    auto lineas =
+        lineas_ficha(e ? campos_escalados(campos, *e) : campos, texto_cantidad(en_menu), !propio);
+    // Entre las calorías y lo que hay en el menú: el texto grande las coloca en su orden.
+    lineas.insert(lineas.begin() + 2,
+                  {"fnt_categorias", selector_->linea(), columna_ficha::izquierda, 2});
     // Un valor editado a mano que no vale se dice aquí, antes de tocar «Añadir al menú».
     if (propio)
         lineas.push_back({"fnt_calen_mini",
@@ -170,6 +195,7 @@ void control_producto::dibujar(app& a, lienzo& l) {
     const double y = std::max(boton_y, abajo + hueco_botones + 48);
     anadir_->y = y;
     tamano_->y = y;
+    selector_->mover(y);
 }
 
 }  // namespace salud

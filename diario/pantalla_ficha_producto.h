@@ -1,7 +1,9 @@
-// La ficha de un plato (rm_ficha_producto): el plato elegido (globales::plato) con sus calorías
-// y nutrientes tal como están en el catálogo, cuántas veces está ya en el menú del día
-// elegido y el botón bot_anadir_menu, que lo añade una vez más en cada toque. La cuenta
-// se lee del diario al entrar; después la lleva la ficha.
+// La ficha de un plato (rm_ficha_producto): el plato elegido (globales::plato) con sus
+// calorías y nutrientes, cuánto hay ya en el menú del día elegido (en raciones, o en
+// gramos), el selector de cantidad (½ a 3 raciones, o gramos) y el botón bot_anadir_menu,
+// que añade esa cantidad en cada toque. Las kcal y los nutrientes que enseña son los de la
+// cantidad elegida. Lo que hay en el menú se lee del diario al entrar; después lo lleva
+// la ficha.
 // También el dibujo de las líneas de una ficha, que comparte la tarjeta de quitar.
 #pragma once
 
@@ -11,6 +13,7 @@
 #include "app/control_app.h"
 #include "diario/entrada_menu.h"
 #include "diario/ficha_plato.h"
+#include "diario/porciones.h"
 
 namespace salud {
 
@@ -30,8 +33,9 @@ inline constexpr double derecha_grande_x = 500;
 inline constexpr double hueco_botones = 12;
 inline constexpr double boton_maximo_y = nota_y - 10 - 48;  // los botones, sobre la nota
 // Ficha de un plato propio: añadir a la izquierda, cambiar y borrar a la derecha.
-inline constexpr double propio_boton_x = 300;
-inline constexpr double cambiar_x = 700;
+// «−» y «+» (o el campo de gramos) van a la izquierda de añadir, en su fila.
+inline constexpr double propio_boton_x = 470;
+inline constexpr double cambiar_x = 820;
 inline constexpr double cambiar_y = 470;
 inline constexpr double borrar_y = 550;
 }  // namespace disposicion_ficha
@@ -49,12 +53,18 @@ class control_producto : public con_app<control> {
     void paso(app& a) override;
     void dibujar(app& a, lienzo& l) override;
 
-    campos_ficha campos;
-    int ya_lo_tengo = 0;
+    campos_ficha campos;                 // los de una ración
+    int ya_lo_tengo = 0;                 // entradas del plato en el menú del día
+    cantidad en_menu;                    // lo que suman, en raciones o en gramos
     std::optional<plato_propio> propio;  // la ficha es de un plato propio
     bool confirmar_borrado = false;
 
+    // La entrada que añadiría el botón con la cantidad elegida; nada si no vale.
+    std::optional<entrada_menu> entrada_elegida() const;
+
   private:
+    class selector_cantidad* selector_ = nullptr;
+    int plato_ = -1;
     control* anadir_ = nullptr;
     control* tamano_ = nullptr;  // solo en la ficha de un plato del catálogo
     bool falta_ = false;         // el plato propio elegido ya no existe

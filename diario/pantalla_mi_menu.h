@@ -1,7 +1,9 @@
 // El menú del día elegido (rm_mi_menu): una fila por entrada del menú guardado, en su
 // orden, también las repetidas (platos del catálogo, propios y calorías añadidas), con el
 // icono de quitar; un toque en una fila elige el plato (o entrada_seleccionada)
-// y abre la tarjeta para quitarlo. Abajo, «Añadir calorías». Lee el diario al entrar.
+// y abre la tarjeta para quitarlo o cambiar su cantidad. Abajo, los nutrientes del día
+// (gramos y parte de la energía, y cuántas entradas no los tienen); a la derecha,
+// «Copiar de otro día», «Repetir ayer» y «Añadir calorías». Lee el diario al entrar.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "app/control_app.h"
 #include "diario/entrada_menu.h"
+#include "diario/resumen_dia.h"
 #include "ui/lista_desplazable.h"
 
 namespace salud {
@@ -19,6 +22,17 @@ inline constexpr double icono_y = 86;  // a la altura del nombre
 inline constexpr double nombre_x = 130;
 inline constexpr double anadir_x = 830;
 inline constexpr double anadir_y = 590;
+inline constexpr double copiar_y = 420;
+inline constexpr double repetir_y = 505;
+// La banda de los nutrientes, fija sobre las filas: tres columnas de nombre y cifras.
+inline constexpr double banda_izquierda = 40;
+inline constexpr double banda_derecha = 680;
+inline constexpr double banda_arriba = 540;
+inline constexpr double nutriente_x = 60;
+inline constexpr double entre_nutrientes = 210;
+inline constexpr double nombre_nutriente_y = 562;
+inline constexpr double cifras_nutriente_y = 592;
+inline constexpr double sin_nutrientes_y = 624;
 }  // namespace disposicion_mi_menu
 
 inline constexpr miembro_lista lista_mi_menu{.inicio = 100,
@@ -37,8 +51,10 @@ class control_mi_menu : public con_app<control> {
 
     std::vector<entrada_menu> filas;  // en el orden del menú
     lista_desplazable lista;
+    nutrientes_dia nutrientes;
 
   private:
+    void dibujar_nutrientes(lienzo& l) const;
     std::vector<std::string> nombres_;
 };
 

@@ -84,8 +84,9 @@ void cabecera_guia::dibujar(app&, lienzo& l) {
     l.imagen("spr_cabecera_simple", 0, 0, 0);
     const double y1 = primera_baja || segunda.empty() ? 36 : 14;
     l.marcar(marca::titulo, segunda.empty() ? primera : primera + ": " + segunda);
-    // Con el texto grande, hasta el botón «Aa» de la cabecera.
+    // Con el texto grande, hasta el botón «Aa» de la cabecera, y las dos líneas en su alto.
     l.limitar(40, 840);
+    l.topar_escala(segunda.empty() ? 2 : 1.25);
     l.texto("fnt_planta_titulo", primera, 40, y1, alineacion_h::izquierda, alineacion_v::arriba,
             paleta::blanco);
     if (!segunda.empty())

@@ -72,8 +72,8 @@ void controlador_imc_resultado::dibujar(app&, lienzo& l) {
         l.texto("fnt_resultado", clase, centro_x, clase_y, alineacion_h::centro,
                 alineacion_v::centro, color_de_clase(clase));
     else
-        l.texto("fnt_letras", "Indica una altura mayor que 0 cm", centro_x, clase_y,
-                alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
+        dibujar_aviso(l, "fnt_letras", "Indica una altura mayor que 0 cm", centro_x, clase_y,
+                      alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
 
     double y = leyenda_y;
     for (const auto& linea : leyenda) {

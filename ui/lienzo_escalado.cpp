@@ -1,5 +1,8 @@
 #include "ui/lienzo_escalado.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "ui/fuentes.h"
 
 namespace salud {
@@ -9,25 +12,48 @@ namespace {
 constexpr double holgura = 0.5;
 }  // namespace
 
+lienzo_escalado::caja lienzo_escalado::caja_de(std::string_view f, std::string_view t, double x,
+                                               double y, alineacion_h ah, alineacion_v av) {
+    const double w = real_.medir(f, t);
+    const double h = real_.alto_linea(f);
+    const double x1 = ah == alineacion_h::izquierda ? x
+                      : ah == alineacion_h::centro  ? x - w / 2
+                                                    : x - w;
+    const double y1 = av == alineacion_v::arriba ? y : y - h / 2;
+    return {x1, y1, x1 + w, y1 + h};
+}
+
+// Se pisan si comparten más de dos unidades de alto: el alto de línea lleva un poco de
+// aire arriba y abajo, y las líneas de un párrafo apenas se tocan.
+bool lienzo_escalado::pisa(const caja& c) const {
+    for (const caja& o : dibujados_) {
+        const double comun_y = std::min(c.y2, o.y2) - std::max(c.y1, o.y1);
+        if (c.x1 < o.x2 && o.x1 < c.x2 && comun_y > 2) return true;
+    }
+    return false;
+}
+
 std::string_view lienzo_escalado::fuente_para(std::string_view f, std::string_view t, double x,
-                                              alineacion_h ah) {
-    if (escala() <= 1) return fuente_a_escala(f, 1);
+                                              double y, alineacion_h ah, alineacion_v av) {
+    if (escala() <= 1) return f;
     for (auto e = std::rbegin(escalas_texto); e != std::rend(escalas_texto); ++e) {
         if (*e > escala()) continue;
         const std::string_view g = fuente_a_escala(f, *e);
         if (*e <= 1 || g == f) return g;
-        const double w = real_.medir(g, t);
-        const double x1 = ah == alineacion_h::izquierda ? x
-                          : ah == alineacion_h::centro  ? x - w / 2
-                                                        : x - w;
-        if (x1 >= lim_izquierda_ - holgura && x1 + w <= lim_derecha_ + holgura) return g;
+        const caja c = caja_de(g, t, x, y, ah, av);
+        if (c.x1 >= lim_izquierda_ - holgura && c.x2 <= lim_derecha_ + holgura && !pisa(c))
+            return g;
     }
     return f;
 }
 
 void lienzo_escalado::texto(std::string_view f, std::string_view t, double x, double y,
                             alineacion_h ah, alineacion_v av, color c) {
-    real_.texto(fuente_para(f, t, x, ah), t, x, y, ah, av, c);
+    const std::string_view g = fuente_para(f, t, x, y, ah, av);
+    // Los de fuera de la pantalla (las filas de una lista que no se ven) no estorban.
+    if (escala() > 1 && y > -100 && y < alto_pantalla + 100)
+        dibujados_.push_back(caja_de(g, t, x, y, ah, av));
+    real_.texto(g, t, x, y, ah, av, c);
 }
 
 double lienzo_escalado::medir(std::string_view f, std::string_view t) {

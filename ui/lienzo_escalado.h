@@ -2,18 +2,23 @@
 // fotograma y dibuja y mide cada texto con la fuente a ese tamaño (fuente_a_escala). Las
 // pantallas que ya maquetan a escala piden la fuente escalada y esta se queda como está.
 // Un texto de una línea que a ese tamaño se sale de su sitio (el de su botón, o la
-// pantalla) baja al mayor tamaño con que cabe: crece lo que puede y nunca se corta.
+// pantalla) o pisa otro texto ya dibujado baja al mayor tamaño con que cabe: crece lo que
+// puede, nunca se corta y no tapa a otro. Vive un fotograma.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "plataforma/plataforma.h"
+#include "ui/motor.h"
 
 namespace salud {
 
 class lienzo_escalado final : public lienzo {
   public:
-    // izquierda y derecha: el sitio de los textos cuando nadie lo limita.
+    // La vista es el sitio de los textos cuando nadie lo limita.
+    lienzo_escalado(lienzo& real, double escala, const struct vista& v)
+        : lienzo_escalado(real, escala, v.izquierda, v.derecha()) {}
     lienzo_escalado(lienzo& real, double escala, double izquierda, double derecha)
         : real_(real),
           escala_(escala),
@@ -48,7 +53,13 @@ class lienzo_escalado final : public lienzo {
   private:
     // La fuente a la que se dibuja ese texto en ese sitio.
     std::string_view fuente_para(std::string_view fuente, std::string_view texto, double x,
-                                 alineacion_h ah);
+                                 double y, alineacion_h ah, alineacion_v av);
+    struct caja {
+        double x1, y1, x2, y2;
+    };
+    caja caja_de(std::string_view fuente, std::string_view texto, double x, double y,
+                 alineacion_h ah, alineacion_v av);
+    bool pisa(const caja& c) const;
 
     lienzo& real_;
     double escala_;
@@ -58,6 +69,8 @@ class lienzo_escalado final : public lienzo {
     double derecha_;
     double lim_izquierda_;
     double lim_derecha_;
+    // Los textos ya dibujados en este fotograma: uno que crece no pisa a otro.
+    std::vector<caja> dibujados_;
 };
 
 }  // namespace salud

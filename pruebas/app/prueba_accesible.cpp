@@ -550,9 +550,9 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
     };
     // La ficha a su tamaño: cada línea en su sitio de siempre.
     const sitio a_100[] = {
-        {"Calorías: ", "fnt_categorias", 60, 262},   {"En tu menú: ", "fnt_categorias", 60, 350},
-        {"Proteínas: ", "fnt_letras", 560, 262},     {"Grasas: ", "fnt_letras", 560, 306},
-        {"Carbohidratos: ", "fnt_letras", 560, 350},
+        {"Calorías: ", "fnt_categorias", 60, 262},   {"Ración: ", "fnt_categorias", 60, 306},
+        {"En tu menú: ", "fnt_categorias", 60, 350}, {"Proteínas: ", "fnt_letras", 560, 262},
+        {"Grasas: ", "fnt_letras", 560, 306},        {"Carbohidratos: ", "fnt_letras", 560, 350},
     };
     for (const int plato : {140, 183}) {  // el nombre más largo y uno corto
         SCOPED_TRACE(plato);
@@ -566,7 +566,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
         h.fotogramas(2);
         const std::string nombre = campos_de_registro(h.g().des_platos[std::size_t(plato)]).nombre;
         const auto inicial = textos_ficha(h);
-        ASSERT_EQ(inicial.size(), 6u);
+        ASSERT_EQ(inicial.size(), 7u);
         EXPECT_EQ(inicial[0].texto, nombre);
         EXPECT_EQ(inicial[0].x1, 60);
         EXPECT_EQ((inicial[0].y1 + inicial[0].y2) / 2, 180);
@@ -617,7 +617,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
             EXPECT_LE(anadir.y + 48, 604 - 10) << "los botones no bajan hasta la nota";
             EXPECT_EQ(tamano.y, anadir.y);
             for (const char* parte :
-                 {"Calorías:", "Proteínas:", "Grasas:", "Carbohidratos:", "En tu menú:"})
+                 {"Calorías:", "Ración:", "Proteínas:", "Grasas:", "Carbohidratos:", "En tu menú:"})
                 EXPECT_NE(todo.find(parte), std::string::npos) << parte;
             for (const auto& palabra : string_explode(nombre, ' '))
                 EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;

@@ -148,7 +148,7 @@ TEST(TextoGrande, A200ElTextoCreceEnTodasLasPantallasSinSalirseDeSuSitio) {
         const double mayor_100 = mayor();
         h.a().cambiar_escala_texto(2);
         h.fotogramas(2);
-        EXPECT_GT(suma(), 1.3 * a_100) << "el texto de la pantalla crece";
+        EXPECT_GT(suma(), 1.2 * a_100) << "el texto de la pantalla crece";
         EXPECT_LE(mayor(), std::max(mayor_100, 52.0)) << "los grandes crecen hasta un tope";
         for (const trazo& t : h.dibujado()) {
             if (t.tipo != tipo_trazo::texto) continue;

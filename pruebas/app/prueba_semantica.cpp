@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -239,6 +241,34 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
         {"rm_test", [](arnes& h) { h.tocar("test_si"); }, ""},  // la pregunta 2, abajo
         {"rm_guia", [](arnes& h) { h.tocar("bot_texto_grande"); }, "Tamaño del texto: 125 %"},
         {"rm_copia", [](arnes& h) { h.tocar("bot_guardar_copia"); }, ""},  // dice dónde
+        {"rm_copia",
+         [](arnes& h) {
+             // La carpeta de las copias es un archivo: la copia no se puede guardar.
+             std::filesystem::remove_all(h.carpeta_copias());
+             std::ofstream(h.carpeta_copias()) << "x";
+             h.tocar("bot_guardar_copia");
+         },
+         "no_guardada"},
+        {"rm_copia_confirmar", [](arnes& h) { h.tocar("bot_confirmar_copia"); }, "recuperada"},
+        {"rm_copia_confirmar",
+         [](arnes& h) {
+             h.tocar("bot_confirmar_copia");
+             h.fotograma();
+             h.describir();
+             h.tocar("bot_deshacer_copia");
+         },
+         "Has vuelto al diario de antes de recuperar la copia."},
+        {"rm_buscar", [](arnes& h) { h.escribir("merluza"); }, "cuenta"},
+        {"rm_buscar", [](arnes& h) { h.escribir("zzzz"); },
+         "Ningún plato se llama «zzzz». ¿Lo creas?"},
+        {"rm_test_imc",
+         [](arnes& h) {
+             h.g().imc_altura = 0;
+             h.tocar("bot_ver_resultado");
+         },
+         "altura_0"},
+        {"rm_portada", [](arnes& h) { h.tocar("bot_texto_grande"); }, "Tamaño del texto: 125 %"},
+        {"rm_portada", [](arnes& h) { h.tocar("sin_parpadeos"); }, "Sin parpadeos: activado"},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.desde);
@@ -249,7 +279,24 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
         h.fotograma();
         const vista_semantica& v = h.describir();
         EXPECT_GT(v.numero_anuncio, antes);
-        if (!c.anuncio.empty()) {
+        if (c.anuncio == "cuenta") {
+            // Tantos platos como filas salen en la lista.
+            const auto filas =
+                std::count_if(v.nodos.begin(), v.nodos.end(),
+                              [](const nodo_semantico& n) { return n.papel == rol::fila; });
+            ASSERT_GT(filas, 1);
+            EXPECT_EQ(v.anuncio, std::to_string(filas) + " platos");
+        } else if (c.anuncio == "no_guardada") {
+            EXPECT_TRUE(h.g().copia_mensaje_es_fallo);
+            EXPECT_NE(v.anuncio.find(h.g().copia_mensaje), std::string::npos) << v.anuncio;
+        } else if (c.anuncio == "recuperada") {
+            EXPECT_NE(v.anuncio.find("Diario recuperado de «diario-salud-2026-12-23.ini»"),
+                      std::string::npos)
+                << v.anuncio;
+        } else if (c.anuncio == "altura_0") {
+            EXPECT_NE(v.anuncio.find("Indica una altura mayor que 0 cm"), std::string::npos)
+                << v.anuncio;
+        } else if (!c.anuncio.empty()) {
             EXPECT_EQ(v.anuncio, c.anuncio);
         } else {
             EXPECT_FALSE(v.anuncio.empty());
@@ -257,7 +304,7 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
         if (std::string_view(c.desde) == "rm_test") {
             EXPECT_EQ(v.anuncio, "Pregunta 2 de 7: " + h.g().preguntas[1]);
         }
-        if (std::string_view(c.desde) == "rm_copia") {
+        if (std::string_view(c.desde) == "rm_copia" && c.anuncio.empty()) {
             EXPECT_NE(v.anuncio.find("diario-salud-2026-12-23.ini"), std::string::npos)
                 << v.anuncio;
         }

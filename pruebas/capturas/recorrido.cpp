@@ -9,6 +9,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "diario/porciones.h"
 #include "plataforma/numero.h"
 #include "programas/almacen_archivo.h"
 
@@ -205,13 +206,13 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_menu_platos",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);  // «Pescado y marisco»
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotogramas(2);
          }},
         {"rm_menu_platos-desplazada",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 426);  // «Frutas y verduras», la más larga
+             h.tocar_en(150, 504);  // «Frutas y verduras», la más larga
              h.fotograma();
              h.arrastrar(500, 560, 360, 10);
              h.fotogramas(2);
@@ -219,7 +220,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
              h.fotogramas(2);
@@ -227,7 +228,7 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-sin_guardar",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 270);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
              h.fotograma();
              h.tocar_en(300, 100 + 74 + 100);
              h.fotograma();
@@ -307,7 +308,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.tocar_en(150, 192);  // «Aceite y derivados», con dos platos propios
+             h.tocar_en(150, 270);  // «Aceite y derivados», con dos platos propios
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-propio",
@@ -344,6 +345,83 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_mi_menu-vacia",
          [](arnes& h) {
              h.llegar("rm_mi_menu");
+             h.fotogramas(2);
+         }},
+        {"rm_ficha_producto-porcion",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
+             h.fotograma();
+             h.tocar_en(300, 100 + 74 + 100);  // merluza a la plancha
+             h.tocar("bot_porcion_mas");
+             h.fotogramas(2);
+         }},
+        {"rm_ficha_producto-gramos",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.tocar_en(150, 348);  // «Pescado y marisco»
+             h.fotograma();
+             h.g().plato = {
+                 salud::tipo_plato::catalogo, 5,
+                 salud::id_pantalla::menu_platos};  // pechuga de pollo a la plancha (100 g)
+             h.a().ir_a(id_pantalla::ficha_producto);
+             h.fotograma();
+             h.tocar("campo_gramos");
+             for (int i = 0; i < 3; ++i) h.retroceso();
+             h.escribir("150");
+             h.fotogramas(2);
+         }},
+        {"rm_mi_menu-nutrientes",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             const fecha hoy = h.a().hoy();
+             h.a().diario().anadir_plato(hoy, 236);  // leche entera
+             h.a().diario().anadir_entrada(hoy, *entrada_con_cantidad(183, {1.5}));
+             h.a().diario().anadir_entrada(hoy, *entrada_con_cantidad(5, {150, true}));
+             entrada_menu bar;
+             bar.tipo = tipo_entrada::rapida;
+             bar.calorias = 650;
+             bar.nombre = "Menú del bar";
+             h.a().diario().anadir_entrada(hoy, bar);
+             h.llegar("rm_mi_menu");
+             h.fotogramas(2);
+         }},
+        {"rm_quitar_menu-cantidad",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             h.a().diario().anadir_entrada(h.a().hoy(), *entrada_con_cantidad(183, {1.5}));
+             h.llegar("rm_mi_menu");
+             h.fotograma();
+             h.tocar_en(300, 100 + 100);  // la primera fila
+             h.tocar("bot_porcion_mas");
+             h.fotogramas(2);
+         }},
+        {"rm_menu_diario_categorias-recientes",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.fotogramas(2);
+         }},
+        {"rm_recientes",
+         [](arnes& h) {
+             ir_a_categorias(h);
+             h.a().diario().anadir_entrada(h.a().hoy(), *entrada_con_cantidad(183, {1.5}));
+             h.tocar("bot_recientes");
+             h.fotogramas(2);
+         }},
+        {"rm_calendario-copiar",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.llegar("rm_mi_menu");
+             h.tocar("bot_copiar_dia");
+             h.fotogramas(8);
+         }},
+        {"rm_copiar_dia",
+         [](arnes& h) {
+             ir_al_diario(h);
+             h.g().dia = sumar_dias(h.a().hoy(), 1).dia;  // mañana, si es del mismo mes
+             h.llegar("rm_mi_menu");
+             h.g().copiar_desde = h.a().hoy();
+             h.a().ir_a(id_pantalla::copiar_dia);
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-nombre_largo",

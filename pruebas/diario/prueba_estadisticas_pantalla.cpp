@@ -92,6 +92,26 @@ TEST(pantalla_estadisticas, las_flechas_rehacen_el_mes_en_el_acto_y_cruzan_el_an
     EXPECT_EQ(controlador(h).mes.data.columnas(), 29);
 }
 
+TEST(pantalla_estadisticas, la_media_de_nutrientes_es_la_del_mes_que_se_ve) {
+    // Diciembre: pechuga; pechuga y un cuarto de pollo asado; pollo al ajillo y 150 kcal
+    // añadidas a mano, que no tienen nutrientes.
+    arnes h;
+    h.datos().escribir(
+        "[2026-12-1]\nmenu=5,\ncalorias=150\n"
+        "[2026-12-2]\nmenu=5,7,\ncalorias=530\n"
+        "[2026-12-5]\nmenu=9,r:150:,\ncalorias=570\n");
+    entrar(h);
+    const std::vector<std::string> esperados{
+        "Media al día",
+        "Proteínas: 50 g",  // (30 + 75 + 44) / 3
+        "Grasas: 18 g",     // (3.2 + 25.2 + 26) / 3
+        "Carbohidratos: 1 g", "1 entrada sin nutrientes",
+    };
+    for (const auto& t : esperados) EXPECT_TRUE(h.dibujo_texto(t)) << t;
+    h.tocar("bot_izq_filtro");
+    EXPECT_FALSE(h.dibujo_texto("Media al día"));
+}
+
 TEST(pantalla_estadisticas, el_interruptor_parpadea_cada_quince_fotogramas) {
     arnes h;
     entrar(h);

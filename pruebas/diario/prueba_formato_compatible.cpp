@@ -1,4 +1,4 @@
-// El formato de base.ini con platos propios y calorías añadidas, frente a las reglas de
+// El formato de base.ini con platos propios, calorías añadidas y cantidades, frente a las reglas de
 // siempre. `antiguo` es una copia de cómo leía y escribía el diario cuando solo conocía
 // los índices del catálogo: con ella se comprueba que un archivo nuevo le da los totales
 // bien, que nunca toma un plato propio por uno del catálogo y que al reescribir el menú no
@@ -234,6 +234,73 @@ TEST(FormatoCompatible, LasReglasDeSiempreLeenBienUnArchivoNuevo) {
     EXPECT_EQ(propios[4].calorias, 350);
 }
 
+// Entradas con cantidad (1½ raciones, 150 g, medio plato propio): quien solo conoce los
+// índices las salta, suma bien el total, y al añadir o quitar platos las conserva; una
+// ración entera sigue escrita como siempre.
+TEST(FormatoCompatible, LasReglasDeSiempreLeenBienLasCantidades) {
+    diario_en_memoria d;
+    plato_propio t = tortilla();
+    t.numero = d.diario.crear_plato_propio(t);
+    entrada_menu merluza_y_media;
+    merluza_y_media.indice = 183;
+    merluza_y_media.calorias = 225;
+    merluza_y_media.proteinas = "39";
+    merluza_y_media.grasas = "7.50";
+    merluza_y_media.carbohidratos = "0";
+    merluza_y_media.cantidad = 1.5;
+    entrada_menu pechuga = merluza_y_media;
+    pechuga.indice = 5;
+    pechuga.cantidad = 150;
+    pechuga.gramos = true;
+    entrada_menu media_tortilla = salud::entrada_de_plato_propio(t);
+    media_tortilla.calorias = 175;
+    media_tortilla.proteinas = "6";
+    media_tortilla.grasas = "10.25";
+    media_tortilla.cantidad = 0.5;
+    d.diario.anadir_plato(dia, 5);
+    d.diario.anadir_entrada(dia, merluza_y_media);
+    d.diario.anadir_entrada(dia, pechuga);
+    d.diario.anadir_entrada(dia, media_tortilla);
+    d.diario.anadir_entrada(otro_dia, merluza_y_media);  // un día solo con una cantidad
+    const double total = kcal(5) + 225 + 225 + 175;
+    const std::string esperado_dia =
+        "[2026-3-7]\nmenu=5,c183:1.50:225:39:7.50:0,c5:150g:225:39:7.50:0,"
+        "q1:0.50:175:6:10.25::12,\ncalorias=" +
+        salud::texto_numero(total) + "\n";
+    EXPECT_NE(d.bytes().find(esperado_dia), std::string::npos) << d.bytes();
+
+    documento_ini doc = documento_ini::leer(d.bytes());
+    EXPECT_EQ(doc.lineas_ilegibles(), 0u);
+    EXPECT_EQ(antiguo::leer_calorias_dia(doc, dia), total);
+    EXPECT_EQ(antiguo::leer_calorias_dia(doc, otro_dia), 225);
+    // "c5:…" no es el plato 5, ni "c183:…" el 183.
+    EXPECT_EQ(antiguo::leer_menu_dia(doc, dia), std::vector<int>{5});
+    EXPECT_EQ(antiguo::leer_menu_dia(doc, otro_dia), std::vector<int>{});
+    EXPECT_EQ(d.diario.leer_menu_dia(dia), std::vector<int>{5});
+
+    antiguo::anadir_plato(doc, dia, 183);
+    antiguo::quitar_plato(doc, dia, 5);
+    d.poner(doc.texto());
+    const double esperado = total + kcal(183) - kcal(5);
+    EXPECT_EQ(d.diario.leer_calorias_dia(dia), esperado);
+    const auto entradas = d.diario.leer_entradas_dia(dia);
+    ASSERT_EQ(entradas.size(), 4u);
+    EXPECT_EQ(entradas[0], merluza_y_media);
+    EXPECT_EQ(entradas[1], pechuga);
+    EXPECT_EQ(entradas[2], media_tortilla);
+    EXPECT_EQ(entradas[3].indice, 183);
+    double suma = 0;
+    for (const auto& e : entradas) suma += e.calorias;
+    EXPECT_EQ(suma, esperado) << "el total sigue siendo la suma de las entradas";
+
+    // Quitar una cantidad resta lo que sumó; una ración entera se escribe como siempre.
+    EXPECT_EQ(d.diario.quitar_entrada(dia, salud::campo_de_entrada(media_tortilla)),
+              esperado - 175);
+    entrada_menu entera = merluza_y_media;
+    entera.cantidad = 1;
+    EXPECT_EQ(salud::campo_de_entrada(entera), "183");
+}
+
 // Un plato corregido tiene un índice nuevo (256 en adelante): la versión anterior lo salta,
 // lo conserva al reescribir el menú y el total que lee, que ya lo incluye, cuadra.
 TEST(FormatoCompatible, LasReglasDeSiempreSaltanLosIndicesNuevos) {
@@ -389,6 +456,19 @@ TEST(FormatoCompatible, CamposDeEntradaIdaYVuelta) {
         {"r250:x", std::nullopt},
         {"r:1e3:x", std::nullopt},
         {"q:250:x", std::nullopt},
+        {"c183:1.50:225:39:7.50:0", tipo_entrada::catalogo},
+        {"c5:150g:225:45:4.80:0", tipo_entrada::catalogo},
+        {"c0:0.50:45:0:5:0", tipo_entrada::catalogo},
+        {"c183:1.50:225:::", tipo_entrada::catalogo},  // nutrientes que no se saben
+        {"c999:1.50:225:39:7.50:0", std::nullopt},     // fuera del catálogo
+        {"c183:0:0:0:0:0", std::nullopt},              // cantidad 0
+        {"c183:1.5kg:225:0:0:0", std::nullopt},
+        {"c183:1.50:225:39:7.50", std::nullopt},  // falta un campo
+        {"c183:1.50:225:39:7.50:0:x", std::nullopt},
+        {"c:1.50:225:39:7.50:0", std::nullopt},
+        {"q3:0.50:175:6:10.25::Tortilla", tipo_entrada::propio},
+        {"q3:0.50:175:6:10.25:", std::nullopt},  // sin nombre
+        {"q3:-1:175::::x", std::nullopt},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.campo);

@@ -162,8 +162,8 @@ TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portad
     EXPECT_EQ(h.pantalla(), "rm_menu_diario");
     h.tocar("let_1");
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
-    // «Pescado y marisco» es la segunda fila de la columna izquierda.
-    h.tocar_en(150, 270);
+    // «Pescado y marisco» es la tercera fila de la columna izquierda, bajo «Recientes».
+    h.tocar_en(150, 348);
     ASSERT_EQ(h.pantalla(), "rm_menu_platos");
     ASSERT_EQ(h.g().categoria_selecionada, 4);
     h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
@@ -436,7 +436,7 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
     for (int fila_izquierda = 0; fila_izquierda < 9; ++fila_izquierda) {
         arnes h;
         llegar(h, "rm_menu_diario_categorias");
-        // Las filas de categoría: cinco a la izquierda y cuatro a la derecha.
+        // Las filas de categoría: cuatro a la izquierda, bajo «Recientes», y cinco a la derecha.
         std::vector<control*> filas;
         for (control* c : h.a().controles())
             if (c->nombre == "let_2") filas.push_back(c);
