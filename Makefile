@@ -9,7 +9,7 @@ NAVEGADOR := pruebas/navegador
 
 SAN ?= build-san
 
-.PHONY: run test build preparar bench capturas web web-serve navegador medir-reposo sanitizadores formato clean
+.PHONY: run test prueba-rapida comprobar-formato build preparar bench capturas web web-serve navegador medir-reposo sanitizadores formato clean
 
 preparar:
 	@scripts/preparar.sh
@@ -23,11 +23,20 @@ build: preparar $(BUILD)/CMakeCache.txt
 run: build
 	$(BUILD)/salud
 
-test: build web
-	@scripts/comprobar_formato.sh
+# El formato primero: es lo más rápido en fallar.
+test: comprobar-formato
+	@$(MAKE) --no-print-directory build web
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	@$(MAKE) --no-print-directory sanitizadores
 	@$(MAKE) --no-print-directory navegador
+
+comprobar-formato:
+	@scripts/comprobar_formato.sh
+
+# El bucle corto mientras se trabaja: compila y pasa solo CTest (sin el sitio web, los
+# sanitizadores ni Chromium). Con el árbol ya compilado, menos de un minuto.
+prueba-rapida: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # Las pruebas del núcleo y de escenarios (pruebas_salud) con ASan y UBSan, en $(SAN):
 # cualquier fuga, acceso fuera de límites o comportamiento indefinido las hace fallar.
@@ -77,7 +86,7 @@ TEXTO ?= 100
 CAPTURAS := $(BUILD)/capturas$(if $(filter-out 100,$(TEXTO)),-$(TEXTO))
 capturas: build
 	rm -rf $(CAPTURAS) && mkdir -p $(CAPTURAS)
-	$(BUILD)/capturas_salud $(CAPTURAS) --texto $(TEXTO)
+	$(BUILD)/capturas_salud $(CAPTURAS) --texto $(TEXTO) --medir
 	@ls $(CAPTURAS)
 
 # Da el formato de .clang-format a todo nuestro C++; scripts/comprobar_formato.sh lo comprueba.

@@ -6,7 +6,6 @@
 
 #include "diario/base_entradas.h"
 #include "ui/banda_aviso.h"
-#include "ui/lienzo_escalado.h"
 #include "ui/lista_desplazable.h"
 #include "ui/paleta.h"
 
@@ -173,7 +172,7 @@ void app::dibujar_todo() {
     // Con descripción, todo pasa por el lienzo que la recoge; sin ella, directo al real. Y
     // siempre con el tamaño del texto elegido («Aa»).
     lienzo_descriptor* d = describir_ ? descriptor_.get() : nullptr;
-    lienzo_escalado l(d ? static_cast<lienzo&>(*d) : dibujo_, escala_texto(), vista_);
+    lienzo_escalado l(d ? static_cast<lienzo&>(*d) : dibujo_, escala_texto(), vista_, textos_);
     if (d) {
         d->empezar(nombre_pantalla_actual());
         dibujando_descripcion_ = true;

@@ -34,6 +34,7 @@
 #include "plataforma/lista_dibujo.h"
 #include "plataforma/plataforma.h"
 #include "ui/control.h"
+#include "ui/lienzo_escalado.h"
 #include "ui/motor.h"
 #include "ui/semantica.h"
 
@@ -108,6 +109,8 @@ class app final : public motor {
     bool tomar_teclado(const control* campo) override { return teclado_.tomar_teclado(campo); }
     void publicar_campo(campo_visible c) override { campos_.push_back(std::move(c)); }
     bool tapado(double x, double y) const override;
+    // El control que recibiría un toque en ese punto: el de encima (app/encima.cpp).
+    control* control_en(double x, double y) const { return encima(x, y); }
     // Sin descripción nadie escucha: el anuncio se pierde.
     void anunciar(std::string_view texto) override {
         if (descriptor_) descriptor_->anunciar(texto);
@@ -208,6 +211,7 @@ class app final : public motor {
     // El control en su paso o en su dibujo, para saber qué hay encima de él (tapado).
     const control* en_marcha_ = nullptr;
     preferencias prefs_{s_.copias, c_.movimiento_reducido};
+    textos_previos textos_;  // para que un texto que crece no pise a otro (lienzo_escalado)
 };
 
 }  // namespace salud

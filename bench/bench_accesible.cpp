@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "bench/tocar.h"
 #include "plantas/catalogo_plantas.h"
 #include "programas/prueba/arnes.h"
 
@@ -15,8 +16,8 @@ namespace {
 using salud::prueba::arnes;
 
 void a_la_lista_abc(arnes& h) {
-    h.tocar("bot_guia_plantas");
-    h.tocar("bot_plantas_abc");
+    salud::bench::tocar(h, "bot_guia_plantas");
+    salud::bench::tocar(h, "bot_plantas_abc");
 }
 
 void a_la_planta_mas_larga(arnes& h) {
@@ -34,14 +35,14 @@ void a_la_planta_mas_larga(arnes& h) {
 }
 
 void al_calendario(arnes& h) {
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_ver_entrada");
+    salud::bench::tocar(h, "bot_gestionar_calorias");
+    salud::bench::tocar(h, "bot_ver_entrada");
     h.fotogramas(8);  // las casillas llegan al quinto
 }
 
 void fotogramas(benchmark::State& estado, const std::function<void(arnes&)>& llegar) {
     arnes h;
-    h.tocar("entrar");
+    salud::bench::tocar(h, "entrar");
     llegar(h);
     h.fotograma();
     h.a().pedir_descripcion(estado.range(0) != 0);
@@ -70,7 +71,7 @@ BENCHMARK(BM_descripcion_calendario)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 // la vista y dibujar el anillo.
 void BM_tabulador_lista_abc(benchmark::State& estado) {
     arnes h;
-    h.tocar("entrar");
+    salud::bench::tocar(h, "entrar");
     a_la_lista_abc(h);
     h.describir();
     for (auto _ : estado) h.teclas({salud::tecla::tabulador});

@@ -9,6 +9,7 @@
 
 #include "bench/almacen_releyendo.h"
 #include "bench/diario_sintetico.h"
+#include "bench/tocar.h"
 #include "diario/base_entradas.h"
 #include "diario/estadisticas.h"
 #include "diario/pantalla_calendario.h"
@@ -26,7 +27,7 @@ using salud::bench::diario_de;
 struct calendario_lleno {
     calendario_lleno() {
         h.datos().escribir(diario_de(veinte_anos));
-        h.tocar("entrar");
+        salud::bench::tocar(h, "entrar");
         h.a().ir_a(salud::id_pantalla::calendario);
         h.fotogramas(salud::espera_casillas + 1);
     }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/diario_sintetico.h"
+#include "bench/tocar.h"
 #include "diario/copia_seguridad.h"
 #include "programas/prueba/arnes.h"
 
@@ -22,8 +23,8 @@ void entrar_en_el_centro(benchmark::State& estado, bool copia_reciente) {
     salud::prueba::arnes h({{2026, 12, 31}, 10, 0, 0});
     h.datos().escribir(salud::bench::diario_de(veinte_anos));
     if (copia_reciente) h.copias().anotar("ultima", "2026-12-30");
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
+    salud::bench::tocar(h, "entrar");
+    salud::bench::tocar(h, "bot_gestionar_calorias");
     for (auto _ : estado) {
         h.a().ir_a(salud::id_pantalla::anadir_entrada);
         h.fotograma();
@@ -47,9 +48,9 @@ namespace {
 void BM_entrar_copias(benchmark::State& estado) {
     salud::prueba::arnes h({{2026, 12, 31}, 10, 0, 0});
     h.datos().escribir(salud::bench::diario_de(veinte_anos));
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_copia_seguridad");
+    salud::bench::tocar(h, "entrar");
+    salud::bench::tocar(h, "bot_gestionar_calorias");
+    salud::bench::tocar(h, "bot_copia_seguridad");
     for (auto _ : estado) {
         h.a().ir_a(salud::id_pantalla::copia);
         h.fotograma();

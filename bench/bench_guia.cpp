@@ -2,6 +2,7 @@
 // parte sus textos en cada fotograma, y la lista alfabética de 77 filas.
 #include <benchmark/benchmark.h>
 
+#include "bench/tocar.h"
 #include "plantas/catalogo_plantas.h"
 #include "programas/prueba/arnes.h"
 
@@ -23,7 +24,7 @@ int registro_mas_largo(const std::vector<salud::registro_planta>& p) {
 
 void BM_fotograma_planta(benchmark::State& estado) {
     salud::prueba::arnes h;
-    h.tocar("entrar");
+    salud::bench::tocar(h, "entrar");
     h.g().planta_mostrar = registro_mas_largo(h.g().des_plantas);
     h.a().ir_a(salud::id_pantalla::planta);
     h.fotograma();
@@ -33,9 +34,9 @@ BENCHMARK(BM_fotograma_planta)->Unit(benchmark::kMicrosecond);
 
 void BM_fotograma_abc(benchmark::State& estado) {
     salud::prueba::arnes h;
-    h.tocar("entrar");
-    h.tocar("bot_guia_plantas");
-    h.tocar("bot_plantas_abc");
+    salud::bench::tocar(h, "entrar");
+    salud::bench::tocar(h, "bot_guia_plantas");
+    salud::bench::tocar(h, "bot_plantas_abc");
     for (auto _ : estado) h.fotograma();
 }
 BENCHMARK(BM_fotograma_abc)->Unit(benchmark::kMicrosecond);

@@ -31,6 +31,15 @@ double pico_mib() {
     return double(uso.ru_maxrss) / 1024;
 }
 
+// Segundos de CPU del proceso (usuario y sistema): con el equipo cargado, el tiempo de
+// reloj dice más de los otros procesos que de este.
+double cpu_s() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+           double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
 bool poner_a_cero_el_pico() {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
@@ -56,12 +65,14 @@ int main() {
         }
     }
     const double antes = pico_mib();
+    const double cpu_antes = cpu_s();
     const bool a_cero = poner_a_cero_el_pico();
     const auto inicio = std::chrono::steady_clock::now();
     h.a().ir_a(salud::id_pantalla::copia_lista);
     h.fotograma();
     const std::chrono::duration<double> tarda = std::chrono::steady_clock::now() - inicio;
     const double pico = pico_mib();
+    const double cpu = cpu_s() - cpu_antes;
     int resumidas = 0;
     for (const std::string& t : h.textos())
         if (t.find(" · 7300 días con platos") != std::string::npos) ++resumidas;
@@ -70,9 +81,11 @@ int main() {
         for (const auto& t : h.textos()) std::fprintf(stderr, "  %s\n", t.c_str());
         return 1;
     }
-    std::printf("Lista de copias, %d copias de %zu MiB: %.2f s, pico de memoria %.0f MiB%s\n",
-                copias, tamano_copia >> 20, tarda.count(), pico,
-                a_cero ? "" : " (pico del proceso entero)");
+    std::printf(
+        "Lista de copias, %d copias de %zu MiB: %.2f s (%.2f s de CPU), pico de memoria %.0f "
+        "MiB%s\n",
+        copias, tamano_copia >> 20, tarda.count(), cpu, pico,
+        a_cero ? "" : " (pico del proceso entero)");
     std::printf("(antes de abrirla el proceso llevaba un pico de %.0f MiB)\n", antes);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/tocar.h"
 #include "diario/base_entradas.h"
 #include "diario/resumen_dia.h"
 #include "programas/prueba/arnes.h"
@@ -13,8 +14,8 @@ namespace {
 
 void BM_fotograma_platos(benchmark::State& estado) {
     salud::prueba::arnes h;
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
+    salud::bench::tocar(h, "entrar");
+    salud::bench::tocar(h, "bot_gestionar_calorias");
     h.g().categoria_selecionada = 3;
     h.a().ir_a(salud::id_pantalla::menu_platos);
     h.fotograma();
@@ -27,9 +28,9 @@ void BM_fotograma_mi_menu(benchmark::State& estado) {
     std::string menu;
     for (int i = 0; i < 200; ++i) menu += std::to_string((i * 37) % 256) + ",";
     h.datos().escribir("[2026-12-23]\nmenu=" + menu + "\ncalorias=40000\n");
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_cesta");
+    salud::bench::tocar(h, "entrar");
+    salud::bench::tocar(h, "bot_gestionar_calorias");
+    salud::bench::tocar(h, "bot_cesta");
     h.fotograma();
     for (auto _ : estado) h.fotograma();
 }
@@ -54,8 +55,8 @@ std::string diario_con_propios(int n) {
 struct buscador_lleno {
     explicit buscador_lleno(int n) {
         h.datos().escribir(diario_con_propios(n));
-        h.tocar("entrar");
-        h.tocar("bot_gestionar_calorias");
+        salud::bench::tocar(h, "entrar");
+        salud::bench::tocar(h, "bot_gestionar_calorias");
         h.a().ir_a(salud::id_pantalla::buscar);
         h.fotograma();
         h.escribir("recet");

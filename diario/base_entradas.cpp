@@ -109,6 +109,17 @@ constexpr std::string_view no_guardado_titulo = "No se ha podido guardar el diar
 constexpr std::string_view no_leido_titulo = "No se ha podido leer el diario";
 constexpr std::string_view advertencia_titulo = "El diario puede perderse";
 constexpr std::string_view no_anadido_titulo = "No se ha añadido";
+// Lo que puede hacer quien lee la banda: sin ello, un fallo solo asusta.
+// La banda tiene dos líneas: la frase entera cabe en unos 145 caracteres.
+constexpr std::string_view tras_no_guardar =
+    "; vuelve a intentarlo y, si sigue, guarda una copia del diario";
+constexpr std::string_view tras_no_leer =
+    "; no se escribe encima: cierra y vuelve a abrir la aplicación, o recupera una copia";
+
+std::string y_que_hacer(const std::string& motivo) {
+    return (motivo.empty() ? std::string("el diario no ha podido escribirse") : motivo) +
+           std::string(tras_no_guardar);
+}
 constexpr std::string_view lleno_titulo = "El diario está lleno";
 
 }  // namespace
@@ -149,21 +160,23 @@ std::string ini_fecha(fecha f) {
 }
 
 std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
-    // Sin reservar memoria: la lista de copias lo pregunta por cada sección de 64 MiB.
+    // Sin reservar memoria ni volver a escribir la fecha: la lista de copias lo pregunta por
+    // cada sección de copias de 64 MiB. Lo que ini_fecha escribe: cifras sin ceros delante.
     int v[3] = {};
     std::string_view resto = nombre;
     for (int i = 0; i < 3; ++i) {
         const std::size_t guion = i < 2 ? resto.find('-') : resto.size();
         if (guion == std::string_view::npos) return std::nullopt;
         const std::string_view p = resto.substr(0, guion);
-        const auto [fin, error] = std::from_chars(p.data(), p.data() + p.size(), v[i]);
-        if (p.empty() || error != std::errc{} || fin != p.data() + p.size()) return std::nullopt;
+        if (p.empty() || p.size() > 9 || (p.size() > 1 && p.front() == '0')) return std::nullopt;
+        for (const char c : p) {
+            if (c < '0' || c > '9') return std::nullopt;
+            v[i] = v[i] * 10 + (c - '0');
+        }
         resto.remove_prefix(std::min(resto.size(), guion + 1));
     }
     if (!es_fecha_valida(v[0], v[1], v[2])) return std::nullopt;
-    const fecha f{v[0], v[1], v[2]};
-    if (ini_fecha(f) != nombre) return std::nullopt;
-    return f;
+    return fecha{v[0], v[1], v[2]};
 }
 
 bool pertenece_al_diario(std::string_view seccion, std::string_view clave) {
@@ -188,7 +201,7 @@ const base_entradas::estado& base_entradas::al_dia() {
     estado& e = *estado_;
     if (auto tardio = datos_.fallo_tardio()) {
         e.guardado = false;
-        e.aviso_guardado = {std::string(no_guardado_titulo), std::move(*tardio)};
+        e.aviso_guardado = {std::string(no_guardado_titulo), y_que_hacer(*tardio)};
         e.vigente = false;
     }
     const identidad_archivo id = datos_.identidad();
@@ -236,16 +249,14 @@ bool base_entradas::guardar() {
     e.vigente = false;
     e.propios.reset();
     e.normales.clear();
-    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + "; no se escribe encima");
-    // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero.
+    if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + std::string(tras_no_leer));
+    // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero. La
+    // frase cabe en las dos líneas de la banda.
     std::string texto = e.doc.texto();
     if (texto.size() > datos_.tamano_maximo())
         return no_guardado(
-            "Con este cambio el diario pasaría de los " +
-                std::to_string(datos_.tamano_maximo() >> 20) +
-                " MiB que se pueden leer, así que no se ha guardado. Guarda una copia en «Copia "
-                "de seguridad» y empieza un diario nuevo: mueve base.ini a otra carpeta y "
-                "la copia conserva todo lo de ahora.",
+            "Con este cambio el diario pasaría del tamaño que se puede leer, así que no se ha "
+            "guardado. Guarda una copia y empieza un diario nuevo.",
             lleno_titulo);
     // Nada ilegible se pierde sin una copia guardada antes.
     const auto huella = [](const std::string& b) {
@@ -257,7 +268,7 @@ bool base_entradas::guardar() {
             const std::string m = datos_.motivo();
             return no_guardado(
                 "no se ha podido apartar una copia de las líneas que no se entienden" +
-                (m.empty() ? std::string() : " (" + m + ")"));
+                (m.empty() ? std::string() : " (" + m + ")") + std::string(tras_no_guardar));
         }
         e.apartadas.push_back(huella(*e.original_ilegible));
     }
@@ -267,7 +278,7 @@ bool base_entradas::guardar() {
     }
     if (!datos_.escribir(texto)) {
         const std::string m = datos_.motivo();
-        return no_guardado(m.empty() ? "el almacén no ha aceptado el cambio" : m);
+        return no_guardado(y_que_hacer(m));
     }
     e.original_ilegible.reset();
     e.identidad = datos_.identidad();
@@ -286,7 +297,8 @@ const aviso_diario& base_entradas::aviso() const {
     if (e.aviso_guardado.hay()) {
         e.aviso_mostrado = e.aviso_guardado;
     } else if (!e.se_puede_escribir) {
-        e.aviso_mostrado = {std::string(no_leido_titulo), e.motivo_lectura};
+        e.aviso_mostrado = {std::string(no_leido_titulo),
+                            e.motivo_lectura + std::string(tras_no_leer)};
     } else if (const std::string a = datos_.advertencia(); !a.empty()) {
         e.aviso_mostrado = {std::string(advertencia_titulo), a, false};
     } else {
@@ -397,7 +409,7 @@ double base_entradas::anadir_entrada(fecha f, const entrada_menu& e) {
 double base_entradas::anadir_campo(fecha f, const std::string& campo, double kcal) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(f);
     }
     const std::string nombre = ini_fecha(f);
@@ -425,7 +437,7 @@ double base_entradas::quitar_plato(fecha f, int plato) {
 double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return leer_calorias_dia(f);
     }
     const std::string nombre = ini_fecha(f);
@@ -470,7 +482,7 @@ int base_entradas::crear_plato_propio(plato_propio p) {
         return no_guardado(m, no_anadido_titulo), 0;
     const cerrojo_almacen bloqueo(datos_);
     if (!bloqueo.tomado()) {
-        no_guardado(datos_.motivo());
+        no_guardado(y_que_hacer(datos_.motivo()));
         return 0;
     }
     al_dia();
@@ -482,14 +494,14 @@ bool base_entradas::cambiar_plato_propio(const plato_propio& p) {
     if (const std::string m = problema_de_plato_propio(p); !m.empty())
         return no_guardado(m, no_anadido_titulo);
     const cerrojo_almacen bloqueo(datos_);
-    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
+    if (!bloqueo.tomado()) return no_guardado(y_que_hacer(datos_.motivo()));
     al_dia();
     return propios::cambiar(estado_->doc, p) && guardar();
 }
 
 bool base_entradas::borrar_plato_propio(int numero) {
     const cerrojo_almacen bloqueo(datos_);
-    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
+    if (!bloqueo.tomado()) return no_guardado(y_que_hacer(datos_.motivo()));
     al_dia();
     return propios::borrar(estado_->doc, numero) && guardar();
 }

@@ -1,6 +1,8 @@
 // Recuperar una copia y deshacerlo: lo hace el dueño de base.ini, con un solo cerrojo de la
 // lectura a la escritura, y luego el diario vuelve a leer lo que quedó.
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "diario/base_entradas.h"
 #include "diario/copia_seguridad.h"
@@ -10,9 +12,11 @@ namespace salud {
 
 namespace {
 
-std::string con_motivo(std::string texto, const almacen& datos) {
+// La frase del fallo, el motivo del almacén entre paréntesis si lo hay y lo que se puede
+// hacer: "No se ha podido… (el disco está lleno). Vuelve a intentarlo."
+std::string con_motivo(std::string texto, const almacen& datos, std::string_view accion) {
     const std::string m = datos.motivo();
-    return m.empty() ? texto : texto + " (" + m + ")";
+    return texto + (m.empty() ? std::string() : " (" + m + ")") + ". " + std::string(accion);
 }
 
 // La recuperación con el almacén ya bloqueado: deshacer la usa sin soltar el cerrojo.
@@ -24,7 +28,8 @@ recuperacion recuperar_bloqueado(almacen& datos, std::string_view bytes, fecha_h
         if (!actual) {
             r.motivo =
                 "No se puede leer el diario de ahora para guardarlo aparte, así que no "
-                "se ha cambiado nada.";
+                "se ha cambiado nada. Cierra y vuelve a abrir la aplicación, e inténtalo de "
+                "nuevo.";
             return r;
         }
         r.anterior = *actual;
@@ -33,16 +38,16 @@ recuperacion recuperar_bloqueado(almacen& datos, std::string_view bytes, fecha_h
             if (!sufijo) {
                 r.motivo = con_motivo(
                     "No se ha podido guardar aparte el diario de ahora, así "
-                    "que no se ha cambiado nada.",
-                    datos);
+                    "que no se ha cambiado nada",
+                    datos, "Libera espacio y vuelve a intentarlo.");
                 return r;
             }
             r.apartado = *sufijo;
         }
     }
     if (!datos.escribir(bytes)) {
-        r.motivo =
-            con_motivo("No se ha podido escribir el diario recuperado; sigue el de antes.", datos);
+        r.motivo = con_motivo("No se ha podido escribir el diario recuperado; sigue el de antes",
+                              datos, "Vuelve a intentarlo.");
         return r;
     }
     r.hecha = true;
@@ -51,9 +56,8 @@ recuperacion recuperar_bloqueado(almacen& datos, std::string_view bytes, fecha_h
 
 recuperacion ocupado(const almacen& datos) {
     recuperacion r;
-    r.motivo = con_motivo(
-        "El diario está ocupado y no se ha cambiado nada. Vuelve a intentarlo en un momento.",
-        datos);
+    r.motivo = con_motivo("El diario está ocupado y no se ha cambiado nada", datos,
+                          "Vuelve a intentarlo en un momento.");
     return r;
 }
 
@@ -102,8 +106,9 @@ recuperacion base_entradas::deshacer(const recuperacion& r, fecha_hora ahora) {
             d.puesta = r.anterior;
             d.hecha = datos_.escribir(r.anterior);
             if (!d.hecha)
-                d.motivo = con_motivo(
-                    "No se ha podido volver al diario de antes; sigue el recuperado.", datos_);
+                d.motivo =
+                    con_motivo("No se ha podido volver al diario de antes; sigue el recuperado",
+                               datos_, "Vuelve a intentarlo.");
             return d;
         }
         return recuperar_bloqueado(datos_, r.anterior, ahora);

@@ -22,12 +22,22 @@ constexpr std::array<std::string_view, 12> meses{"enero",      "febrero", "marzo
                                                  "mayo",       "junio",   "julio",     "agosto",
                                                  "septiembre", "octubre", "noviembre", "diciembre"};
 
+// Los mismos motivos para el examen entero y para el de la lista, a trozos.
+constexpr std::string_view motivo_vacio =
+    "El archivo está vacío: no es una copia del diario. Elige otro.";
+constexpr std::string_view motivo_grande =
+    "El archivo es demasiado grande para ser una copia del diario. Elige otro.";
+constexpr std::string_view motivo_binario =
+    "No es un archivo de texto, así que no puede ser una copia del diario. Elige otro.";
+
 // Lo que delatan los primeros bytes de los archivos que un teléfono suele ofrecer.
 std::string_view tipo_por_firma(std::string_view b) {
     if (b.starts_with("\x89PNG") || b.starts_with("\xFF\xD8\xFF") || b.starts_with("GIF8") ||
         (b.size() >= 12 && b.starts_with("RIFF") && b.substr(8, 4) == "WEBP"))
-        return "Es una imagen, no una copia del diario.";
-    if (b.starts_with("%PDF")) return "Es un documento PDF, no una copia del diario.";
+        return "Es una imagen, no una copia del diario. Elige un archivo «diario-salud-….ini».";
+    if (b.starts_with("%PDF"))
+        return "Es un documento PDF, no una copia del diario. Elige un archivo "
+               "«diario-salud-….ini».";
     if (b.starts_with("PK\x03\x04"))
         return "Es un archivo comprimido: descomprímelo y elige el archivo .ini que lleva dentro.";
     return {};
@@ -110,8 +120,10 @@ std::string motivo_sin_dias(std::string_view b) {
         return "Es la tabla del diario (CSV): sirve para una hoja de cálculo, pero no se "
                "puede recuperar. Elige el archivo .ini.";
     if (primera.find(',') != std::string_view::npos || primera.find(';') != std::string_view::npos)
-        return "Parece una tabla (CSV), no una copia del diario.";
-    return "No es una copia del diario: no tiene ningún día.";
+        return "Parece una tabla (CSV), no una copia del diario. Elige un archivo "
+               "«diario-salud-….ini».";
+    return "No es una copia del diario: no tiene ningún día. Elige un archivo "
+           "«diario-salud-….ini».";
 }
 
 }  // namespace
@@ -197,12 +209,10 @@ std::string problema_del_dia(const seccion_ini& s, bool es_la_ultima, bool acaba
 
 examen_copia examinar(std::string_view bytes) {
     examen_copia e;
-    if (bytes.empty()) return rechazo("El archivo está vacío: no es una copia del diario.");
-    if (bytes.size() > tamano_maximo_copia)
-        return rechazo("El archivo es demasiado grande para ser una copia del diario.");
+    if (bytes.empty()) return rechazo(std::string(motivo_vacio));
+    if (bytes.size() > tamano_maximo_copia) return rechazo(std::string(motivo_grande));
     if (const auto t = tipo_por_firma(bytes); !t.empty()) return rechazo(std::string(t));
-    if (es_binario(bytes))
-        return rechazo("No es un archivo de texto, así que no puede ser una copia del diario.");
+    if (es_binario(bytes)) return rechazo(std::string(motivo_binario));
     const documento_ini doc = documento_ini::leer(bytes);
     // Lo que esta versión no usa se cuenta y se conserva: una clave o una sección que no
     // conoce, una fecha escrita de otro modo, una sección repetida (vale la primera).
@@ -282,16 +292,24 @@ void examen_a_trozos::anadir(std::string_view trozo) {
 void examen_a_trozos::leer(std::string_view trozo) {
     if (inicio_.size() < 16) inicio_.append(trozo.substr(0, 16 - inicio_.size()));
     tamano_ += trozo.size();
-    // Sin saltos, para que el compilador lo haga de varios bytes a la vez: es lo que más
-    // cuesta de leer 64 MiB.
-    std::size_t control = 0, nulos = 0;
+    // Con una tabla y sin saltos: contar los bytes es lo que más cuesta de leer 64 MiB.
+    static constexpr auto tabla = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 0x20; ++c)
+            t[std::size_t(c)] = c == '\t' || c == '\n' || c == '\r' || c == '\f' ? 0 : 1;
+        t[0x7f] = 1;
+        t[0] = 3;  // control y nulo
+        return t;
+    }();
+    std::size_t control = 0;
+    unsigned nulos = 0;
     for (const char ch : trozo) {
-        const auto c = static_cast<unsigned char>(ch);
-        nulos += c == 0;
-        control += (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') | (c == 0x7f);
+        const unsigned char clase = tabla[static_cast<unsigned char>(ch)];
+        control += clase & 1;
+        nulos |= clase & 2;
     }
     control_ += control;
-    nulo_ = nulo_ || nulos > 0;
+    nulo_ = nulo_ || nulos != 0;
     while (!trozo.empty()) {
         const std::size_t fin = trozo.find('\n');
         const std::string_view parte = trozo.substr(0, fin);
@@ -317,6 +335,14 @@ void examen_a_trozos::leer(std::string_view trozo) {
 void examen_a_trozos::linea(std::string_view l) {
     if (primera_ && l.starts_with(marca_utf8)) l.remove_prefix(marca_utf8.size());
     primera_ = false;
+    // Solo importan las cabeceras de sección y el "menu" de un día; el resto de líneas
+    // (casi todas en una copia grande) se salta sin leerla, salvo hasta ver la primera útil.
+    std::size_t i = 0;
+    while (i < l.size() && (l[i] == ' ' || l[i] == '\t')) ++i;
+    const std::string_view resto = l.substr(i);
+    if (!primera_util_.empty() && !resto.starts_with('[') &&
+        !(dia_ && !menu_visto_ && resto.starts_with(clave_menu_diario)))
+        return;
     const linea_leida leida = leer_linea_ini(l);
     if (leida.que != linea_leida::clase::adorno && primera_util_.empty())
         primera_util_ = std::string(l.substr(0, 200));
@@ -357,12 +383,10 @@ examen_copia examen_a_trozos::fin() {
         if (fallo_) throw std::runtime_error("lectura");
         if (!pendiente_.empty() && !linea_larga_) linea(pendiente_);
         pendiente_.clear();
-        if (tamano_ == 0) return rechazo("El archivo está vacío: no es una copia del diario.");
-        if (tamano_ > tamano_maximo_copia)
-            return rechazo("El archivo es demasiado grande para ser una copia del diario.");
+        if (tamano_ == 0) return rechazo(std::string(motivo_vacio));
+        if (tamano_ > tamano_maximo_copia) return rechazo(std::string(motivo_grande));
         if (const auto t = tipo_por_firma(inicio_); !t.empty()) return rechazo(std::string(t));
-        if (nulo_ || control_ * 100 > tamano_)
-            return rechazo("No es un archivo de texto, así que no puede ser una copia del diario.");
+        if (nulo_ || control_ * 100 > tamano_) return rechazo(std::string(motivo_binario));
         if (!con_dias_) return rechazo(motivo_sin_dias(primera_util_));
         examen_copia e;
         e.es_diario = true;

@@ -158,7 +158,10 @@ void controlador_copia::atender(app& a, const novedad_copia& n) {
             avisar(a, n.texto, false);
             break;
         case clase::no_guardada:
-            avisar(a, "No se ha guardado la copia: " + n.texto + ".", true);
+            avisar(a,
+                   "No se ha guardado la copia: " + n.texto +
+                       ". Vuelve a tocar «Guardar una copia» cuando quieras.",
+                   true);
             break;
         case clase::elegida: {
             const examen_copia e = examinar_copia(n.archivo.bytes);
@@ -178,7 +181,10 @@ void controlador_copia::atender(app& a, const novedad_copia& n) {
             if (n.texto.empty())
                 a.g().copia_mensaje.clear();
             else
-                avisar(a, "No se ha podido leer la copia: " + n.texto + ".", true);
+                avisar(a,
+                       "No se ha podido leer la copia: " + n.texto +
+                           ". Vuelve a elegirla o elige otro archivo.",
+                       true);
             break;
     }
 }

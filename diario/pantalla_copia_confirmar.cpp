@@ -76,8 +76,12 @@ void controlador_copia_confirmar::dibujar(app& a, lienzo& l) {
     for (const std::string& n : {nota_ilegibles(copia), nota_no_usadas(copia), nota_no_utf8(copia)})
         if (!n.empty()) notas += n + " ";
     notas += "Antes de cambiar nada, tu diario de ahora se guarda aparte, y podrás deshacerlo.";
+    // Con el texto grande, las notas crecen hasta lo que cabe sobre los botones.
+    topar_para_caber(l, botones_y - 44 - notas_y,
+                     [&] { return alto_partido(l, "fnt_descripcion", notas, ancho_notas, 27); });
     dibujar_partido(l, "fnt_descripcion", notas, copia_x, notas_y, ancho_notas, 27,
                     alineacion_h::izquierda, paleta::texto);
+    l.limitar();
 }
 
 }  // namespace salud

@@ -37,11 +37,16 @@ control_copiar_dia::control_copiar_dia(app& a) : con_app("control_copiar_dia") {
 }
 
 void control_copiar_dia::copiar(app& a) {
-    const int antes = int(a.diario().leer_entradas_dia(destino).size());
+    const std::size_t antes = a.diario().leer_entradas_dia(destino).size();
     a.g().calorias = a.diario().copiar_dia(origen, destino);
-    if (!a.diario().guardado() ||
-        int(a.diario().leer_entradas_dia(destino).size()) != antes + plan.cuantas()) {
+    if (!a.diario().guardado()) {
         error = "No se ha podido copiar: el menú del día sigue como estaba.";
+        return;
+    }
+    // Se copia lo que el otro día tiene al tocar: si entretanto se vació (otra pestaña),
+    // no se añadió nada y se dice, en vez de volver al menú como si se hubiera copiado.
+    if (a.diario().leer_entradas_dia(destino).size() == antes) {
+        error = "El " + texto_dia(origen) + " ya no tiene nada que copiar.";
         return;
     }
     a.g().copiar_desde.reset();

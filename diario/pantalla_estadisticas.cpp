@@ -141,9 +141,12 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
     if (a.g().tocle == 1) {
         // Para quien no ve las barras, la gráfica es la lista de los días con platos; los
         // números de los ejes no se leen.
+        // Los rótulos de los ejes van entre las marcas: crecen solo hasta el 125 %.
         l.marcar(marca::omitir);
+        l.topar_escala(1.25);
         draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120,
                        mes.data);
+        l.limitar();
         l.marcar(marca::cierre);
         if (lienzo_descriptor* d = a.descriptor()) describir_grafica(*d, a.g().mes_actual_calen);
         l.texto("fnt_letras", "Calorías acumuladas día a día", 498, 590, alineacion_h::centro,

@@ -20,8 +20,14 @@ std::optional<double> numero_opcional(const seccion_ini& s, std::string_view cla
 bool no_es_numero(const seccion_ini& s, std::string_view clave) {
     const std::string* v = s.valor(clave);
     if (!v || v->empty() || leer_numero(*v) != 0) return false;
-    return v->find_first_not_of("0.,+- \t") != std::string::npos ||
-           v->find('0') == std::string::npos;
+    // Un cero en hexadecimal ("0x0") también es un cero.
+    std::string_view t = *v;
+    while (!t.empty() &&
+           (t.front() == ' ' || t.front() == '\t' || t.front() == '+' || t.front() == '-'))
+        t.remove_prefix(1);
+    if ((t.starts_with("0x") || t.starts_with("0X")) && t.size() > 2) t.remove_prefix(2);
+    return t.find_first_not_of("0.,+- \t") != std::string_view::npos ||
+           t.find('0') == std::string_view::npos;
 }
 
 }  // namespace

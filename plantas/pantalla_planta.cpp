@@ -98,10 +98,13 @@ void mascara2::dibujar(app& a, lienzo& l) {
     l.imagen("spr_mascara", 0, 0, 0);
     l.imagen("spr_cabecera_simple", 0, 0, 0);
     l.imagen("spr_plantas", g.planta_mostrar, imagen_x, imagen_y);
+    // Los dos nombres, uno sobre otro en la banda de la cabecera: hasta el 125 %.
+    l.topar_escala(1.25);
     dibujar_titulo(l, "fnt_planta_titulo", registro_mostrado(g).nombre, nombres_x, nombre_y,
                    alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
     l.texto("fnt_planta_subtitulo", registro_mostrado(g).nombre_latino, nombres_x, latin_y,
             alineacion_h::centro, alineacion_v::arriba, paleta::blanco);
+    l.limitar();
 }
 
 pie_categorias::pie_categorias() : con_app("pie_categorias") {

@@ -11,23 +11,13 @@
 #include <system_error>
 #include <utility>
 
+#include "programas/escribir_todo.h"
+
 namespace salud {
 
 namespace {
 
 constexpr std::string_view sufijo_temporal = ".tmp-";
-
-bool escribir_todo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 std::string tipo_de(mode_t modo) {
     if (S_ISDIR(modo)) return "es una carpeta";
@@ -183,7 +173,7 @@ std::optional<std::string> almacen_archivo::leer() {
     if (std::uint64_t(st.st_size) > tamano_maximo) {
         ::close(fd);
         return fallo("el archivo base.ini mide " + std::to_string(std::uint64_t(st.st_size) >> 20) +
-                     " MiB, más de los 64 MiB que puede tener un diario"),
+                     " MB, más de los 64 MB que puede tener un diario"),
                std::nullopt;
     }
     std::string bytes;
@@ -203,8 +193,7 @@ std::optional<std::string> almacen_archivo::leer() {
             // Un archivo que crece mientras se lee tampoco pasa del límite.
             if (bytes.size() + std::size_t(n) > tamano_maximo) {
                 ::close(fd);
-                return fallo(
-                           "el archivo base.ini mide más de los 64 MiB que puede tener un diario"),
+                return fallo("el archivo base.ini mide más de los 64 MB que puede tener un diario"),
                        std::nullopt;
             }
             bytes.append(bloque, static_cast<std::size_t>(n));
@@ -251,7 +240,7 @@ bool almacen_archivo::sincronizar_carpeta(const std::filesystem::path& carpeta) 
 bool almacen_archivo::escribir(std::string_view bytes) {
     // Lo que luego no se podría leer no se escribe: el diario de antes sigue entero.
     if (bytes.size() > tamano_maximo)
-        return fallo("el diario pasaría de los 64 MiB que puede tener y no se escribe");
+        return fallo("el diario pasaría de los 64 MB que puede tener y no se escribe");
     const std::filesystem::path d = destino();
     struct stat st {};
     if (::lstat(d.c_str(), &st) == 0 && !S_ISREG(st.st_mode))

@@ -13,6 +13,7 @@
 
 #include "diario/copia_seguridad.h"
 #include "plataforma/ini.h"
+#include "programas/escribir_todo.h"
 
 namespace salud {
 
@@ -37,18 +38,6 @@ std::string motivo(int error, const std::filesystem::path& donde) {
         default:
             return std::string("error del sistema: ") + std::strerror(error);
     }
-}
-
-bool escribir_todo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 // Temporal en la carpeta del destino, fsync, rename y fsync de la carpeta: queda el

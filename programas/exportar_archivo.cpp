@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "diario/exportar.h"
+#include "programas/escribir_todo.h"
 
 namespace salud {
 
@@ -61,18 +62,6 @@ std::string tipo_de(mode_t modo) {
     if (S_ISFIFO(modo)) return "es una tubería";
     if (S_ISCHR(modo) || S_ISBLK(modo)) return "es un dispositivo";
     return "no es un archivo normal";
-}
-
-bool escribir_todo(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(std::size_t(n));
-    }
-    return true;
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ constexpr std::array<linea_leyenda, 4> leyenda{{
     {"Obesidad", "Obesidad = IMC de 30 o más", {200, 66, 60}},
 }};
 
+// Bajo la leyenda: el IMC no vale para todos, y a quién preguntar.
+constexpr std::string_view consejo_imc =
+    "El IMC es orientativo en adultos; no sirve en el embarazo, en niños ni en deportistas. Si "
+    "está fuera de 18,5–24,9, coméntelo con su médico o farmacéutico.";
+
 color color_de_clase(std::string_view clase) {
     for (const auto& l : leyenda)
         if (l.clase == clase) return l.muestra;
@@ -83,6 +88,10 @@ void controlador_imc_resultado::dibujar(app&, lienzo& l) {
                 alineacion_v::centro, paleta::texto);
         y += leyenda_paso;
     }
+    l.marcar(marca::grupo, consejo_imc);
+    dibujar_partido(l, "fnt_descripcion", consejo_imc, centro_x, consejo_y, ancho_consejo, 28,
+                    alineacion_h::centro, paleta::texto);
+    l.marcar(marca::cierre);
 }
 
 }  // namespace salud

@@ -14,6 +14,8 @@ inline constexpr double clase_y = 272;
 inline constexpr double leyenda_y = 362;
 inline constexpr double leyenda_paso = 50;
 inline constexpr double leyenda_x = 330;  // borde izquierdo de las líneas de la leyenda
+inline constexpr double consejo_y = 548;  // arriba del consejo, bajo la leyenda
+inline constexpr double ancho_consejo = 900;
 }  // namespace disposicion_imc_resultado
 
 class controlador_imc_resultado : public con_app<control> {

@@ -27,7 +27,8 @@ void contestar(app& a, bool si) {
     // Lo que aparece en el panel, dicho en voz alta: la pregunta siguiente o el resultado.
     if (test_terminado(p))
         a.anunciar("Test completado. " + texto_cumple(p.respuesta_si) + " " +
-                   std::string(linea_resultado(p.respuesta_si)));
+                   std::string(linea_resultado(p.respuesta_si)) + ". " +
+                   std::string(consejo_resultado(p.respuesta_si)));
     else
         a.anunciar("Pregunta " + std::to_string(p.pregunta_actual + 1) + " de " +
                    std::to_string(preguntas_test) + ": " +
@@ -100,6 +101,12 @@ void controlador_test::dibujar(app& a, lienzo& l) {
         const auto lineas = partir();
         l.marcar(marca::grupo, cumple + " " + lineas.back());
         dibujar_lineas(l, lineas);
+        l.marcar(marca::cierre);
+        // El consejo, debajo del panel, donde estaban los botones; también un párrafo.
+        const std::string_view consejo = consejo_resultado(g.respuesta_si);
+        l.marcar(marca::grupo, consejo);
+        dibujar_partido(l, "fnt_letras", consejo, centro_x, consejo_y, ancho_consejo, 32,
+                        alineacion_h::centro, paleta::texto);
         l.marcar(marca::cierre);
     }
     l.limitar();

@@ -21,6 +21,8 @@ inline constexpr double separacion = 60;
 inline constexpr double alto_panel = 230;  // lo que el texto puede ocupar del panel verde
 inline constexpr double botones_y = 530;
 inline constexpr double botones_dx = 150;  // de centro_x al centro de cada botón
+inline constexpr double consejo_y = 462;   // arriba del consejo, bajo el panel
+inline constexpr double ancho_consejo = 860;
 }  // namespace disposicion_test
 
 class controlador_test : public con_app<control> {

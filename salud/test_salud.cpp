@@ -30,4 +30,24 @@ std::string_view linea_resultado(int respuesta_si) {
     return lineas[std::size_t(std::clamp(respuesta_si, 0, 5))];
 }
 
+std::string_view consejo_resultado(int respuesta_si) {
+    // Los hábitos que puntúan son los de las preguntas 3 a 7; el consejo nombra los que
+    // quedan por mejorar y a quién preguntar, sin cambiar la puntuación.
+    static constexpr std::array<std::string_view, 6> consejos{
+        "Hay mucho que mejorar: evite el tabaco y el humo, limite el alcohol, muévase a diario "
+        "y hágase revisiones. Su farmacéutico o su médico le ayudarán a empezar.",
+        "Puede mejorar bastante: evite el humo, beba menos alcohol, haga ejercicio y hágase "
+        "revisiones. Pida consejo a su farmacéutico o a su médico.",
+        "Va por buen camino: revise qué le falta entre no fumar, limitar el alcohol, el "
+        "ejercicio y las revisiones, y coméntelo con su farmacéutico o su médico.",
+        "Buenos hábitos: mantenga el ejercicio, el poco alcohol y el aire sin humo, y no "
+        "olvide sus revisiones. Su farmacéutico puede resolver sus dudas.",
+        "Muy buenos hábitos: siga sin humo, con poco alcohol, con ejercicio y con sus "
+        "revisiones. Ante cualquier duda, consulte a su farmacéutico o a su médico.",
+        "Muy buenos hábitos: siga sin humo, con poco alcohol, con ejercicio y con sus "
+        "revisiones. Ante cualquier duda, consulte a su farmacéutico o a su médico.",
+    };
+    return consejos[std::size_t(std::clamp(respuesta_si, 0, 5))];
+}
+
 }  // namespace salud

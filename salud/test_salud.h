@@ -26,5 +26,8 @@ posicion_test responder(posicion_test p, bool si);
 std::string texto_cumple(int respuesta_si);
 // "Resultado: muy malo" … "Resultado: muy bueno".
 std::string_view linea_resultado(int respuesta_si);
+// Una línea de consejo para cada resultado: los hábitos que mejorar y la invitación a
+// preguntar al farmacéutico o al médico.
+std::string_view consejo_resultado(int respuesta_si);
 
 }  // namespace salud

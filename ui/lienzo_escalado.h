@@ -6,6 +6,7 @@
 // puede, nunca se corta y no tapa a otro. Vive un fotograma.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,11 +15,21 @@
 
 namespace salud {
 
+// Dónde iban los textos del fotograma anterior a su tamaño de siempre: uno que crece no se
+// mete donde va otro que aún no se ha dibujado. La guarda quien dibuja, de un fotograma al
+// siguiente.
+struct textos_previos {
+    struct texto_en {
+        std::string texto;
+        double x1, y1, x2, y2;
+    };
+    std::vector<texto_en> textos;
+};
+
 class lienzo_escalado final : public lienzo {
   public:
-    // La vista es el sitio de los textos cuando nadie lo limita.
-    lienzo_escalado(lienzo& real, double escala, const struct vista& v)
-        : lienzo_escalado(real, escala, v.izquierda, v.derecha()) {}
+    // Cuando nadie lo limita, el sitio de los textos es la vista sin la barra lateral.
+    lienzo_escalado(lienzo& real, double escala, const struct vista& v, textos_previos& previos);
     lienzo_escalado(lienzo& real, double escala, double izquierda, double derecha)
         : real_(real),
           escala_(escala),
@@ -26,6 +37,9 @@ class lienzo_escalado final : public lienzo {
           derecha_(derecha),
           lim_izquierda_(izquierda),
           lim_derecha_(derecha) {}
+    ~lienzo_escalado() override;
+    lienzo_escalado(const lienzo_escalado&) = delete;
+    lienzo_escalado& operator=(const lienzo_escalado&) = delete;
 
     void comenzar_fotograma() override { real_.comenzar_fotograma(); }
     void imagen(std::string_view sprite, int fotograma, double x, double y) override {
@@ -59,7 +73,7 @@ class lienzo_escalado final : public lienzo {
     };
     caja caja_de(std::string_view fuente, std::string_view texto, double x, double y,
                  alineacion_h ah, alineacion_v av);
-    bool pisa(const caja& c) const;
+    bool pisa(const caja& c, std::string_view texto, double x_base) const;
 
     lienzo& real_;
     double escala_;
@@ -71,6 +85,8 @@ class lienzo_escalado final : public lienzo {
     double lim_derecha_;
     // Los textos ya dibujados en este fotograma: uno que crece no pisa a otro.
     std::vector<caja> dibujados_;
+    textos_previos* previos_ = nullptr;
+    std::vector<textos_previos::texto_en> estos_;  // los de este fotograma, a su tamaño
 };
 
 }  // namespace salud

@@ -130,16 +130,6 @@ std::pair<int, int> tamano_inicial() {
     return {int(ancho_pantalla * f), int(alto_pantalla * f)};
 }
 
-struct sesion_sdl {
-    sesion_sdl() = default;
-    sesion_sdl(const sesion_sdl&) = delete;
-    sesion_sdl& operator=(const sesion_sdl&) = delete;
-    ~sesion_sdl() {
-        if (TTF_WasInit()) TTF_Quit();
-        SDL_Quit();
-    }
-};
-
 // Las teclas que maneja la aplicación; las demás no llegan.
 std::optional<tecla> tecla_de(const SDL_Keysym& k) {
     const bool mayusculas = (k.mod & KMOD_SHIFT) != 0;

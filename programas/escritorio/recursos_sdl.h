@@ -1,5 +1,6 @@
 // Punteros únicos para los recursos de SDL, SDL_ttf y SDL_image, cada uno con la función
-// que lo libera. No crea nada ni inicia SDL: solo evita liberar a mano.
+// que lo libera, y la sesión que cierra SDL al final. No crea nada ni inicia SDL: solo
+// evita liberar a mano.
 #pragma once
 
 #include <SDL.h>
@@ -25,5 +26,16 @@ using textura_ptr = std::unique_ptr<SDL_Texture, liberar_sdl>;
 using superficie_ptr = std::unique_ptr<SDL_Surface, liberar_sdl>;
 using fuente_ptr = std::unique_ptr<TTF_Font, liberar_sdl>;
 using flujo_ptr = std::unique_ptr<SDL_RWops, liberar_sdl>;
+
+// Creada tras SDL_Init: al destruirse cierra SDL_ttf, si se abrió, y SDL.
+struct sesion_sdl {
+    sesion_sdl() = default;
+    sesion_sdl(const sesion_sdl&) = delete;
+    sesion_sdl& operator=(const sesion_sdl&) = delete;
+    ~sesion_sdl() {
+        if (TTF_WasInit()) TTF_Quit();
+        SDL_Quit();
+    }
+};
 
 }  // namespace salud::escritorio

@@ -102,6 +102,38 @@ const std::vector<ruta>& rutas() {
     return r;
 }
 
+const std::vector<boton_volver>& botones_volver() {
+    static const std::vector<boton_volver> b = {
+        {"rm_anadir_entrada", "volver", "rm_portada"},
+        {"rm_alerta", "volver", "rm_anadir_entrada"},
+        {"rm_menu_diario", "volver_entrada", "rm_anadir_entrada"},
+        {"rm_menu_diario_categorias", "volver_menu1", "rm_menu_diario"},
+        {"rm_menu_platos", "volver_menu_categorias", "rm_menu_diario_categorias"},
+        {"rm_ficha_producto", "volver_producto", "rm_menu_platos"},
+        {"rm_mi_menu", "volver_menu_categorias", "rm_menu_diario_categorias"},
+        {"rm_quitar_menu", "volver_quitar", "rm_mi_menu"},
+        {"rm_calendario", "volver_entrada", "rm_anadir_entrada"},
+        {"rm_estadisticas", "volver_estadisticas", "rm_anadir_entrada"},
+        {"rm_test_imc", "volver", "rm_portada"},
+        {"rm_imc_resultado", "volver_imc", "rm_test_imc"},
+        {"rm_test", "volver_test", "rm_portada"},
+        {"rm_portada_plantas", "vovler_portada_plantas", "rm_portada"},
+        {"rm_menu_abc", "volver_abc", "rm_portada_plantas"},
+        {"rm_menu", "volver_abc", "rm_portada_plantas"},
+        {"rm_menu_categorias", "volver_dolencias", "rm_menu"},
+        {"rm_planta", "pie_categorias", "rm_menu_abc"},
+        {"rm_guia", "volver_guia", "rm_portada_plantas"},
+        {"rm_menu2", "volver_carrusel", "rm_portada_plantas"},
+    };
+    return b;
+}
+
+const boton_volver* boton_volver_de(std::string_view pantalla) {
+    for (const boton_volver& b : botones_volver())
+        if (b.pantalla == pantalla) return &b;
+    return nullptr;
+}
+
 std::string rutas_json() {
     const auto cadena = [](std::string_view t) { return "\"" + std::string(t) + "\""; };
     std::string j = "{\n";
@@ -181,11 +213,54 @@ void arnes::tocar_en(double x, double y) {
     soltar(x, y);
 }
 
-void arnes::tocar(std::string_view nombre) {
+bool arnes::tocar(std::string_view nombre) {
     control* c = app_->buscar(nombre);
-    ASSERT_NE(c, nullptr) << "no hay ningún control " << nombre << " en " << pantalla();
+    if (!c) {
+        ADD_FAILURE() << "no hay ningún control " << nombre << " en " << pantalla();
+        return false;
+    }
+    if (!c->visible) {
+        ADD_FAILURE() << nombre << " no se ve en " << pantalla();
+        return false;
+    }
     const rectangulo z = c->zona();
-    tocar_en((z.izquierda + z.derecha) / 2, (z.arriba + z.abajo) / 2);
+    const double x = (z.izquierda + z.derecha) / 2;
+    const double y = (z.arriba + z.abajo) / 2;
+    if (const control* arriba = app_->control_en(x, y); arriba != c) {
+        ADD_FAILURE() << "un toque en el centro de " << nombre << " (" << x << ", " << y << ") en "
+                      << pantalla() << " lo recibiría "
+                      << (arriba ? arriba->nombre : std::string("nadie"));
+        return false;
+    }
+    tocar_en(x, y);
+    return true;
+}
+
+void arnes::tocar_fila(std::string_view texto) {
+    const trazo* t = trazo_de_texto(texto);
+    ASSERT_NE(t, nullptr) << "no se dibuja ninguna fila «" << texto << "» en " << pantalla();
+    tocar_fila(*t);
+}
+
+void arnes::tocar_fila(const trazo& texto) {
+    tocar_en(texto.x + 20, texto.y);
+}
+
+double arnes::x_filas(const miembro_lista& m) const {
+    const vista& v = app_->vista();
+    return (v.izquierda + m.caja.desde_izquierda + v.derecha() + m.caja.desde_derecha) / 2;
+}
+
+void arnes::tocar_fila(const miembro_lista& m, int fila) {
+    const vista& v = app_->vista();
+    const double y = v.arriba + m.inicio + app_->g().offset + m.paso * fila;
+    // Donde dos cajas se solapan gana la de abajo: la parte de arriba es solo de esta.
+    const double alto = std::min(m.paso, m.caja.abajo - m.caja.arriba);
+    tocar_en(x_filas(m), y + m.caja.arriba + alto / 2);
+}
+
+void arnes::tocar_en(const rectangulo& r) {
+    tocar_en((r.izquierda + r.derecha) / 2, (r.arriba + r.abajo) / 2);
 }
 
 void arnes::arrastrar(double x, double y0, double y1, int pasos) {
@@ -229,7 +304,7 @@ void arnes::llegar(std::string_view destino) {
         if (p.control.empty()) {
             tocar_texto(p.texto);
         } else {
-            tocar(p.control);
+            ASSERT_TRUE(tocar(p.control));
         }
         ASSERT_EQ(pantalla(), p.llega) << "en la ruta a " << destino;
     }

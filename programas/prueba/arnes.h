@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "programas/copias_carpeta.h"
 #include "programas/prueba/prueba.h"
+#include "ui/lista_desplazable.h"
 
 namespace salud::prueba {
 
@@ -49,6 +50,17 @@ struct ruta {
 };
 
 const std::vector<ruta>& rutas();
+
+// El botón de volver de cada pantalla que lo tiene (todas menos la de arranque y la
+// portada) y la pantalla a la que lleva llegando por su ruta.
+struct boton_volver {
+    std::string_view pantalla;
+    std::string_view boton;
+    std::string_view destino;
+};
+const std::vector<boton_volver>& botones_volver();
+// El de esa pantalla; nullptr si no tiene.
+const boton_volver* boton_volver_de(std::string_view pantalla);
 // La tabla en JSON, tal como la guarda pruebas/navegador/rutas.json.
 std::string rutas_json();
 
@@ -67,13 +79,25 @@ class arnes {
     void mover(double x, double y);  // con el puntero mantenido
     void soltar(double x, double y);
     void tocar_en(double x, double y);
-    // Toca el centro de la zona del control; falla la prueba si no existe.
-    void tocar(std::string_view nombre);
+    // Toca el centro de la zona del control. Si no existe, no se ve o en ese punto hay otro
+    // control encima que se llevaría el toque, no toca nada, falla la prueba y da false.
+    [[nodiscard]] bool tocar(std::string_view nombre);
     // Arrastre vertical de y0 a y1 en `pasos` fotogramas, soltando al final.
     void arrastrar(double x, double y0, double y1, int pasos);
     void atras();
     // Toca el centro de un texto dibujado en el último fotograma; falla si no se dibuja.
     void tocar_texto(std::string_view texto);
+    // Toca la fila de una lista por su texto (cerca del principio del texto, donde su caja
+    // de toque seguro que está); falla si no se dibujó en el último fotograma.
+    void tocar_fila(std::string_view texto);
+    void tocar_fila(const trazo& texto);
+    // Toca la fila `fila` de la lista `m` de la pantalla, con el desplazamiento de ahora:
+    // a media altura de la parte de su caja que no comparte con la fila siguiente.
+    void tocar_fila(const miembro_lista& m, int fila);
+    // La x del centro de las cajas de toque de las filas de `m`.
+    double x_filas(const miembro_lista& m) const;
+    // Toca el centro de un rectángulo (la zona de un control que no se nombra).
+    void tocar_en(const rectangulo& r);
     // Sigue la ruta de la tabla hasta `pantalla` desde la pantalla actual, que ha de estar
     // en el camino (la de arranque lo está siempre); falla la prueba si no llega.
     void llegar(std::string_view pantalla);

@@ -7,8 +7,9 @@ namespace salud::web {
 
 namespace {
 
-// La frase de un fallo del almacén; `nombre` es el del error de la página, si lo hay.
-std::string frase_de_fallo(int codigo, const std::string& nombre) {
+// La frase de un fallo del almacén. El nombre del error del navegador no va en ella: no le
+// dice nada a quien la lee.
+std::string frase_de_fallo(int codigo) {
     switch (codigo) {
         case contrato::fallo_ninguno:
             return {};
@@ -17,16 +18,10 @@ std::string frase_de_fallo(int codigo, const std::string& nombre) {
         case contrato::fallo_prohibido:
             return "el navegador no deja guardar datos en esta página";
         case contrato::fallo_otra_pestana:
-            return "otra pestaña ha cambiado el diario a la vez; ahora se ve lo suyo, vuelve a "
-                   "intentarlo";
+            return "otra pestaña ha cambiado el diario a la vez y ahora se ve lo suyo";
         default:
-            return "el navegador no ha podido guardar el diario" +
-                   (nombre.empty() ? std::string() : " (" + nombre + ")");
+            return "el navegador no ha podido guardar el diario";
     }
-}
-
-std::string nombre_error() {
-    return tomar_cadena(js_almacen_nombre_error()).value_or("");
 }
 
 }  // namespace
@@ -65,19 +60,19 @@ std::optional<std::string> almacen_web::apartar_copia(std::string_view sufijo,
 
 std::string almacen_web::motivo() const {
     const int codigo = js_almacen_motivo();
-    return frase_de_fallo(codigo, nombre_error());
+    return frase_de_fallo(codigo);
 }
 
 std::optional<std::string> almacen_web::fallo_tardio() {
     const int codigo = js_almacen_fallo_tardio();
     if (codigo == contrato::fallo_ninguno) return std::nullopt;
-    return frase_de_fallo(codigo, nombre_error());
+    return frase_de_fallo(codigo);
 }
 
 std::string almacen_web::advertencia() const {
     if (!js_almacen_solo_local()) return {};
-    return "este navegador no deja usar IndexedDB, así que el diario va en localStorage y puede "
-           "perderse si el navegador se cierra de golpe";
+    return "este navegador solo lo guarda de forma provisional y puede perderse si se cierra de "
+           "golpe: guarda una copia a menudo";
 }
 
 }  // namespace salud::web

@@ -49,6 +49,11 @@ std::string campos_json(const std::vector<campo_visible>& campos) {
     return j + "]";
 }
 
+// La clave del nodo al que va un suceso del espejo (lo que precede al salto de línea).
+std::string_view clave_de_suceso(const std::string& texto) {
+    return std::string_view(texto).substr(0, texto.find('\n'));
+}
+
 }  // namespace
 
 bucle_web::bucle_web(app& a) : app_(a) {
@@ -101,50 +106,90 @@ void bucle_web::despertar(bool por_plazo) {
     emscripten_request_animation_frame(al_cuadro, this);
 }
 
-entrada_fotograma bucle_web::recoger_entrada() {
-    double xy[2] = {0, 0};
-    for (int tipo = js_tomar_suceso(xy); tipo != contrato::suceso_ninguno;
-         tipo = js_tomar_suceso(xy)) {
-        switch (tipo) {
-            case contrato::suceso_bajar:
-                puntero_.bajar(xy[0], xy[1]);
-                break;
-            case contrato::suceso_subir:
-                puntero_.subir(xy[0], xy[1]);
-                break;
-            case contrato::suceso_mover:
-                puntero_.mover(xy[0], xy[1]);
-                break;
-            case contrato::suceso_cancelar:
-                puntero_.cancelar();
-                break;
-            case contrato::suceso_atras:
-                atras_pendiente_ = true;
-                break;
-            case contrato::suceso_tecla:
-                if (xy[0] >= 0 && xy[0] <= double(tecla::borrar) && teclas_.size() < 16)
-                    teclas_.push_back(static_cast<tecla>(int(xy[0])));
-                break;
-            case contrato::suceso_activar:
-                if (reflejo) reflejo->activar(xy[0], xy[1]);
-                break;
-            case contrato::suceso_enfocar:
-                if (reflejo) reflejo->enfocar(xy[0], xy[1]);
-                break;
-            case contrato::suceso_desplazar:
-                if (reflejo) reflejo->desplazar_a(xy[0]);
-                break;
-            case contrato::suceso_teclado_cerrado:
-                // El teclado del sistema se cerró: el campo que lo tenía suelta el foco.
-                if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
-                break;
-            case contrato::suceso_texto: {
-                texto_pendiente_ += tomar_cadena(js_texto_suceso()).value_or("");
-                break;
+bool bucle_web::tratar(const suceso& s) {
+    switch (s.tipo) {
+        case contrato::suceso_bajar:
+            puntero_.bajar(s.x, s.y);
+            break;
+        case contrato::suceso_subir:
+            puntero_.subir(s.x, s.y);
+            break;
+        case contrato::suceso_mover:
+            puntero_.mover(s.x, s.y);
+            break;
+        case contrato::suceso_cancelar:
+            puntero_.cancelar();
+            break;
+        case contrato::suceso_atras:
+            atras_pendiente_ = true;
+            break;
+        case contrato::suceso_tecla:
+            if (s.x >= 0 && s.x <= double(tecla::borrar) && teclas_.size() < 16)
+                teclas_.push_back(static_cast<tecla>(int(s.x)));
+            break;
+        case contrato::suceso_activar:
+            return reflejo && reflejo->activar(s.x, s.y, s.texto);
+        case contrato::suceso_enfocar:
+            if (reflejo) reflejo->enfocar(s.x, s.y, s.texto);
+            break;
+        case contrato::suceso_desplazar:
+            if (reflejo) reflejo->desplazar_a(s.x);
+            break;
+        case contrato::suceso_teclado_cerrado:
+            // El teclado del sistema se cerró: el campo que lo tenía suelta el foco.
+            if (app_.foco_texto() && teclas_.size() < 16) teclas_.push_back(tecla::escape);
+            break;
+        case contrato::suceso_escribir:
+            if (reflejo) {
+                const std::size_t salto = s.texto.find('\n');
+                if (salto != std::string::npos)
+                    reflejo->escribir(s.x, s.y, std::string_view(s.texto).substr(0, salto),
+                                      s.texto.substr(salto + 1));
             }
-            default:
-                break;
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+entrada_fotograma bucle_web::recoger_entrada() {
+    // Lo escrito en un campo va al núcleo como su valor entero, que el campo toma en este
+    // fotograma. Lo que llega detrás espera al siguiente, ya sobre ese valor: un toque, una
+    // activación o un foco (el botón «Añadir» lee el campo entero), y lo escrito en otro
+    // campo, que el núcleo atiende de uno en uno. También lo que sigue a una tecla (Intro
+    // mueve el foco) o a una activación, que es un toque de este fotograma.
+    bool activado = false;
+    bool teclas = false;
+    std::string escrito;  // la clave del campo escrito en este fotograma
+    while (!activado) {
+        suceso s;
+        if (retenido_) {
+            s = std::move(*retenido_);
+            retenido_.reset();
+        } else {
+            double xy[2] = {0, 0};
+            s.tipo = js_tomar_suceso(xy);
+            if (s.tipo == contrato::suceso_ninguno) break;
+            s.x = xy[0];
+            s.y = xy[1];
+            if (s.tipo == contrato::suceso_escribir || s.tipo == contrato::suceso_activar ||
+                s.tipo == contrato::suceso_enfocar)
+                s.texto = tomar_cadena(js_texto_suceso()).value_or("");
         }
+        const bool toca = s.tipo == contrato::suceso_bajar || s.tipo == contrato::suceso_activar ||
+                          s.tipo == contrato::suceso_enfocar;
+        const bool escribe = s.tipo == contrato::suceso_escribir;
+        const bool espera =
+            (toca && (teclas || !escrito.empty())) ||
+            (escribe && (teclas || (!escrito.empty() && escrito != clave_de_suceso(s.texto))));
+        if (espera) {
+            retenido_ = std::move(s);
+            break;
+        }
+        if (escribe) escrito = std::string(clave_de_suceso(s.texto));
+        if (s.tipo == contrato::suceso_tecla) teclas = true;
+        activado = tratar(s);
     }
     entrada_fotograma e;
     e.teclas = std::move(teclas_);
@@ -152,7 +197,6 @@ entrada_fotograma bucle_web::recoger_entrada() {
     e.puntero = puntero_.siguiente();
     e.tecla_atras = atras_pendiente_;
     atras_pendiente_ = false;
-    e.texto = std::exchange(texto_pendiente_, {});
     return e;
 }
 
@@ -207,8 +251,11 @@ void bucle_web::un_fotograma() {
         js_pedir_horizontal();
     }
     // Hasta destapar (las imágenes del primer fotograma, o su espera) no se duerme; tras
-    // una entrada, tampoco: lo que provoca puede seguir en el fotograma siguiente.
-    calma_ = con_entrada || !destapado_ || js_sucesos_pendientes() ? 0 : app_.pasos_en_calma();
+    // una entrada, tampoco: lo que provoca puede seguir en el fotograma siguiente, y un
+    // suceso retenido o aún en la cola es del siguiente.
+    calma_ = con_entrada || !destapado_ || retenido_ || js_sucesos_pendientes()
+                 ? 0
+                 : app_.pasos_en_calma();
     if (tras_fotograma) tras_fotograma();
 }
 

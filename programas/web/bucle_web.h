@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,16 @@ class bucle_web {
     // Fotogramas seguidos sin dibujar tras los que el bucle deja los cuadros de la página.
     static constexpr int quietos_para_dormir = 1;
 
+    // Un suceso de la página (js_tomar_suceso), con su texto si lo lleva.
+    struct suceso {
+        int tipo = 0;
+        double x = 0;
+        double y = 0;
+        std::string texto;
+    };
     entrada_fotograma recoger_entrada();
+    // Devuelve si ha activado un control.
+    bool tratar(const suceso& s);
     void un_fotograma();
     void pedir_siguiente();
     void dormir();
@@ -89,7 +99,8 @@ class bucle_web {
     double acumulado_ms_ = paso_ms;
     bool atras_pendiente_ = false;
     std::vector<tecla> teclas_;
-    std::string texto_pendiente_;
+    // El suceso que espera al fotograma siguiente (un toque tras lo escrito).
+    std::optional<suceso> retenido_;
     std::vector<campo_visible> campos_publicados_;
     std::vector<double> duraciones_;
     std::size_t siguiente_duracion_ = 0;

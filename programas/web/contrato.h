@@ -17,11 +17,12 @@ inline constexpr int suceso_subir = 2;
 inline constexpr int suceso_mover = 3;
 inline constexpr int suceso_cancelar = 4;
 inline constexpr int suceso_atras = 5;
-inline constexpr int suceso_tecla = 6;             // x: su número en `tecla`
-inline constexpr int suceso_activar = 7;           // x: versión del espejo, y: índice
-inline constexpr int suceso_enfocar = 8;           // x: versión del espejo, y: índice
-inline constexpr int suceso_desplazar = 9;         // x: el desplazamiento pedido
-inline constexpr int suceso_texto = 10;            // lo escrito en un campo (js_texto_suceso)
+inline constexpr int suceso_tecla = 6;      // x: su número en `tecla`
+inline constexpr int suceso_activar = 7;    // x: versión del espejo, y: índice, texto: clave
+inline constexpr int suceso_enfocar = 8;    // x: versión del espejo, y: índice, texto: clave
+inline constexpr int suceso_desplazar = 9;  // x: el desplazamiento pedido
+// El valor entero de un campo: x: versión del espejo, y: índice, texto: clave, '\n' y valor.
+inline constexpr int suceso_escribir = 10;
 inline constexpr int suceso_teclado_cerrado = 11;  // el teclado del sistema se cerró
 
 // Alineaciones del texto, en el orden de alineacion_h y alineacion_v.

@@ -26,7 +26,7 @@ std::string frase_de(int detalle, const std::string& nombre) {
         case contrato::detalle_sin_descarga:
             return "el navegador no deja descargar el archivo";
         case contrato::detalle_envio_cancelado:
-            return "has cancelado el envío";
+            return "el envío no se ha completado";
         case contrato::detalle_sin_compartir:
             return "el navegador no deja compartir ni descargar";
         case contrato::detalle_demasiado_grande:

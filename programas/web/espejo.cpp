@@ -39,6 +39,17 @@ void numero(std::string& s, double v) {
     s += n;
 }
 
+std::string clave_de(const nodo_semantico& n) {
+    return n.control + "#" + std::to_string(n.indice);
+}
+
+// Quién es la pantalla preparada ahora: su primer control. Cada cambio crea los controles
+// de nuevo mientras los viejos siguen vivos, así que no puede repetirse en el siguiente.
+std::uintptr_t identidad_controles(const app& a) {
+    const auto c = a.controles();
+    return c.empty() ? 0 : reinterpret_cast<std::uintptr_t>(c.front());
+}
+
 int indice_de_foco(const vista_semantica& v, const nodo_semantico* f) {
     if (!f) return -1;
     for (std::size_t i = 0; i < v.nodos.size(); ++i)
@@ -56,11 +67,16 @@ void espejo::publicar() {
     const vista_semantica* v = app_.descripcion();
     if (!v) return;
     const nodo_semantico* f = app_.foco();
-    const std::string foco = f ? f->control + "#" + std::to_string(f->indice) : std::string();
+    const std::string foco = f ? clave_de(*f) : std::string();
     if (hay_publicada_ && app_.version_descripcion() == version_) {
         if (foco != foco_) js_foco(indice_de_foco(publicada_, f));
         foco_ = foco;
         return;
+    }
+    const std::uintptr_t controles = identidad_controles(app_);
+    if (!hay_publicada_ || v->pantalla != publicada_.pantalla || controles != controles_pantalla_) {
+        version_pantalla_ = app_.version_descripcion();
+        controles_pantalla_ = controles;
     }
     hay_publicada_ = true;
     version_ = app_.version_descripcion();
@@ -92,7 +108,7 @@ void espejo::publicar() {
         s += ",\"estado\":";
         escapar_json(s, n.estado);
         s += ",\"clave\":";
-        escapar_json(s, n.control + "#" + std::to_string(n.indice));
+        escapar_json(s, clave_de(n));
         s += ",\"lista\":";
         escapar_json(s, n.papel == rol::fila ? n.control : std::string());
         // Solo lo que el papel usa: el espejo se manda entero cada vez que cambia.
@@ -130,23 +146,45 @@ void espejo::publicar() {
     js_espejo(s.data(), int(s.size()));
 }
 
-const nodo_semantico* espejo::nodo(double version, double indice) const {
-    // Los sucesos se atienden antes de publicar otra versión: una distinta es un error.
-    if (version != double(version_)) return nullptr;
-    if (indice < 0 || indice >= double(publicada_.nodos.size())) return nullptr;
-    const nodo_semantico& n = publicada_.nodos[std::size_t(indice)];
-    return n.actua() ? &n : nullptr;
+bool espejo::misma_pantalla() const {
+    return hay_publicada_ && app_.nombre_pantalla_actual() == publicada_.pantalla &&
+           identidad_controles(app_) == controles_pantalla_;
 }
 
-void espejo::activar(double version, double indice) {
-    if (const nodo_semantico* n = nodo(version, indice)) app_.activar(n->control, n->indice);
-}
-
-void espejo::enfocar(double version, double indice) {
-    if (const nodo_semantico* n = nodo(version, indice)) {
-        app_.enfocar(n->control, n->indice);
-        foco_ = n->control + "#" + std::to_string(n->indice);
+const nodo_semantico* espejo::nodo(double version, double indice, std::string_view clave) const {
+    // Lo que se pidió sobre otra pantalla no cae en un control de esta.
+    if (!misma_pantalla() || version < double(version_pantalla_) || version > double(version_))
+        return nullptr;
+    const nodo_semantico* n = nullptr;
+    if (version == double(version_) && indice >= 0 && indice < double(publicada_.nodos.size()))
+        n = &publicada_.nodos[std::size_t(indice)];
+    if (!n || (!clave.empty() && clave_de(*n) != clave)) {
+        n = nullptr;
+        for (const auto& m : publicada_.nodos)
+            if (clave_de(m) == clave) n = &m;
     }
+    return n && n->actua() ? n : nullptr;
+}
+
+bool espejo::activar(double version, double indice, std::string_view clave) {
+    const nodo_semantico* n = nodo(version, indice, clave);
+    if (n) app_.activar(n->control, n->indice);
+    return n != nullptr;
+}
+
+bool espejo::enfocar(double version, double indice, std::string_view clave) {
+    const nodo_semantico* n = nodo(version, indice, clave);
+    if (!n) return false;
+    app_.enfocar(n->control, n->indice);
+    foco_ = clave_de(*n);
+    return true;
+}
+
+bool espejo::escribir(double version, double indice, std::string_view clave, std::string valor) {
+    const nodo_semantico* n = nodo(version, indice, clave);
+    if (!n || n->papel != rol::campo) return false;
+    app_.escribir(n->control, std::move(valor));
+    return true;
 }
 
 void espejo::desplazar_a(double offset) {

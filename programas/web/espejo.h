@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/app.h"
 
@@ -20,20 +21,30 @@ class espejo {
 
     // Tras cada fotograma.
     void publicar();
-    // Sucesos de la página sobre el elemento `indice` de la versión `version` publicada.
-    void activar(double version, double indice);
-    void enfocar(double version, double indice);
+    // Sucesos de la página sobre el elemento `indice` (de clave `clave`) de la versión
+    // `version` publicada. Lo pedido antes de un cambio de pantalla no actúa en la nueva;
+    // en la misma pantalla, si la descripción ha cambiado entretanto, el nodo se busca
+    // por su clave. Devuelven si había a qué.
+    bool activar(double version, double indice, std::string_view clave);
+    bool enfocar(double version, double indice, std::string_view clave);
+    // El valor entero de un campo reflejado, escrito en su <input>.
+    bool escribir(double version, double indice, std::string_view clave, std::string valor);
     // El lector de pantalla ha desplazado la lista reflejada hasta este desplazamiento.
     void desplazar_a(double offset);
 
   private:
-    const nodo_semantico* nodo(double version, double indice) const;
+    const nodo_semantico* nodo(double version, double indice, std::string_view clave) const;
+    bool misma_pantalla() const;
 
     app& app_;
     vista_semantica publicada_;
     std::uint64_t version_ = 0;
     std::string foco_;
     bool hay_publicada_ = false;
+    // La primera versión publicada de la pantalla actual, y con qué controles se preparó
+    // (cada cambio de pantalla crea los suyos; también al volver a la misma).
+    std::uint64_t version_pantalla_ = 0;
+    std::uintptr_t controles_pantalla_ = 0;
     std::string json_;
 };
 

@@ -41,7 +41,8 @@ int js_imagenes_pendientes();
 int js_tomar_suceso(double* xy);
 // Sucesos que esperan en la cola sin tomar.
 int js_sucesos_pendientes();
-// Lo escrito del último suceso_texto tomado.
+// El texto del último suceso tomado: la clave del nodo del espejo (suceso_activar,
+// suceso_enfocar), con el valor del campo detrás (suceso_escribir).
 char* js_texto_suceso();
 // Los campos de texto del fotograma, en JSON, para que la página enfoque su <input>.
 void js_campos_texto(const char* json, int largo);

@@ -44,7 +44,7 @@ struct caso_pantalla {
 
 void preparar_globales(arnes& h) {
     // Lo que las pantallas leen de globales: un plato, una categoría, una planta.
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     platos(h.g());
     h.a().diario().anadir_plato(h.a().hoy(), 183);
     h.g().plato = {salud::tipo_plato::catalogo, 183};
@@ -193,7 +193,7 @@ TEST(Descripcion, SuVersionSoloSubeCuandoCambia) {
 
 TEST(Teclado, ElTabuladorRecorreLosControlesEnOrdenDeLecturaYVuelve) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.describir();
     // Los cuatro de la pantalla, los dos ajustes de lectura y el de la cabecera, al final.
     const std::vector<std::string> orden{"Calcula tu IMC",
@@ -218,7 +218,7 @@ TEST(Teclado, ElTabuladorRecorreLosControlesEnOrdenDeLecturaYVuelve) {
 
 TEST(Teclado, LaPrimeraTeclaEnciendeLaDescripcionYSeAtiendeEnElFotogramaSiguiente) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     ASSERT_EQ(h.a().descripcion(), nullptr);
     h.teclas({tecla::tabulador});
     ASSERT_NE(h.a().descripcion(), nullptr);
@@ -230,7 +230,7 @@ TEST(Teclado, LaPrimeraTeclaEnciendeLaDescripcionYSeAtiendeEnElFotogramaSiguient
 TEST(Teclado, IntroYEspacioActuanComoUnToque) {
     for (const tecla t : {tecla::intro, tecla::espacio}) {
         arnes h;
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         h.describir();
         h.tabular_hasta("Diario de calorías");
         h.teclas({t});
@@ -248,7 +248,7 @@ TEST(Teclado, EscapeEsElBotonDeVolverYRetrocesoSigueSiendoLaTeclaAtras) {
          {caso{"rm_anadir_entrada", "rm_portada"}, caso{"rm_alerta", "rm_anadir_entrada"},
           caso{"rm_menu_abc", "rm_portada_plantas"}, caso{"rm_test", "rm_portada"}}) {
         arnes h;
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         h.a().ir_a(c.desde);
         h.describir();
         h.teclas({tecla::escape});
@@ -256,18 +256,18 @@ TEST(Teclado, EscapeEsElBotonDeVolverYRetrocesoSigueSiendoLaTeclaAtras) {
         EXPECT_EQ(h.pantalla(), c.llega) << c.desde;
     }
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.teclas({tecla::escape});
     h.fotogramas(2);
     EXPECT_EQ(h.pantalla(), "rm_portada") << "el menú principal no tiene botón de volver";
     EXPECT_FALSE(h.a().terminado());
-    h.tocar("bot_guia_plantas");
+    ASSERT_TRUE(h.tocar("bot_guia_plantas"));
     entrada_fotograma e;
     e.tecla_atras = true;
     e.teclas = {tecla::borrar};
     h.a().fotograma(e);
     EXPECT_EQ(h.pantalla(), "rm_portada_plantas") << "fuera del menú la tecla atrás no hace nada";
-    h.tocar("vovler_portada_plantas");
+    ASSERT_TRUE(h.tocar("vovler_portada_plantas"));
     h.a().fotograma(e);
     EXPECT_TRUE(h.a().terminado()) << "en el menú principal la tecla atrás termina";
 }
@@ -279,7 +279,7 @@ TEST(Teclado, ElAnilloSoloSeDibujaTrasUnaTeclaYElDedoLoEsconde) {
         });
     };
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.describir();
     EXPECT_EQ(anillos(h), 0);
     h.teclas({tecla::tabulador});
@@ -421,7 +421,7 @@ medida_columna columna(arnes& h, std::string_view fuente, double x = 80) {
 
 TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.g().planta_mostrar = planta_mas_larga(h.g().des_plantas);
     h.a().ir_a("rm_planta");
     h.fotogramas(2);
@@ -448,7 +448,7 @@ TEST(TextoGrande, LaFichaDePlantaSeRepartePorEscalaYSuLimiteSigueAlTexto) {
         EXPECT_NEAR(fondo.abajo, 640 - 20, 30);
         EXPECT_LT(h.g().offset, limite_antes) << "más texto, más recorrido";
         limite_antes = h.g().offset;
-        h.tocar("bot_texto_grande");
+        ASSERT_TRUE(h.tocar("bot_texto_grande"));
     }
     EXPECT_EQ(h.a().escala_texto(), 1) << "tras 200 % vuelve a empezar";
 }
@@ -460,21 +460,21 @@ TEST(TextoGrande, ElTamanoSigueEnLaAyudaYElMenuPrincipalNoLoToca) {
     h.arrastrar(300, 600, 200, 4);
     h.fotogramas(3);
     EXPECT_EQ(h.g().offset, 0) << "a su tamaño la ayuda cabe y no se mueve";
-    h.tocar("bot_texto_grande");
-    h.tocar("bot_texto_grande");
+    ASSERT_TRUE(h.tocar("bot_texto_grande"));
+    ASSERT_TRUE(h.tocar("bot_texto_grande"));
     ASSERT_EQ(h.a().escala_texto(), 1.5);
     h.fotograma();
     EXPECT_GT(columna(h, "fnt_descripcion_150", 70).lineas, 0);
     for (int i = 0; i < 4; ++i) h.arrastrar(300, 600, 200, 4);
     h.fotogramas(3);
     EXPECT_LT(h.g().offset, 0) << "con texto grande se arrastra hasta su última línea";
-    h.tocar("home_plantas");
-    h.tocar("vovler_portada_plantas");
+    ASSERT_TRUE(h.tocar("home_plantas"));
+    ASSERT_TRUE(h.tocar("vovler_portada_plantas"));
     ASSERT_EQ(h.pantalla(), "rm_portada");
     EXPECT_EQ(h.a().escala_texto(), 1.5);
     h.describir();
-    h.tocar("bot_guia_plantas");
-    h.tocar("cabecera_portada");
+    ASSERT_TRUE(h.tocar("bot_guia_plantas"));
+    ASSERT_TRUE(h.tocar("cabecera_portada"));
     h.fotograma();
     EXPECT_NE(h.a().descripcion()->buscar("Tamaño del texto: 150 %"), nullptr);
 }
@@ -495,9 +495,9 @@ TEST(MenosMovimiento, SinDeslizamientoTrasSoltarNiParpadeos) {
             EXPECT_EQ(h.g().offset, al_soltar - 120) << "sigue a 40 por fotograma";
         }
 
-        h.tocar("home_plantas");
-        h.tocar("vovler_portada_plantas");
-        h.tocar("bot_gestionar_calorias");
+        ASSERT_TRUE(h.tocar("home_plantas"));
+        ASSERT_TRUE(h.tocar("vovler_portada_plantas"));
+        ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
         // El aviso parpadea con la semana vacía; con menos movimiento se queda encendido.
         const control* aviso = h.control_llamado("alerta");
         ASSERT_NE(aviso, nullptr);
@@ -505,7 +505,7 @@ TEST(MenosMovimiento, SinDeslizamientoTrasSoltarNiParpadeos) {
         if (reducido) {
             EXPECT_EQ(aviso->fotograma_entero(), 1);
         }
-        h.tocar("bot_estadisticas");
+        ASSERT_TRUE(h.tocar("bot_estadisticas"));
         std::set<int> vistos;
         for (int i = 0; i < 40; ++i) {
             h.fotograma();
@@ -557,10 +557,10 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
     for (const int plato : {140, 183}) {  // el nombre más largo y uno corto
         SCOPED_TRACE(plato);
         arnes h;
-        h.tocar("entrar");
-        h.tocar("bot_gestionar_calorias");
-        h.tocar("bot_anadir_entrada");
-        h.tocar("let_1");
+        ASSERT_TRUE(h.tocar("entrar"));
+        ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+        ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
+        ASSERT_TRUE(h.tocar("let_1"));
         h.g().plato = {salud::tipo_plato::catalogo, plato};
         h.a().ir_a("rm_ficha_producto");
         h.fotogramas(2);
@@ -621,7 +621,7 @@ TEST(TextoGrande, LaFichaDelPlatoCreceSinPisarSusBotonesYA100NoCambia) {
                 EXPECT_NE(todo.find(parte), std::string::npos) << parte;
             for (const auto& palabra : string_explode(nombre, ' '))
                 EXPECT_NE(todo.find(palabra), std::string::npos) << palabra;
-            h.tocar("bot_texto_grande");
+            ASSERT_TRUE(h.tocar("bot_texto_grande"));
         }
         ASSERT_EQ(h.a().escala_texto(), 1) << "tras 200 % vuelve a 100 %";
         h.fotogramas(2);

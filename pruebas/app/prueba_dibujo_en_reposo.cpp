@@ -167,7 +167,7 @@ TEST(DibujoEnReposo, MenuPrincipalQuietoNoDibujaYUnToqueSi) {
     arnes h;
     EXPECT_EQ(dibujados_en(h, 1), 1) << "el primer fotograma siempre se dibuja";
     EXPECT_EQ(dibujados_en(h, 30), 0) << "la pantalla de arranque quieta";
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     ASSERT_EQ(h.pantalla(), "rm_portada");
     EXPECT_EQ(dibujados_en(h, 90), 0) << "tres segundos en el menú principal";
     // Lo último dibujado sigue siendo el menú entero.
@@ -194,7 +194,7 @@ TEST(DibujoEnReposo, MenuPrincipalQuietoNoDibujaYUnToqueSi) {
 
 TEST(DibujoEnReposo, ForzarDibujaUnaVezAunqueNadaCambie) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.fotogramas(5);
     h.a().forzar_dibujo();
     EXPECT_EQ(dibujados_en(h, 1), 1);
@@ -203,10 +203,10 @@ TEST(DibujoEnReposo, ForzarDibujaUnaVezAunqueNadaCambie) {
 
 TEST(DibujoEnReposo, TapadaNoDibujaNadaYAlDestaparDibujaLoQueHay) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().tapar(true);
     // Tapada también corre la lógica: el toque cambia de pantalla sin dibujar nada.
-    h.tocar("bot_gestionar_calorias");
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
     EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
     EXPECT_EQ(dibujados_en(h, 60), 0);
     EXPECT_TRUE(h.dibujo_texto("Farmacias cercanas")) << "el lienzo sigue con el menú";
@@ -229,7 +229,9 @@ TEST(DibujoEnReposo, LoQueParpadeaSeDibujaSoloAlCambiar) {
         SCOPED_TRACE(c.pantalla);
         arnes h;
         h.llegar("rm_anadir_entrada");
-        if (c.boton) h.tocar(c.boton);
+        if (c.boton) {
+            ASSERT_TRUE(h.tocar(c.boton));
+        }
         ASSERT_EQ(h.pantalla(), c.pantalla);
         h.fotogramas(2);
         const auto* parpadeo = h.control_llamado(c.control);

@@ -65,7 +65,7 @@ TEST(Entrada, IntroPasaAlCampoSiguienteUnaVezYEnElUltimoUsaElBotonPrincipal) {
         SCOPED_TRACE(f.pantalla);
         arnes h;
         h.llegar(f.pantalla);
-        h.tocar(f.campos.front().nombre);
+        ASSERT_TRUE(h.tocar(f.campos.front().nombre));
         for (std::size_t i = 0; i < f.campos.size(); ++i) {
             ASSERT_EQ(enfocado(h), f.campos[i].nombre);
             h.escribir(f.campos[i].texto);
@@ -111,7 +111,7 @@ TEST(Entrada, ActivarOtroControlConUnCampoEnfocadoActuaEnSeguidaYGuardaSuTexto) 
         arnes h;
         h.llegar("rm_anadir_calorias");
         h.describir();
-        h.tocar("campo_kcal");
+        ASSERT_TRUE(h.tocar("campo_kcal"));
         h.escribir("650");
         ASSERT_EQ(enfocado(h), "campo_kcal");
         h.a().activar("bot_anadir_calorias", 0);
@@ -128,7 +128,7 @@ TEST(Entrada, ActivarOtroControlConUnCampoEnfocadoActuaEnSeguidaYGuardaSuTexto) 
         arnes h;
         h.llegar("rm_nuevo_plato");
         h.describir();
-        h.tocar("campo_nombre");
+        ASSERT_TRUE(h.tocar("campo_nombre"));
         h.escribir("Tortilla de prueba");
         h.a().activar("campo_kcal", 0);
         h.fotograma();
@@ -154,7 +154,7 @@ TEST(Entrada, ActivarOtroControlConUnCampoEnfocadoActuaEnSeguidaYGuardaSuTexto) 
 TEST(Entrada, LoEscritoEnElFotogramaDeUnToqueEnOtroControlSeQuedaEnSuCampo) {
     arnes h;
     h.llegar("rm_anadir_calorias");
-    h.tocar("campo_kcal");
+    ASSERT_TRUE(h.tocar("campo_kcal"));
     const rectangulo z = h.control_llamado("bot_anadir_calorias")->zona();
     const double x = (z.izquierda + z.derecha) / 2;
     const double y = (z.arriba + z.abajo) / 2;

@@ -1,5 +1,6 @@
 // El motor a través del bucle de fotogramas: arranque, aviso, menú principal como punto
 // de reinicio, tecla atrás y el botón común.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,7 +60,7 @@ TEST(Arranque, ProgramaUnAvisoPorArranqueUnaHoraDespues) {
 
 TEST(Arranque, VolverAlMenuNoProgramaOtroAviso) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().ir_a("rm_portada");
     h.fotogramas(2);
     EXPECT_EQ(h.pantalla(), "rm_portada");
@@ -70,11 +71,11 @@ TEST(Arranque, ElPermisoDeAvisarSePideAlTocarEntrarYSoloEntonces) {
     arnes h;
     h.fotogramas(3);
     EXPECT_EQ(h.avisos_.permisos_pedidos, 0);  // nunca al cargar
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     EXPECT_EQ(h.pantalla(), "rm_portada");
     EXPECT_EQ(h.avisos_.permisos_pedidos, 1);
     // Volver al menú desde dentro no es entrar otra vez.
-    h.tocar("bot_test_imc");
+    ASSERT_TRUE(h.tocar("bot_test_imc"));
     h.atras();
     h.fotogramas(2);
     EXPECT_EQ(h.avisos_.permisos_pedidos, 1);
@@ -82,7 +83,7 @@ TEST(Arranque, ElPermisoDeAvisarSePideAlTocarEntrarYSoloEntonces) {
 
 TEST(MenuPrincipal, CadaEntradaReiniciaElEstado) {
     arnes h({{2026, 12, 23}, 9, 0, 0});
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     auto& g = h.g();
     const std::weak_ptr<const salud::lista_textos> comidas = g.lista_comidas;
     const std::weak_ptr<const salud::lista_textos> categorias = g.lista_categorias;
@@ -149,7 +150,7 @@ TEST(TeclaAtras, SoloTerminaEnElMenuPrincipal) {
     h.atras();
     EXPECT_FALSE(h.a().terminado());
     EXPECT_EQ(h.pantalla(), "rm_preportada");
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     EXPECT_FALSE(h.a().terminado());
     h.atras();
     EXPECT_TRUE(h.a().terminado());  // en el mismo fotograma
@@ -157,7 +158,7 @@ TEST(TeclaAtras, SoloTerminaEnElMenuPrincipal) {
 
 TEST(Registro, UnaPantallaSinPreparacionSeIgnora) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().ir_a("rm_no_existe");
     h.fotograma();
     EXPECT_EQ(h.pantalla(), "rm_portada");
@@ -165,7 +166,7 @@ TEST(Registro, UnaPantallaSinPreparacionSeIgnora) {
 
 TEST(Registro, LaPrimeraPeticionDelFotogramaGana) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     salud::control* farmacia = h.control_llamado("bot_farmacias");
     ASSERT_NE(farmacia, nullptr);
     // Dos peticiones en un fotograma: la segunda no cuenta.
@@ -178,7 +179,7 @@ TEST(Registro, LaPrimeraPeticionDelFotogramaGana) {
 // El botón: suelta sobre él actúa, venga de donde venga la pulsación.
 TEST(Boton, ActuaAlSoltarEncimaAunqueLaPulsacionEmpezaraFuera) {
     arnes h({{2026, 12, 23}, 10, 0, 0}, {"https://farmacias.example"});
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     auto* b = h.control_llamado("bot_farmacias");
     ASSERT_NE(b, nullptr);
     const auto z = b->zona();
@@ -213,8 +214,8 @@ TEST(Boton, ActuaAlSoltarEncimaAunqueLaPulsacionEmpezaraFuera) {
 
 TEST(Farmacias, SinAjusteValidoNoAbreNada) {
     arnes h({{2026, 12, 23}, 10, 0, 0}, {"javascript:alert(1)"});
-    h.tocar("entrar");
-    h.tocar("bot_farmacias");
+    ASSERT_TRUE(h.tocar("entrar"));
+    ASSERT_TRUE(h.tocar("bot_farmacias"));
     EXPECT_TRUE(h.web_.abiertas.empty());
     EXPECT_EQ(h.pantalla(), "rm_portada");
 }
@@ -239,8 +240,8 @@ TEST(Farmacias, SinBuscadorAbreLosMapasDelSistemaYConBuscadorElBuscador) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.ajuste) + " " + std::to_string(int(c.mapas)));
         arnes h({{2026, 12, 23}, 10, 0, 0}, {.farmacias = c.ajuste, .mapas = c.mapas});
-        h.tocar("entrar");
-        h.tocar("bot_farmacias");
+        ASSERT_TRUE(h.tocar("entrar"));
+        ASSERT_TRUE(h.tocar("bot_farmacias"));
         ASSERT_EQ(h.web_.abiertas.size(), 1u);
         EXPECT_EQ(h.web_.abiertas[0], c.esperado);
         EXPECT_EQ(h.pantalla(), "rm_portada");
@@ -249,7 +250,7 @@ TEST(Farmacias, SinBuscadorAbreLosMapasDelSistemaYConBuscadorElBuscador) {
 
 TEST(MenuPrincipal, CuatroBotonesEnUnaColumna) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     const char* nombres[] = {"bot_test_imc", "bot_gestionar_calorias", "bot_guia_plantas",
                              "bot_farmacias"};
     double y_anterior = -1;
@@ -297,7 +298,7 @@ TEST(CambioDePantalla, EnCadaFaseDejaLaAnteriorAntesDePrepararLaNuevaYDescartaLa
     for (const fase f : {fase::puntero, fase::logica, fase::dibujo}) {
         SCOPED_TRACE(int(f));
         arnes h;
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         std::vector<std::string> diario;
         sonda& s = h.a().crear<sonda>(f, diario);
         h.fotograma();
@@ -317,6 +318,47 @@ TEST(CambioDePantalla, EnCadaFaseDejaLaAnteriorAntesDePrepararLaNuevaYDescartaLa
         ASSERT_NE(campo, nullptr);
         EXPECT_EQ(campo->texto(), "");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Lo que tapa bot_farmacias en el menú principal.
+class tapa : public salud::control {
+  public:
+    explicit tapa(salud::rectangulo z) : control("tapa"), z_(z) {
+        profundidad = salud::capa::barra;
+    }
+    salud::rectangulo zona() const override { return z_; }
+
+  private:
+    salud::rectangulo z_;
+};
+
+TEST(Arnes, UnToqueQueNoAciertaNoTocaFallaLaPruebaYDaFalse) {
+    arnes h({{2026, 12, 23}, 10, 0, 0}, {"https://farmacias.example"});
+    ASSERT_TRUE(h.tocar("entrar"));
+    bool dio = true;
+    EXPECT_NONFATAL_FAILURE(dio = h.tocar("no_existe"), "no hay ningún control no_existe");
+    EXPECT_FALSE(dio);
+    salud::control* farmacias = h.control_llamado("bot_farmacias");
+    ASSERT_NE(farmacias, nullptr);
+    farmacias->visible = false;
+    dio = true;
+    EXPECT_NONFATAL_FAILURE(dio = h.tocar("bot_farmacias"), "bot_farmacias no se ve");
+    EXPECT_FALSE(dio);
+    farmacias->visible = true;
+    salud::control& encima = h.a().crear<tapa>(farmacias->zona());
+    dio = true;
+    EXPECT_NONFATAL_FAILURE(dio = h.tocar("bot_farmacias"), "lo recibiría tapa");
+    EXPECT_FALSE(dio);
+    h.fotogramas(2);
+    EXPECT_TRUE(h.web_.abiertas.empty()) << "el toque que no acierta no se da";
+    // Sin nada encima, el mismo toque acierta.
+    encima.visible = false;
+    EXPECT_TRUE(h.tocar("bot_farmacias"));
+    EXPECT_EQ(h.web_.abiertas.size(), 1u);
 }
 
 }  // namespace

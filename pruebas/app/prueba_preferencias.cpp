@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/preferencias.h"
 #include "programas/prueba/arnes.h"
@@ -60,11 +63,11 @@ TEST(Preferencias, AaRecorreLosCuatroTamanosYLaSesionSiguienteEmpiezaConElElegid
 
 TEST(Preferencias, ElMenuPrincipalCambiaAmbosLoAnunciaYLoGuardaEnLasNotas) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.describir();
     const std::string tamanos[] = {"125 %", "150 %", "200 %", "100 %"};
     for (const std::string& t : tamanos) {
-        h.tocar("bot_texto_grande");
+        ASSERT_TRUE(h.tocar("bot_texto_grande"));
         h.fotograma();
         EXPECT_EQ(h.a().descripcion()->anuncio, "Tamaño del texto: " + t);
         EXPECT_NE(h.a().descripcion()->buscar("Tamaño del texto: " + t, rol::boton), nullptr);
@@ -73,7 +76,7 @@ TEST(Preferencias, ElMenuPrincipalCambiaAmbosLoAnunciaYLoGuardaEnLasNotas) {
     const nodo_semantico* s = h.a().descripcion()->buscar("Sin parpadeos", rol::interruptor);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->estado, "desactivado");
-    h.tocar("sin_parpadeos");
+    ASSERT_TRUE(h.tocar("sin_parpadeos"));
     h.fotograma();
     EXPECT_EQ(h.a().descripcion()->anuncio, "Sin parpadeos: activado");
     EXPECT_EQ(h.a().descripcion()->buscar("Sin parpadeos", rol::interruptor)->estado, "activado");
@@ -89,16 +92,16 @@ TEST(Preferencias, SinParpadeosParaElAvisoElInterruptorYElCursor) {
         configuracion c;
         c.movimiento_reducido = sistema;
         arnes h({{2026, 12, 23}, 10, 0, 0}, c);
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         EXPECT_EQ(h.a().movimiento_reducido(), sistema);
-        h.tocar("sin_parpadeos");
+        ASSERT_TRUE(h.tocar("sin_parpadeos"));
         const bool quieto = !sistema;
         ASSERT_EQ(h.a().movimiento_reducido(), quieto);
-        h.tocar("bot_gestionar_calorias");
+        ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
         const control* aviso = h.control_llamado("alerta");
         ASSERT_NE(aviso, nullptr);
         EXPECT_EQ(aviso->velocidad == 0, quieto);
-        h.tocar("bot_estadisticas");
+        ASSERT_TRUE(h.tocar("bot_estadisticas"));
         std::set<int> vistos;
         for (int i = 0; i < 40; ++i) {
             h.fotograma();
@@ -109,7 +112,7 @@ TEST(Preferencias, SinParpadeosParaElAvisoElInterruptorYElCursor) {
         h.a().ir_a("rm_portada");
         h.fotograma();
         h.llegar("rm_anadir_calorias");
-        h.tocar("campo_kcal");
+        ASSERT_TRUE(h.tocar("campo_kcal"));
         std::set<bool> cursor;
         for (int i = 0; i < 40; ++i) {
             h.fotograma();
@@ -126,8 +129,10 @@ TEST(Preferencias, SinParpadeosParaElAvisoElInterruptorYElCursor) {
 // A 200 %, en pantallas que no maquetan a escala, el texto crece y nunca se sale: ni de
 // la pantalla ni de su botón.
 TEST(TextoGrande, A200ElTextoCreceEnTodasLasPantallasSinSalirseDeSuSitio) {
-    for (const char* pantalla : {"rm_portada", "rm_menu_platos", "rm_test", "rm_anadir_entrada",
-                                 "rm_calendario", "rm_test_imc", "rm_copia", "rm_alerta"}) {
+    for (const char* pantalla :
+         {"rm_portada", "rm_menu_platos", "rm_test", "rm_anadir_entrada", "rm_calendario",
+          "rm_test_imc", "rm_copia", "rm_alerta", "rm_menu_diario_categorias", "rm_copia_confirmar",
+          "rm_nuevo_plato", "rm_estadisticas"}) {
         SCOPED_TRACE(pantalla);
         arnes h;
         h.llegar(pantalla);
@@ -144,10 +149,43 @@ TEST(TextoGrande, A200ElTextoCreceEnTodasLasPantallasSinSalirseDeSuSitio) {
                 if (t.tipo == tipo_trazo::texto) s += fuente(t.nombre).tamano;
             return s;
         };
+        // Las cajas de los textos que se ven, por texto, y los pares que se pisan.
+        using caja = std::array<double, 4>;
+        const auto cajas = [&h] {
+            std::vector<std::pair<std::string, caja>> r;
+            for (const trazo& t : h.dibujado()) {
+                if (t.tipo != tipo_trazo::texto || t.y < 0 || t.y > alto_pantalla) continue;
+                const double w = h.lienzo_.medir(t.nombre, t.texto);
+                const double alto = h.lienzo_.alto_linea(t.nombre);
+                const double x1 = t.ah == alineacion_h::izquierda ? t.x
+                                  : t.ah == alineacion_h::centro  ? t.x - w / 2
+                                                                  : t.x - w;
+                const double y1 = t.av == alineacion_v::arriba ? t.y : t.y - alto / 2;
+                r.push_back({t.texto, {x1, y1, x1 + w, y1 + alto}});
+            }
+            return r;
+        };
+        const auto pisados = [&cajas] {
+            std::set<std::pair<std::string, std::string>> p;
+            const auto c = cajas();
+            for (std::size_t i = 0; i < c.size(); ++i)
+                for (std::size_t j = i + 1; j < c.size(); ++j) {
+                    const caja& a = c[i].second;
+                    const caja& b = c[j].second;
+                    if (a[0] < b[2] && b[0] < a[2] &&
+                        std::min(a[3], b[3]) - std::max(a[1], b[1]) > 2)
+                        p.insert({c[i].first, c[j].first});
+                }
+            return p;
+        };
         const double a_100 = suma();
         const double mayor_100 = mayor();
+        const auto pisados_100 = pisados();
         h.a().cambiar_escala_texto(2);
         h.fotogramas(2);
+        for (const auto& par : pisados())
+            EXPECT_TRUE(pisados_100.count(par))
+                << "«" << par.first << "» pisa «" << par.second << "»";
         EXPECT_GT(suma(), 1.2 * a_100) << "el texto de la pantalla crece";
         EXPECT_LE(mayor(), std::max(mayor_100, 52.0)) << "los grandes crecen hasta un tope";
         for (const trazo& t : h.dibujado()) {

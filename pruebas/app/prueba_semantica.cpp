@@ -149,7 +149,7 @@ const nodo_semantico& nodo_de(const vista_semantica& v, std::string_view control
 TEST(Formularios, LosCamposDelPlatoNuevoSeLlamanComoSuRotuloYDicenSuValor) {
     arnes h;
     h.llegar("rm_nuevo_plato");
-    h.tocar("campo_proteinas");
+    ASSERT_TRUE(h.tocar("campo_proteinas"));
     h.escribir("12,5");
     const vista_semantica& v = h.describir();
     struct caso {
@@ -181,7 +181,7 @@ TEST(Formularios, LosCamposDelPlatoNuevoSeLlamanComoSuRotuloYDicenSuValor) {
     EXPECT_EQ(categoria.subir, "bot_categoria_siguiente");
     const std::string antes = categoria.valor;
     EXPECT_FALSE(antes.empty());
-    h.tocar("bot_categoria_siguiente");
+    ASSERT_TRUE(h.tocar("bot_categoria_siguiente"));
     const vista_semantica& despues = h.describir();
     EXPECT_NE(nodo_de(despues, "ajuste_categoria").valor, antes);
     EXPECT_EQ(despues.anuncio, "Categoría: " + nodo_de(despues, "ajuste_categoria").valor);
@@ -200,7 +200,7 @@ TEST(Formularios, LosPasosDelImcSonAjustesConSuValor) {
                           caso{"altura_mas", "ajuste_altura", "Altura: 162 cm"},
                           caso{"peso_menos", "ajuste_peso", "Peso: 59 kg"}}) {
         SCOPED_TRACE(c.boton);
-        h.tocar(c.boton);
+        ASSERT_TRUE(h.tocar(c.boton));
         const vista_semantica& v = h.describir();
         const nodo_semantico& n = nodo_de(v, c.ajuste);
         EXPECT_EQ(n.papel, rol::ajuste);
@@ -218,44 +218,47 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
         std::string anuncio;
     };
     const std::vector<caso> casos{
-        {"rm_ficha_producto", [](arnes& h) { h.tocar("bot_anadir_menu"); },
+        {"rm_ficha_producto", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_anadir_menu")); },
          "Añadido al menú: Merluza a la plancha (ración). Total del día: 150 calorías."},
-        {"rm_quitar_menu", [](arnes& h) { h.tocar("bot_quitar_menu"); },
+        {"rm_quitar_menu", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_quitar_menu")); },
          "Quitado del menú: Merluza a la plancha (ración). Total del día: 0 calorías."},
         {"rm_anadir_calorias",
          [](arnes& h) {
-             h.tocar("campo_kcal");
+             ASSERT_TRUE(h.tocar("campo_kcal"));
              h.escribir("650");
-             h.tocar("bot_anadir_calorias");
+             ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
          },
          "Añadido al menú: 650 kcal. Total del día: 650 calorías."},
         {"rm_anadir_calorias",
          [](arnes& h) {
-             h.tocar("campo_kcal");
+             ASSERT_TRUE(h.tocar("campo_kcal"));
              h.escribir("0");
-             h.tocar("bot_anadir_calorias");
+             ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
          },
          "Escribe cuántas calorías: de 1 a 5000 kcal."},
-        {"rm_nuevo_plato", [](arnes& h) { h.tocar("bot_guardar_plato"); },
+        {"rm_nuevo_plato", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_guardar_plato")); },
          "Ponle un nombre (hasta 51 caracteres)."},
-        {"rm_test", [](arnes& h) { h.tocar("test_si"); }, ""},  // la pregunta 2, abajo
-        {"rm_guia", [](arnes& h) { h.tocar("bot_texto_grande"); }, "Tamaño del texto: 125 %"},
-        {"rm_copia", [](arnes& h) { h.tocar("bot_guardar_copia"); }, ""},  // dice dónde
+        {"rm_test", [](arnes& h) { ASSERT_TRUE(h.tocar("test_si")); }, ""},  // la pregunta 2, abajo
+        {"rm_guia", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_texto_grande")); },
+         "Tamaño del texto: 125 %"},
+        {"rm_copia", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_guardar_copia")); },
+         ""},  // dice dónde
         {"rm_copia",
          [](arnes& h) {
              // La carpeta de las copias es un archivo: la copia no se puede guardar.
              std::filesystem::remove_all(h.carpeta_copias());
              std::ofstream(h.carpeta_copias()) << "x";
-             h.tocar("bot_guardar_copia");
+             ASSERT_TRUE(h.tocar("bot_guardar_copia"));
          },
          "no_guardada"},
-        {"rm_copia_confirmar", [](arnes& h) { h.tocar("bot_confirmar_copia"); }, "recuperada"},
+        {"rm_copia_confirmar", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_confirmar_copia")); },
+         "recuperada"},
         {"rm_copia_confirmar",
          [](arnes& h) {
-             h.tocar("bot_confirmar_copia");
+             ASSERT_TRUE(h.tocar("bot_confirmar_copia"));
              h.fotograma();
              h.describir();
-             h.tocar("bot_deshacer_copia");
+             ASSERT_TRUE(h.tocar("bot_deshacer_copia"));
          },
          "Has vuelto al diario de antes de recuperar la copia."},
         {"rm_buscar", [](arnes& h) { h.escribir("merluza"); }, "cuenta"},
@@ -264,11 +267,13 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
         {"rm_test_imc",
          [](arnes& h) {
              h.g().imc_altura = 0;
-             h.tocar("bot_ver_resultado");
+             ASSERT_TRUE(h.tocar("bot_ver_resultado"));
          },
          "altura_0"},
-        {"rm_portada", [](arnes& h) { h.tocar("bot_texto_grande"); }, "Tamaño del texto: 125 %"},
-        {"rm_portada", [](arnes& h) { h.tocar("sin_parpadeos"); }, "Sin parpadeos: activado"},
+        {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_texto_grande")); },
+         "Tamaño del texto: 125 %"},
+        {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("sin_parpadeos")); },
+         "Sin parpadeos: activado"},
     };
     for (const caso& c : casos) {
         SCOPED_TRACE(c.desde);
@@ -321,11 +326,12 @@ TEST(Anuncios, LaBandaDeErrorSeAnunciaAlAparecerYUnaVez) {
     h.llegar("rm_ficha_producto");
     const std::uint64_t antes = h.describir().numero_anuncio;
     disco.falla_escritura = true;
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     h.fotograma();
     const vista_semantica& v = h.describir();
     EXPECT_GT(v.numero_anuncio, antes);
-    EXPECT_NE(v.anuncio.find("No se ha podido guardar el diario. El disco está lleno."),
+    EXPECT_NE(v.anuncio.find("No se ha podido guardar el diario. El disco está lleno; vuelve a "
+                             "intentarlo y, si sigue, guarda una copia del diario."),
               std::string::npos)
         << v.anuncio;
     const nodo_semantico* banda = nullptr;
@@ -343,25 +349,27 @@ TEST(Test, LaPreguntaYElResultadoSonUnParrafoCadaUno) {
     h.llegar("rm_test");
     const vista_semantica& v = h.describir();
     EXPECT_TRUE(v.buscar(h.g().preguntas[0], rol::texto)) << "la pregunta entera, en un nodo";
-    for (int i = 0; i < preguntas_test; ++i) h.tocar("test_no");
+    for (int i = 0; i < preguntas_test; ++i) ASSERT_TRUE(h.tocar("test_no"));
     const vista_semantica& fin = h.describir();
     const std::string resultado =
         texto_cumple(h.g().respuesta_si) + " " + std::string(linea_resultado(h.g().respuesta_si));
     EXPECT_TRUE(fin.buscar(resultado, rol::texto)) << resultado;
-    EXPECT_EQ(fin.anuncio, "Test completado. " + resultado);
+    const std::string consejo(consejo_resultado(h.g().respuesta_si));
+    EXPECT_TRUE(fin.buscar(consejo, rol::texto)) << "el consejo, en otro párrafo";
+    EXPECT_EQ(fin.anuncio, "Test completado. " + resultado + ". " + consejo);
 }
 
 // La gráfica en palabras: un elemento por día con platos, con sus calorías; los números
 // de los ejes no se leen.
 TEST(Grafica, EnLaDescripcionEsLaListaDeLosDiasConPlatos) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().diario().anadir_plato({2026, 12, 3}, 183);
     h.a().diario().anadir_plato({2026, 12, 3}, 183);
     h.a().diario().anadir_plato({2026, 12, 20}, 183);
     h.llegar("rm_estadisticas");
     h.describir();
-    h.tocar("interruptor_vista");
+    ASSERT_TRUE(h.tocar("interruptor_vista"));
     const vista_semantica& v = h.describir();
     std::vector<std::string> lista;
     for (const auto& n : v.nodos)
@@ -371,7 +379,7 @@ TEST(Grafica, EnLaDescripcionEsLaListaDeLosDiasConPlatos) {
     for (const auto& n : v.nodos)
         EXPECT_FALSE(n.etiqueta == "31" || n.etiqueta == "450") << "un número de eje suelto";
     h.a().diario().quitar_plato({2026, 12, 20}, 183);
-    h.tocar("bot_izq_filtro");
+    ASSERT_TRUE(h.tocar("bot_izq_filtro"));
     int vacios = 0;
     for (const auto& n : h.describir().nodos)
         if (n.lista == "Calorías de cada día") {

@@ -1,14 +1,18 @@
 // El recorrido de capturas: lleva la app por cada paso de pruebas/capturas/recorrido.cpp
 // y guarda el último fotograma de cada uno como PNG, dibujado por el lienzo SDL real en
 // el controlador de vídeo sin pantalla de SDL, al doble de resolución. Sale con un valor
-// distinto de 0 si algún paso falla. Con `--texto 200` (o 125, 150) cada paso empieza con
-// ese tamaño del texto, como si la persona lo hubiera elegido con «Aa».
+// distinto de 0 si algún paso falla. Con --medir (make capturas) cronometra además 30
+// fotogramas quietos de cada paso. CTest pasa cada paso como una prueba suya
+// (--paso NOMBRE, la lista sale de --lista), sin medir: así corren a la vez. Con
+// `--texto 200` (o 125, 150) cada paso empieza con ese tamaño del texto, como si la
+// persona lo hubiera elegido con «Aa».
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "programas/escritorio/lienzo_sdl.h"
 #include "programas/escritorio/recursos_sdl.h"
@@ -24,16 +28,6 @@ using namespace salud::escritorio;
 constexpr int aumento = 2;
 constexpr int fotogramas_medidos = 30;
 const fecha_hora momento_fijo{{2026, 12, 23}, 10, 0, 0};
-
-struct sesion_sdl {
-    sesion_sdl() = default;
-    sesion_sdl(const sesion_sdl&) = delete;
-    sesion_sdl& operator=(const sesion_sdl&) = delete;
-    ~sesion_sdl() {
-        if (TTF_WasInit()) TTF_Quit();
-        SDL_Quit();
-    }
-};
 
 bool guardar_png(SDL_Renderer* r, const std::filesystem::path& ruta) {
     int ancho = 0;
@@ -58,7 +52,7 @@ int fallos_anotados() {
 
 // Un paso: false si falla, con el motivo en la salida de errores.
 bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Renderer* r,
-              const std::filesystem::path& carpeta, double escala) {
+              const std::filesystem::path& carpeta, double escala, bool medir) {
     const std::string nombre(paso.archivo);
     prueba::arnes h(momento_fijo, {}, nullptr, &lienzo);
     h.a().cambiar_escala_texto(escala);
@@ -83,6 +77,7 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
                   << "\n";
         return false;
     }
+    if (!medir) return true;
     // Con todo ya en caché, un fotograma quieto solo copia texturas.
     const auto rasterizados = lienzo.rasterizados();
     const auto inicio = std::chrono::steady_clock::now();
@@ -100,14 +95,37 @@ bool capturar(const prueba::paso_recorrido& paso, lienzo_sdl& lienzo, SDL_Render
 }  // namespace
 
 int main(int argc, char** argv) {
-    double escala = 1;
-    if (argc == 4 && std::string(argv[2]) == "--texto") {
-        for (const double e : escalas_texto)
-            if (std::to_string(int(e * 100)) == argv[3]) escala = e;
-        if (escala == 1 && std::string(argv[3]) != "100") argc = 0;
+    if (argc == 2 && std::string_view(argv[1]) == "--lista") {
+        for (const auto& paso : prueba::recorrido()) std::cout << paso.archivo << "\n";
+        return 0;
     }
-    if (argc != 2 && argc != 4) {
-        std::cerr << "uso: capturas_salud CARPETA [--texto 100|125|150|200]\n";
+    double escala = 1;
+    bool medir = false;
+    bool uno = false;
+    std::string_view solo;
+    bool bien = argc >= 2;
+    for (int i = 2; bien && i < argc; ++i) {
+        const std::string_view o = argv[i];
+        if (o == "--medir") {
+            medir = true;
+        } else if (o == "--paso" && i + 1 < argc) {
+            uno = true;
+            solo = argv[++i];
+        } else if (o == "--texto" && i + 1 < argc) {
+            const std::string_view t = argv[++i];
+            bien = t == "100";
+            for (const double e : escalas_texto)
+                if (std::to_string(int(e * 100)) == t) {
+                    escala = e;
+                    bien = true;
+                }
+        } else {
+            bien = false;
+        }
+    }
+    if (!bien) {
+        std::cerr << "uso: capturas_salud CARPETA [--medir] [--paso NOMBRE] "
+                     "[--texto 100|125|150|200] | --lista\n";
         return 2;
     }
     const std::filesystem::path carpeta(argv[1]);
@@ -129,8 +147,16 @@ int main(int argc, char** argv) {
     }
     lienzo_sdl lienzo(render.get());
     int fallos = 0;
-    for (const auto& paso : prueba::recorrido())
-        if (!capturar(paso, lienzo, render.get(), carpeta, escala)) ++fallos;
+    int hechos = 0;
+    for (const auto& paso : prueba::recorrido()) {
+        if (uno && paso.archivo != solo) continue;
+        ++hechos;
+        if (!capturar(paso, lienzo, render.get(), carpeta, escala, medir)) ++fallos;
+    }
+    if (hechos == 0) {
+        std::cerr << "capturas: no hay ningún paso " << solo << "\n";
+        return 1;
+    }
     if (fallos > 0) std::cerr << fallos << " pasos del recorrido han fallado\n";
     return fallos == 0 ? 0 : 1;
 }

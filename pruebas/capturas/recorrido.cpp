@@ -1,5 +1,6 @@
 #include "pruebas/capturas/recorrido.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,8 +9,11 @@
 #include <fstream>
 
 #include "diario/base_entradas.h"
+#include "diario/pantalla_mi_menu.h"
+#include "diario/pantalla_platos.h"
 #include "diario/platos.h"
 #include "diario/porciones.h"
+#include "plantas/pantalla_menu_abc.h"
 #include "plataforma/numero.h"
 #include "programas/almacen_archivo.h"
 
@@ -41,7 +45,7 @@ void tocar_sin_sitio(arnes& h, std::string_view control) {
     limite = original;
     limite.rlim_cur = 16;
     setrlimit(RLIMIT_FSIZE, &limite);
-    h.tocar(control);
+    ASSERT_TRUE(h.tocar(control));
     setrlimit(RLIMIT_FSIZE, &original);
     sigaction(SIGXFSZ, &previa, nullptr);
 }
@@ -53,6 +57,14 @@ std::vector<plato_propio> platos_propios_de_ejemplo(arnes& h) {
     p[1] = {0, "Alioli casero (cucharada)", 100, 0.2, 11, 0.3, 7, false};
     for (auto& x : p) x.numero = h.a().diario().crear_plato_propio(x);
     return p;
+}
+
+// Toca una categoría de la pantalla de categorías por su nombre. El recorrido dibuja con
+// SDL, sin los trazos del lienzo de prueba: la busca en la descripción accesible.
+void tocar_categoria(arnes& h, std::string_view nombre) {
+    const nodo_semantico* n = h.describir().buscar(nombre, rol::boton);
+    ASSERT_NE(n, nullptr) << "no hay ninguna categoría " << nombre << " en " << h.pantalla();
+    h.tocar_en(n->caja);
 }
 
 void ir_al_diario(arnes& h) {
@@ -123,8 +135,8 @@ void copia_de_noviembre(arnes& h) {
 void ir_a_confirmar(arnes& h) {
     ir_a_copias(h);
     copia_de_noviembre(h);
-    h.tocar("bot_recuperar_copia");
-    h.tocar("fila_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
+    ASSERT_TRUE(h.tocar("fila_copia"));
 }
 
 void ir_a_estadisticas(arnes& h) {
@@ -164,15 +176,15 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_copia-guardada",
          [](arnes& h) {
              ir_a_copias(h);
-             h.tocar("bot_guardar_copia");
+             ASSERT_TRUE(h.tocar("bot_guardar_copia"));
              h.fotogramas(2);
          }},
         {"rm_copia_lista",
          [](arnes& h) {
              ir_a_copias(h);
-             h.tocar("bot_guardar_copia");
+             ASSERT_TRUE(h.tocar("bot_guardar_copia"));
              copia_de_noviembre(h);
-             h.tocar("bot_recuperar_copia");
+             ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
              h.fotogramas(2);
          }},
         {"rm_copia_confirmar",
@@ -183,13 +195,13 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_copia-recuperada",
          [](arnes& h) {
              ir_a_confirmar(h);
-             h.tocar("bot_confirmar_copia");
+             ASSERT_TRUE(h.tocar("bot_confirmar_copia"));
              h.fotogramas(2);
          }},
         {"rm_alerta",
          [](arnes& h) {
              ir_al_diario(h);
-             h.tocar("alerta");
+             ASSERT_TRUE(h.tocar("alerta"));
              h.fotogramas(2);
          }},
         {"rm_menu_diario",
@@ -206,13 +218,13 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_menu_platos",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotogramas(2);
          }},
         {"rm_menu_platos-desplazada",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 504);  // «Frutas y verduras», la más larga
+             tocar_categoria(h, "Frutas y verduras");  // la más larga
              h.fotograma();
              h.arrastrar(500, 560, 360, 10);
              h.fotogramas(2);
@@ -220,17 +232,17 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
+             h.tocar_fila(lista_platos, 1);  // merluza a la plancha
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-sin_guardar",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);
+             h.tocar_fila(lista_platos, 1);
              h.fotograma();
              tocar_sin_sitio(h, "bot_anadir_menu");
              h.fotogramas(2);
@@ -260,38 +272,38 @@ const std::vector<paso_recorrido>& recorrido() {
              ir_al_diario(h);
              h.llegar("rm_mi_menu");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: arroz blanco
+             h.tocar_fila(lista_mi_menu, 1);  // arroz blanco
              h.fotogramas(2);
          }},
         {"rm_buscar-resultados",
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.tocar("campo_buscar_categorias");
+             ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
              h.escribir("pollo");
              h.fotogramas(2);
          }},
         {"rm_buscar-sin_resultados",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar("campo_buscar_categorias");
+             ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
              h.escribir("Gazpacho de sandía");
              h.fotogramas(2);
          }},
         {"rm_anadir_calorias",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar("bot_anadir_calorias");
-             h.tocar("campo_kcal");
+             ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
+             ASSERT_TRUE(h.tocar("campo_kcal"));
              h.escribir("650");
-             h.tocar("campo_nombre");
+             ASSERT_TRUE(h.tocar("campo_nombre"));
              h.escribir("Menú del bar");
              h.fotogramas(2);
          }},
         {"rm_nuevo_plato",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar("bot_nuevo_plato");
+             ASSERT_TRUE(h.tocar("bot_nuevo_plato"));
              const std::pair<const char*, const char*> campos[] = {
                  {"campo_nombre", "Tortilla de la abuela"},
                  {"campo_kcal", "900"},
@@ -299,7 +311,7 @@ const std::vector<paso_recorrido>& recorrido() {
                  {"campo_grasas", "20,5"},
                  {"campo_carbohidratos", "25"}};
              for (const auto& [campo, texto] : campos) {
-                 h.tocar(campo);
+                 ASSERT_TRUE(h.tocar(campo));
                  h.escribir(texto);
              }
              h.fotogramas(2);
@@ -308,7 +320,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              platos_propios_de_ejemplo(h);
-             h.tocar_en(150, 270);  // «Aceite y derivados», con dos platos propios
+             tocar_categoria(h, "Aceite y derivados");  // con dos platos propios
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-propio",
@@ -329,7 +341,7 @@ const std::vector<paso_recorrido>& recorrido() {
              rapida.nombre = "Menú del bar";
              h.a().diario().anadir_entrada(h.a().hoy(), rapida);
              h.a().diario().anadir_entrada(h.a().hoy(), entrada_de_plato_propio(propios[0]));
-             h.tocar("bot_cesta");
+             ASSERT_TRUE(h.tocar("bot_cesta"));
              h.fotogramas(2);
          }},
         {"rm_mi_menu-larga",
@@ -350,23 +362,23 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_ficha_producto-porcion",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
-             h.tocar_en(300, 100 + 74 + 100);  // merluza a la plancha
-             h.tocar("bot_porcion_mas");
+             h.tocar_fila(lista_platos, 1);  // merluza a la plancha
+             ASSERT_TRUE(h.tocar("bot_porcion_mas"));
              h.fotogramas(2);
          }},
         {"rm_ficha_producto-gramos",
          [](arnes& h) {
              ir_a_categorias(h);
-             h.tocar_en(150, 348);  // «Pescado y marisco»
+             tocar_categoria(h, "Pescado y marisco");
              h.fotograma();
              h.g().plato = {
                  salud::tipo_plato::catalogo, 5,
                  salud::id_pantalla::menu_platos};  // pechuga de pollo a la plancha (100 g)
              h.a().ir_a(id_pantalla::ficha_producto);
              h.fotograma();
-             h.tocar("campo_gramos");
+             ASSERT_TRUE(h.tocar("campo_gramos"));
              for (int i = 0; i < 3; ++i) h.retroceso();
              h.escribir("150");
              h.fotogramas(2);
@@ -392,8 +404,8 @@ const std::vector<paso_recorrido>& recorrido() {
              h.a().diario().anadir_entrada(h.a().hoy(), *entrada_con_cantidad(183, {1.5}));
              h.llegar("rm_mi_menu");
              h.fotograma();
-             h.tocar_en(300, 100 + 100);  // la primera fila
-             h.tocar("bot_porcion_mas");
+             h.tocar_fila(lista_mi_menu, 0);
+             ASSERT_TRUE(h.tocar("bot_porcion_mas"));
              h.fotogramas(2);
          }},
         {"rm_menu_diario_categorias-recientes",
@@ -405,14 +417,14 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_categorias(h);
              h.a().diario().anadir_entrada(h.a().hoy(), *entrada_con_cantidad(183, {1.5}));
-             h.tocar("bot_recientes");
+             ASSERT_TRUE(h.tocar("bot_recientes"));
              h.fotogramas(2);
          }},
         {"rm_calendario-copiar",
          [](arnes& h) {
              ir_al_diario(h);
              h.llegar("rm_mi_menu");
-             h.tocar("bot_copiar_dia");
+             ASSERT_TRUE(h.tocar("bot_copiar_dia"));
              h.fotogramas(8);
          }},
         {"rm_copiar_dia",
@@ -437,8 +449,8 @@ const std::vector<paso_recorrido>& recorrido() {
              h.g().plato = {salud::tipo_plato::catalogo, 140};  // el nombre más largo, al 150 %
              h.a().ir_a("rm_ficha_producto");
              h.fotograma();
-             h.tocar("bot_texto_grande");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              h.fotogramas(2);
          }},
         {"rm_anadir_entrada-semana_completa",
@@ -461,8 +473,8 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              h.llegar("rm_calendario");
              h.fotogramas(8);
-             h.tocar("calen_derecha");
-             h.tocar("calen_derecha");
+             ASSERT_TRUE(h.tocar("calen_derecha"));
+             ASSERT_TRUE(h.tocar("calen_derecha"));
              h.fotogramas(8);
          }},
         {"rm_calendario",
@@ -480,20 +492,20 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_estadisticas-grafica",
          [](arnes& h) {
              ir_a_estadisticas(h);
-             h.tocar("interruptor_vista");
+             ASSERT_TRUE(h.tocar("interruptor_vista"));
              h.fotogramas(2);
          }},
         {"rm_estadisticas-mes_vacio",
          [](arnes& h) {
              ir_a_estadisticas(h);
-             h.tocar("bot_der_filtro");
+             ASSERT_TRUE(h.tocar("bot_der_filtro"));
              h.fotogramas(2);
          }},
         {"rm_estadisticas-grafica_vacia",
          [](arnes& h) {
              ir_a_estadisticas(h);
-             h.tocar("bot_der_filtro");
-             h.tocar("interruptor_vista");
+             ASSERT_TRUE(h.tocar("bot_der_filtro"));
+             ASSERT_TRUE(h.tocar("interruptor_vista"));
              h.fotogramas(2);
          }},
         // Guía de plantas.
@@ -548,7 +560,7 @@ const std::vector<paso_recorrido>& recorrido() {
              ir_a_guia(h);
              h.llegar("rm_menu_abc");
              h.fotograma();
-             h.tocar_en(300, 150);
+             h.tocar_fila(lista_abc, 0);
              h.fotogramas(2);
          }},
         {"rm_planta-sin_subtitulo",
@@ -576,7 +588,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_guia(h);
              h.llegar("rm_menu2");
-             for (int i = 0; i < 85; ++i) h.tocar("bot_slider");
+             for (int i = 0; i < 85; ++i) ASSERT_TRUE(h.tocar("bot_slider"));
              h.fotogramas(2);
          }},
         {"rm_menu2",
@@ -595,7 +607,7 @@ const std::vector<paso_recorrido>& recorrido() {
          [](arnes& h) {
              ir_a_guia(h);
              h.llegar("rm_guia");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              h.fotogramas(2);
          }},
         {"rm_planta-texto_grande",
@@ -604,8 +616,8 @@ const std::vector<paso_recorrido>& recorrido() {
              h.g().planta_mostrar = 45;  // hipérico, al 150 %
              h.a().ir_a("rm_planta");
              h.fotograma();
-             h.tocar("bot_texto_grande");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              h.fotogramas(2);
          }},
         {"rm_planta-texto_grande_final",
@@ -614,8 +626,8 @@ const std::vector<paso_recorrido>& recorrido() {
              h.g().planta_mostrar = 45;
              h.a().ir_a("rm_planta");
              h.fotograma();
-             h.tocar("bot_texto_grande");
-             h.tocar("bot_texto_grande");
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
+             ASSERT_TRUE(h.tocar("bot_texto_grande"));
              for (int i = 0; i < 8; ++i) h.arrastrar(300, 600, 100, 5);
              h.fotogramas(30);
          }},
@@ -648,37 +660,43 @@ const std::vector<paso_recorrido>& recorrido() {
         {"rm_test_imc",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
-             for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
+             for (int i = 0; i < 12; ++i) ASSERT_TRUE(h.tocar("altura_mas"));
+             for (int i = 0; i < 8; ++i) ASSERT_TRUE(h.tocar("peso_mas"));
              h.fotogramas(2);
          }},
         {"rm_imc_resultado",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 12; ++i) h.tocar("altura_mas");
-             for (int i = 0; i < 8; ++i) h.tocar("peso_mas");
-             h.tocar("bot_ver_resultado");
+             for (int i = 0; i < 12; ++i) ASSERT_TRUE(h.tocar("altura_mas"));
+             for (int i = 0; i < 8; ++i) ASSERT_TRUE(h.tocar("peso_mas"));
+             ASSERT_TRUE(h.tocar("bot_ver_resultado"));
              h.fotogramas(2);
          }},
         {"rm_imc_resultado-limite",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 4; ++i) h.tocar("peso_mas");  // 160 cm y 64 kg: justo 25
-             h.tocar("bot_ver_resultado");
+             for (int i = 0; i < 4; ++i)
+                 ASSERT_TRUE(h.tocar("peso_mas"));  // 160 cm y 64 kg: justo 25
+             ASSERT_TRUE(h.tocar("bot_ver_resultado"));
              h.fotogramas(2);
          }},
         {"rm_imc_resultado-altura_0",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 160; ++i) h.tocar("altura_menos");
-             h.tocar("bot_ver_resultado");
+             // Los botones cuentan de uno en uno; el último toque es de verdad, los de antes
+             // (cada uno, un fotograma dibujado por SDL) se dan por hechos.
+             h.g().imc_altura = salud::imc_altura_inicial - 159;
+             ASSERT_TRUE(h.tocar("altura_menos"));
+             ASSERT_TRUE(h.tocar("bot_ver_resultado"));
              h.fotogramas(2);
          }},
         {"rm_test_imc-extremos",
          [](arnes& h) {
              h.llegar("rm_test_imc");
-             for (int i = 0; i < 170; ++i) h.tocar("altura_menos");
-             for (int i = 0; i < 1000; ++i) h.tocar("peso_mas");
+             h.g().imc_altura = salud::imc_altura_inicial - 169;
+             ASSERT_TRUE(h.tocar("altura_menos"));
+             h.g().imc_peso = salud::imc_peso_inicial + 999;
+             ASSERT_TRUE(h.tocar("peso_mas"));
              h.fotogramas(2);
          }},
         {"rm_test-pregunta",
@@ -691,7 +709,7 @@ const std::vector<paso_recorrido>& recorrido() {
              h.llegar("rm_test");
              for (const char* r :
                   {"test_no", "test_si", "test_si", "test_si", "test_no", "test_si", "test_si"})
-                 h.tocar(r);
+                 ASSERT_TRUE(h.tocar(r));
              h.fotogramas(2);
          }},
     };

@@ -56,7 +56,7 @@ TEST(AlmacenArchivo, LoQueNoSePodriaVolverALeerNoSeEscribe) {
     ASSERT_TRUE(a.escribir("[2026-3-7]\nmenu=5,\n"));
     const std::string justo(salud::almacen_archivo::tamano_maximo, ';');
     EXPECT_FALSE(a.escribir(justo + ";"));
-    EXPECT_NE(a.motivo().find("64 MiB"), std::string::npos) << a.motivo();
+    EXPECT_NE(a.motivo().find("64 MB"), std::string::npos) << a.motivo();
     EXPECT_EQ(a.leer(), "[2026-3-7]\nmenu=5,\n");
     EXPECT_EQ(nombres_en(c.ruta), std::vector<std::string>{"base.ini"}) << "ni un temporal";
     // Lo justo sí, y se vuelve a leer.
@@ -140,7 +140,7 @@ TEST(AlmacenArchivo, EnlacesYArchivosRaros) {
                                   off_t(salud::almacen_archivo::tamano_maximo + 1)),
                        0);
          },
-         "más de los 64 MiB"},
+         "más de los 64 MB"},
     };
     const double kcal5 = prueba_diario::kcal_de_datos()[5];
     ::alarm(60);  // una lectura que se quedara esperando acaba con la prueba
@@ -205,7 +205,7 @@ TEST(AlmacenArchivo, SinCopiaAparteNoSeEscribeEncimaDeLoIlegible) {
     EXPECT_EQ(d.aviso().titulo, "No se ha podido guardar el diario");
     EXPECT_EQ(d.aviso().motivo,
               "no se ha podido apartar una copia de las líneas que no se entienden (el disco está "
-              "lleno)");
+              "lleno); vuelve a intentarlo y, si sigue, guarda una copia del diario");
     EXPECT_EQ(leer_archivo(c.ruta / "base.ini"), editado);
     EXPECT_EQ(nombres_en(c.ruta), std::vector<std::string>{"base.ini"})
         << "ni copias ni temporales";

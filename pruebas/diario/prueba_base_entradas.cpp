@@ -370,6 +370,9 @@ TEST(DiarioFallos, UnCambioQueLlevariaElDiarioPorEncimaDeSuLimiteNoSeEscribeYDic
 }
 
 TEST(DiarioFallos, LoQueNoSeGuardaSeAvisaHastaQueSeGuardaYSiempreConCerrojo) {
+    // El motivo del almacén y lo que se puede hacer.
+    const std::string lleno =
+        "el disco está lleno; vuelve a intentarlo y, si sigue, guarda una copia del diario";
     salud::prueba::almacen_memoria m;
     base_entradas diario(m);
     EXPECT_FALSE(diario.aviso().hay());
@@ -380,8 +383,8 @@ TEST(DiarioFallos, LoQueNoSeGuardaSeAvisaHastaQueSeGuardaYSiempreConCerrojo) {
         bool salud::prueba::almacen_memoria::*fallo;
         std::string motivo;
     } casos[] = {
-        {"escritura", &salud::prueba::almacen_memoria::falla_escritura, "el disco está lleno"},
-        {"cerrojo", &salud::prueba::almacen_memoria::falla_cerrojo, "el disco está lleno"},
+        {"escritura", &salud::prueba::almacen_memoria::falla_escritura, lleno},
+        {"cerrojo", &salud::prueba::almacen_memoria::falla_cerrojo, lleno},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -482,6 +485,37 @@ TEST(IniFecha, SinCerosALaIzquierda) {
         {{999, 10, 1}, "999-10-1"},
     };
     for (const auto& [f, nombre] : casos) EXPECT_EQ(salud::ini_fecha(f), nombre);
+}
+
+// Solo es un día lo que ini_fecha escribiría: otra forma de la misma fecha no lo es.
+TEST(IniFecha, LaFechaDeUnaSeccionEsSoloLaQueSeEscribe) {
+    const std::pair<std::string, std::optional<fecha>> casos[] = {
+        {"2026-3-7", fecha{2026, 3, 7}},
+        {"2024-2-29", fecha{2024, 2, 29}},
+        {"0-1-1", fecha{0, 1, 1}},
+        {"2026-03-07", std::nullopt},
+        {"02026-3-7", std::nullopt},
+        {"2026-2-30", std::nullopt},
+        {"2026-13-1", std::nullopt},
+        {"2026-0-1", std::nullopt},
+        {"2026-3", std::nullopt},
+        {"2026-3-7-1", std::nullopt},
+        {"2026-3-", std::nullopt},
+        {"-2026-3-7", std::nullopt},
+        {"2026--3-7", std::nullopt},
+        {"2026-3-7 ", std::nullopt},
+        {"2026-+3-7", std::nullopt},
+        {"9999999999-1-1", std::nullopt},
+        {"", std::nullopt},
+        {"plato-propio-1", std::nullopt},
+    };
+    for (const auto& [nombre, f] : casos) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(salud::fecha_de_seccion(nombre), f);
+        if (f) {
+            EXPECT_EQ(salud::ini_fecha(*f), nombre);
+        }
+    }
 }
 
 TEST(StringExplode, CamposDeUnTexto) {

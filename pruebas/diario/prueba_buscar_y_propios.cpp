@@ -17,6 +17,7 @@
 #include "diario/pantalla_anadir_calorias.h"
 #include "diario/pantalla_nuevo_plato.h"
 #include "diario/platos.h"
+#include "diario/platos_propios.h"
 #include "plataforma/cadenas.h"
 #include "programas/prueba/arnes.h"
 #include "ui/campo_texto.h"
@@ -93,10 +94,10 @@ TEST(Buscar, TablaDeBusquedas) {
 
 // Del menú principal a la lista de categorías del día de hoy.
 void a_categorias(arnes& h) {
-    h.tocar("entrar");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_anadir_entrada");
-    h.tocar("let_1");
+    ASSERT_TRUE(h.tocar("entrar"));
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
+    ASSERT_TRUE(h.tocar("let_1"));
     ASSERT_EQ(h.pantalla(), "rm_menu_diario_categorias");
 }
 
@@ -105,7 +106,7 @@ const salud::fecha hoy{2026, 12, 23};
 TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     arnes h;
     a_categorias(h);
-    h.tocar("campo_buscar_categorias");
+    ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
     ASSERT_EQ(h.pantalla(), "rm_buscar");
     ASSERT_NE(h.a().foco_texto(), nullptr) << "el campo de buscar empieza con el foco";
     h.escribir("mel");
@@ -119,15 +120,15 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     h.escribir("n");
     const auto* fila = h.trazo_de_texto("Melón (tajada)");
     ASSERT_NE(fila, nullptr);
-    h.tocar_en(fila->x + 20, fila->y);
+    h.tocar_fila(*fila);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     const int melon = h.g().plato.numero;
     EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), std::vector<int>{melon});
     // Con el campo enfocado, Escape y Espacio son del campo, no de la navegación con
     // teclado (que con Escape volvería atrás).
-    h.tocar("volver_producto");
+    ASSERT_TRUE(h.tocar("volver_producto"));
     ASSERT_EQ(h.pantalla(), "rm_buscar");
     h.teclas({salud::tecla::espacio, salud::tecla::escape});
     h.fotogramas(3);
@@ -136,13 +137,13 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
     h.teclas({salud::tecla::escape});
     h.fotogramas(3);
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias") << "sin campo enfocado, Escape vuelve";
-    h.tocar("campo_buscar_categorias");
+    ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
     const auto* otra = h.trazo_de_texto("Melón (tajada)");
     ASSERT_NE(otra, nullptr) << "la búsqueda sigue al volver";
-    h.tocar_en(otra->x + 20, otra->y);
+    h.tocar_fila(*otra);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     // Volver de la ficha lleva a la misma búsqueda.
-    h.tocar("volver_producto");
+    ASSERT_TRUE(h.tocar("volver_producto"));
     ASSERT_EQ(h.pantalla(), "rm_buscar");
     EXPECT_TRUE(h.dibujo_texto("Melón (tajada)"));
 }
@@ -150,12 +151,12 @@ TEST(Buscar, EscribirBuscarYAnadirElResultado) {
 TEST(Buscar, SinResultadosLoDiceYOfreceCrearElPlato) {
     arnes h;
     a_categorias(h);
-    h.tocar("campo_buscar_categorias");
+    ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
     h.escribir("Gazpacho de sandía");
     EXPECT_TRUE(h.dibujo_texto("Gazpacho de sandía")) << "el campo enseña lo escrito";
     EXPECT_TRUE(h.dibujo_texto("Ningún plato se llama «Gazpacho de sandía». ¿Lo creas?"));
     ASSERT_TRUE(h.control_llamado("bot_crear_plato")->visible);
-    h.tocar("bot_crear_plato");
+    ASSERT_TRUE(h.tocar("bot_crear_plato"));
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
     auto* nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
     ASSERT_NE(nombre, nullptr);
@@ -178,23 +179,23 @@ std::string total_cabecera(const arnes& h) {
 TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     arnes h;
     a_categorias(h);
-    h.tocar("bot_anadir_calorias");
+    ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
     ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
     const std::string error = "Escribe cuántas calorías: de 1 a 5000 kcal.";
     for (const char* kcal : {"", "0", "5001", ","}) {
         SCOPED_TRACE(kcal);
-        h.tocar("campo_kcal");
+        ASSERT_TRUE(h.tocar("campo_kcal"));
         for (int i = 0; i < 6; ++i) h.retroceso();
         h.escribir(kcal);
-        h.tocar("bot_anadir_calorias");
+        ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
         EXPECT_EQ(h.pantalla(), "rm_anadir_calorias");
         EXPECT_TRUE(h.dibujo_texto(error));
     }
     EXPECT_FALSE(h.base_ini().has_value()) << "nada que no vale se guarda";
-    h.tocar("campo_kcal");
+    ASSERT_TRUE(h.tocar("campo_kcal"));
     for (int i = 0; i < 6; ++i) h.retroceso();
     h.escribir("650,5");
-    h.tocar("campo_nombre");
+    ASSERT_TRUE(h.tocar("campo_nombre"));
     h.escribir("Menú del bar");
     h.intro();  // Intro en el último campo añade
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
@@ -202,29 +203,29 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
     EXPECT_TRUE(h.dibujo_texto("Menú del bar · 650.50 kcal"));
 
     // El calendario, las estadísticas y la exportación lo cuentan.
-    h.tocar("bot_calendario");
+    ASSERT_TRUE(h.tocar("bot_calendario"));
     h.fotogramas(6);
     EXPECT_TRUE(algun_texto_con(h, "650.50")) << "la casilla del día enseña su total";
-    h.tocar("volver_entrada");
-    h.tocar("bot_estadisticas");
+    ASSERT_TRUE(h.tocar("volver_entrada"));
+    ASSERT_TRUE(h.tocar("bot_estadisticas"));
     EXPECT_TRUE(h.dibujo_texto("Total del mes: 650,50 kcal"));
     EXPECT_NE(
         salud::exportar_csv(*h.base_ini()).find("2026-12-23,Menú del bar (650.50 kcal),650.50"),
         std::string::npos);
 
     // Se quita como un plato.
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     const auto* fila = h.trazo_de_texto("Menú del bar · 650.50 kcal");
     ASSERT_NE(fila, nullptr);
-    h.tocar_en(fila->x + 20, fila->y);
+    h.tocar_fila(*fila);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h.dibujo_texto("Calorías: 650.50 kcal"));
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(total_cabecera(h), "0");
     EXPECT_FALSE(h.a().diario().dia_con_menu(hoy));
-    h.tocar("bot_calendario");
+    ASSERT_TRUE(h.tocar("bot_calendario"));
     h.fotogramas(6);
     EXPECT_FALSE(algun_texto_con(h, "650.50"));
 }
@@ -232,25 +233,25 @@ TEST(CaloriasAnadidas, LimitesTotalesEnTodasPartesYQuitar) {
 TEST(CaloriasAnadidas, DesdeElMenuDelDiaYSinNombre) {
     arnes h;
     a_categorias(h);
-    h.tocar("volver_menu1");
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("volver_menu1"));
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
-    h.tocar("bot_anadir_calorias");
+    ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
     ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
-    h.tocar("campo_kcal");
+    ASSERT_TRUE(h.tocar("campo_kcal"));
     h.escribir("300");
-    h.tocar("bot_anadir_calorias");
+    ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_TRUE(h.dibujo_texto("Calorías añadidas · 300 kcal"));
     EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 300);
-    h.tocar("bot_anadir_calorias");
-    h.tocar("volver_calorias");
+    ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
+    ASSERT_TRUE(h.tocar("volver_calorias"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu") << "el formulario vuelve a donde se abrió";
 }
 
 // Rellena el formulario del plato: los campos que se dan, en orden.
 void escribir_en(arnes& h, const char* campo, std::string_view texto) {
-    h.tocar(campo);
+    ASSERT_TRUE(h.tocar(campo));
     for (int i = 0; i < 60; ++i) h.retroceso();
     h.escribir(texto);
 }
@@ -259,15 +260,15 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     arnes h;
     a_categorias(h);
     h.g().categoria_selecionada = 0;  // la última categoría vista: «Aves y pollo»
-    h.tocar("bot_nuevo_plato");
+    ASSERT_TRUE(h.tocar("bot_nuevo_plato"));
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
-    h.tocar("bot_guardar_plato");
+    ASSERT_TRUE(h.tocar("bot_guardar_plato"));
     EXPECT_TRUE(h.dibujo_texto("Ponle un nombre (hasta 51 caracteres)."));
     escribir_en(h, "campo_nombre", std::string(52, 'a'));
     auto* nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
     EXPECT_EQ(nombre->texto().size(), 51u) << "el campo no pasa de 51 caracteres";
     escribir_en(h, "campo_nombre", "Tortilla de la abuela");
-    h.tocar("bot_guardar_plato");
+    ASSERT_TRUE(h.tocar("bot_guardar_plato"));
     EXPECT_TRUE(h.dibujo_texto("Escribe sus calorías: de 0 a 5000 kcal."));
     escribir_en(h, "campo_kcal", "900");
     escribir_en(h, "campo_proteinas", "12");
@@ -281,22 +282,22 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
         "Ojo: con esos nutrientes saldrían unas 333 kcal. Revísalo o guárdalo así."));
     // La categoría empieza en la elegida (la 0, «Aves y pollo») y las flechas siguen el
     // orden de la lista de categorías.
-    h.tocar("bot_categoria_siguiente");
+    ASSERT_TRUE(h.tocar("bot_categoria_siguiente"));
     EXPECT_TRUE(h.dibujo_texto("Carne"));
-    h.tocar("bot_categoria_anterior");
-    h.tocar("bot_categoria_anterior");
+    ASSERT_TRUE(h.tocar("bot_categoria_anterior"));
+    ASSERT_TRUE(h.tocar("bot_categoria_anterior"));
     EXPECT_TRUE(h.dibujo_texto("Otros"));
-    h.tocar("bot_guardar_plato");
+    ASSERT_TRUE(h.tocar("bot_guardar_plato"));
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h.dibujo_texto("Tortilla de la abuela"));
     EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
     EXPECT_TRUE(h.dibujo_texto("Grasas: 20.50 g"));
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
     EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 350);
 
     // En su categoría, tras los del catálogo y marcado como propio.
-    h.tocar("volver_producto");
+    ASSERT_TRUE(h.tocar("volver_producto"));
     ASSERT_EQ(h.pantalla(), "rm_menu_platos");
     EXPECT_EQ(h.g().categoria_selecionada, 8);
     // Queda bajo la vista: la descripción, que lleva todas las filas, dice dónde.
@@ -319,7 +320,7 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     h.a().activar(suya->control, suya->indice);
     h.fotogramas(4);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    h.tocar("bot_cambiar_plato");
+    ASSERT_TRUE(h.tocar("bot_cambiar_plato"));
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
     nombre = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));
     ASSERT_NE(nombre, nullptr);
@@ -327,7 +328,7 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     EXPECT_EQ(dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_grasas"))->texto(),
               "20,5");
     escribir_en(h, "campo_kcal", "400");
-    h.tocar("bot_guardar_plato");
+    ASSERT_TRUE(h.tocar("bot_guardar_plato"));
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h.dibujo_texto("Calorías: 400 kcal"));
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
@@ -341,11 +342,11 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
 
     // Borrarlo pide dos toques; luego no está en su lista ni en la búsqueda.
     const auto* r = h.trazo_de_texto("Tortilla de la abuela");
-    h.tocar_en(r->x + 20, r->y);
+    h.tocar_fila(*r);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
-    h.tocar("bot_borrar_plato");
+    ASSERT_TRUE(h.tocar("bot_borrar_plato"));
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
-    h.tocar("bot_borrar_plato");
+    ASSERT_TRUE(h.tocar("bot_borrar_plato"));
     ASSERT_EQ(h.pantalla(), "rm_buscar");
     EXPECT_FALSE(h.dibujo_texto("Tortilla de la abuela"));
     h.g().categoria_selecionada = 8;
@@ -353,13 +354,13 @@ TEST(PlatosPropios, CrearCambiarYBorrarSinTocarLosDiasQueLoTienen) {
     EXPECT_EQ(h.describir().buscar("Tortilla de la abuela · propio"), nullptr);
 
     // El día lo sigue teniendo, con su nombre y sus calorías; quitarlo resta esas.
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     const auto* del_dia = h.trazo_de_texto("Tortilla de la abuela");
     ASSERT_NE(del_dia, nullptr);
-    h.tocar_en(del_dia->x + 20, del_dia->y);
+    h.tocar_fila(*del_dia);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h.dibujo_texto("Calorías: 350 kcal"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.a().diario().leer_calorias_dia(hoy), 0);
 }
 
@@ -428,7 +429,7 @@ TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
         h.fotograma();
         EXPECT_TRUE(h.dibujo_texto(propios[0].problema));
         EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
-        h.tocar("bot_anadir_menu");
+        ASSERT_TRUE(h.tocar("bot_anadir_menu"));
         EXPECT_FALSE(h.a().diario().guardado());
         EXPECT_EQ(h.a().diario().aviso().titulo, "No se ha añadido");
         EXPECT_NE(h.a().diario().aviso().motivo.find("«Tarta»"), std::string::npos);
@@ -439,6 +440,20 @@ TEST(PlatosPropios, UnValorEditadoAManoQueNoValeSeVeYNoSeCuenta) {
         h.a().diario().anadir_plato(h.g().seleccionada(), 5);
         EXPECT_TRUE(h.a().diario().guardado());
         EXPECT_FALSE(h.a().diario().aviso().hay());
+    }
+}
+
+// Lo que se lee como cero es un cero, se escriba como se escriba; lo que no es un número, no.
+TEST(PlatosPropios, UnCeroEscritoDeOtroModoNoEsUnValorQueNoVale) {
+    const std::pair<const char*, bool> casos[] = {
+        {"0", true},    {"0,0", true},  {"-0", true}, {"0x0", true}, {" 0.00 ", true},
+        {"0x10", true}, {"nan", false}, {"x", false}, {"0x", false}, {"-", false},
+    };
+    for (const auto& [valor, vale] : casos) {
+        SCOPED_TRACE(valor);
+        const auto doc = salud::documento_ini::leer(
+            std::string("[plato-propio-1]\nnombre=Caldo\ncalorias=10\ngrasas=") + valor + "\n");
+        EXPECT_EQ(salud::propios::leer(*doc.seccion("plato-propio-1"), 1).problema.empty(), vale);
     }
 }
 
@@ -482,7 +497,7 @@ TEST(PlatoElegido, CadaListaDiceQuePlatoEsYLaFichaVuelveAElla) {
     const auto fila = [](arnes& h, const char* texto) {
         const auto* t = h.trazo_de_texto(texto);
         ASSERT_NE(t, nullptr) << texto;
-        h.tocar_en(t->x + 20, t->y);
+        h.tocar_fila(*t);
     };
     const auto en_la_lista = [&](arnes& h, const char* texto) {
         h.g().categoria_selecionada = 8;
@@ -524,18 +539,18 @@ TEST(PlatoElegido, CadaListaDiceQuePlatoEsYLaFichaVuelveAElla) {
         ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
         EXPECT_EQ(h.g().plato, c.esperado);
         EXPECT_EQ(h.control_llamado("bot_cambiar_plato") != nullptr, c.esperado.propio());
-        h.tocar("volver_producto");
+        ASSERT_TRUE(h.tocar("volver_producto"));
         EXPECT_EQ(h.pantalla(), c.vuelve);
     }
     // Desde la ficha de un plato propio, el formulario lo cambia; desde las categorías,
     // aunque el elegido siga siendo ese plato, crea otro.
     en_la_lista(h, "Tortilla de la abuela");
-    h.tocar("bot_cambiar_plato");
+    ASSERT_TRUE(h.tocar("bot_cambiar_plato"));
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
     EXPECT_TRUE(h.dibujo_texto("Cambiar el plato"));
     h.a().ir_a(id_pantalla::menu_diario_categorias);
     h.fotograma();
-    h.tocar("bot_nuevo_plato");
+    ASSERT_TRUE(h.tocar("bot_nuevo_plato"));
     ASSERT_EQ(h.pantalla(), "rm_nuevo_plato");
     EXPECT_TRUE(h.dibujo_texto("Nuevo plato"));
     const auto* campo = dynamic_cast<salud::campo_texto*>(h.control_llamado("campo_nombre"));

@@ -39,7 +39,7 @@ calen_dia* casilla(arnes& h, int dia) {
 
 // Desde el menú principal, que deja el estado como al arrancar.
 void entrar(arnes& h) {
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().ir_a("rm_calendario");
     h.fotograma();
 }
@@ -54,7 +54,7 @@ double centro_y(int d) {
 
 TEST(pantalla_calendario, entra_en_el_mes_de_hoy_y_espera_cinco_fotogramas) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.g().mes_actual_calen = 3;
     h.g().ano_actual_calen = 2020;
     h.a().ir_a("rm_calendario");
@@ -134,15 +134,15 @@ TEST(pantalla_calendario, pasos_de_mes_cruzan_el_ano_y_las_casillas_se_hacen_una
     entrar(h);
     h.fotogramas(salud::espera_casillas);
     ASSERT_EQ(casillas(h).size(), 31u);
-    h.tocar("calen_derecha");
+    ASSERT_TRUE(h.tocar("calen_derecha"));
     EXPECT_TRUE(casillas(h).empty()) << "el paso quita las casillas";
     EXPECT_EQ(h.g().mes_actual_calen, 1);
     EXPECT_EQ(h.g().ano_actual_calen, 2027);
     EXPECT_TRUE(h.dibujo_texto(" Enero "));
     EXPECT_TRUE(h.dibujo_texto("2027"));
     h.fotograma();
-    h.tocar("calen_derecha");  // febrero de 2027
-    h.tocar("calen_derecha");  // marzo
+    ASSERT_TRUE(h.tocar("calen_derecha"));  // febrero de 2027
+    ASSERT_TRUE(h.tocar("calen_derecha"));  // marzo
     for (int i = 1; i < salud::espera_casillas; ++i) {
         h.fotograma();
         EXPECT_TRUE(casillas(h).empty()) << "fotograma " << i;
@@ -155,7 +155,7 @@ TEST(pantalla_calendario, pasos_de_mes_cruzan_el_ano_y_las_casillas_se_hacen_una
     }
     h.fotogramas(30);
     EXPECT_EQ(casillas(h).size(), 31u);
-    for (int i = 0; i < 4; ++i) h.tocar("calen_izquierda");
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(h.tocar("calen_izquierda"));
     EXPECT_EQ(h.g().mes_actual_calen, 11);
     EXPECT_EQ(h.g().ano_actual_calen, 2026);
     h.fotogramas(salud::espera_casillas);
@@ -205,10 +205,10 @@ TEST(pantalla_calendario, las_lineas_son_las_del_mes_que_se_ve) {
     };
     EXPECT_EQ(linea_del_dia(9), "450 kcal");
     EXPECT_EQ(linea_del_dia(30), "0 kcal");
-    h.tocar("calen_izquierda");
+    ASSERT_TRUE(h.tocar("calen_izquierda"));
     EXPECT_EQ(linea_del_dia(30), "210 kcal");
     EXPECT_EQ(linea_del_dia(9), "0 kcal");
-    h.tocar("calen_derecha");
+    ASSERT_TRUE(h.tocar("calen_derecha"));
     EXPECT_EQ(linea_del_dia(9), "450 kcal");
     h.datos().escribir("[2026-12-9]\nmenu=5,\ncalorias=1850\n");
     h.fotogramas(2);
@@ -233,7 +233,7 @@ TEST(pantalla_calendario, tocar_un_dia_lo_elige_y_abre_la_lista_o_el_menu) {
         arnes h;
         h.datos().escribir(diario_prueba);
         entrar(h);
-        for (int i = 0; i < c.pasos_atras; ++i) h.tocar("calen_izquierda");
+        for (int i = 0; i < c.pasos_atras; ++i) ASSERT_TRUE(h.tocar("calen_izquierda"));
         h.fotogramas(salud::espera_casillas);
         h.tocar_en(centro_x(c.dia), centro_y(c.dia));
         EXPECT_EQ(h.pantalla(), c.pantalla);
@@ -264,7 +264,7 @@ TEST(pantalla_calendario, volver_entrada_lleva_al_centro_del_diario) {
     arnes h;
     entrar(h);
     ASSERT_EQ(h.control_llamado("bot_home"), nullptr) << "el calendario solo lleva volver";
-    h.tocar("volver_entrada");
+    ASSERT_TRUE(h.tocar("volver_entrada"));
     EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
 }
 

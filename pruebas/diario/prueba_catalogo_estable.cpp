@@ -84,10 +84,10 @@ TEST(CatalogoEstable, ElMenuDelDiaEnsenaElPlatoDeAntesYAlQuitarloRestaSusKcal) {
     EXPECT_FALSE(h.dibujo_texto("Tostada con tomate y aceite (media barra)"));
     const auto* fila = h.trazo_de_texto("Ensalada mixta (plato)");
     ASSERT_NE(fila, nullptr);
-    h.tocar_en(fila->x + 20, fila->y);
+    h.tocar_fila(*fila);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h.dibujo_texto("Calorías: 175 kcal"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(calorias_guardadas(memoria->contenido.value_or("")), "415");
 }

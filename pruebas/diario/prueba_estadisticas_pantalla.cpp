@@ -25,7 +25,7 @@ const char* const diario_prueba =
     "[2026-1-14]\nmenu=9,\ncalorias=640\n";
 
 void entrar(arnes& h) {
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().ir_a("rm_estadisticas");
     h.fotograma();
 }
@@ -43,7 +43,7 @@ bool hay_grafica(const arnes& h) {
 TEST(pantalla_estadisticas, entra_en_el_mes_de_hoy_con_su_resumen) {
     arnes h;
     h.datos().escribir(diario_prueba);
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.g().mes_actual_calen = 4;
     h.a().ir_a("rm_estadisticas");
     h.fotograma();
@@ -71,22 +71,22 @@ TEST(pantalla_estadisticas, las_flechas_rehacen_el_mes_en_el_acto_y_cruzan_el_an
     arnes h;
     h.datos().escribir(diario_prueba);
     entrar(h);
-    h.tocar("bot_izq_filtro");
+    ASSERT_TRUE(h.tocar("bot_izq_filtro"));
     EXPECT_EQ(h.g().mes_actual_calen, 11);
     EXPECT_TRUE(h.dibujo_texto("noviembre de 2026"));
     EXPECT_TRUE(h.dibujo_texto("sin actividad"));
     EXPECT_TRUE(h.dibujo_texto("0 kcal"));
     EXPECT_TRUE(h.dibujo_texto("Total del mes: 0 kcal"));
-    for (int i = 0; i < 10; ++i) h.tocar("bot_izq_filtro");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(h.tocar("bot_izq_filtro"));
     EXPECT_EQ(h.g().mes_actual_calen, 1);
     EXPECT_TRUE(h.dibujo_texto("14 de enero"));
     EXPECT_TRUE(h.dibujo_texto("Total del mes: 640 kcal"));
-    h.tocar("bot_izq_filtro");
+    ASSERT_TRUE(h.tocar("bot_izq_filtro"));
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_EQ(h.g().ano_actual_calen, 2025);
     EXPECT_TRUE(h.dibujo_texto("diciembre de 2025"));
-    h.tocar("bot_der_filtro");
-    h.tocar("bot_der_filtro");
+    ASSERT_TRUE(h.tocar("bot_der_filtro"));
+    ASSERT_TRUE(h.tocar("bot_der_filtro"));
     EXPECT_EQ(h.g().mes_actual_calen, 2);
     EXPECT_EQ(h.g().ano_actual_calen, 2026);
     EXPECT_EQ(controlador(h).mes.data.columnas(), 29);
@@ -108,7 +108,7 @@ TEST(pantalla_estadisticas, la_media_de_nutrientes_es_la_del_mes_que_se_ve) {
         "Carbohidratos: 1 g", "1 entrada sin nutrientes",
     };
     for (const auto& t : esperados) EXPECT_TRUE(h.dibujo_texto(t)) << t;
-    h.tocar("bot_izq_filtro");
+    ASSERT_TRUE(h.tocar("bot_izq_filtro"));
     EXPECT_FALSE(h.dibujo_texto("Media al día"));
 }
 
@@ -152,15 +152,15 @@ TEST(pantalla_estadisticas, el_interruptor_cambia_de_vista_al_soltar) {
 TEST(pantalla_estadisticas, la_vista_se_guarda_hasta_entrar_en_el_menu_principal) {
     arnes h;
     entrar(h);
-    h.tocar("interruptor_vista");
+    ASSERT_TRUE(h.tocar("interruptor_vista"));
     ASSERT_EQ(h.g().tocle, 1);
-    h.tocar("bot_calendario");
+    ASSERT_TRUE(h.tocar("bot_calendario"));
     ASSERT_EQ(h.pantalla(), "rm_calendario");
     h.a().ir_a("rm_estadisticas");
     h.fotograma();
     EXPECT_EQ(h.g().tocle, 1);
     EXPECT_TRUE(hay_grafica(h));
-    h.tocar("bot_home");
+    ASSERT_TRUE(h.tocar("bot_home"));
     ASSERT_EQ(h.pantalla(), "rm_portada");
     h.a().ir_a("rm_estadisticas");
     h.fotograma();
@@ -171,10 +171,10 @@ TEST(pantalla_estadisticas, la_vista_se_guarda_hasta_entrar_en_el_menu_principal
 TEST(pantalla_estadisticas, el_calendario_abre_en_el_mes_de_hoy_tras_cambiar_aqui) {
     arnes h;
     entrar(h);
-    h.tocar("bot_izq_filtro");
-    h.tocar("bot_izq_filtro");
+    ASSERT_TRUE(h.tocar("bot_izq_filtro"));
+    ASSERT_TRUE(h.tocar("bot_izq_filtro"));
     ASSERT_EQ(h.g().mes_actual_calen, 10);
-    h.tocar("bot_calendario");
+    ASSERT_TRUE(h.tocar("bot_calendario"));
     ASSERT_EQ(h.pantalla(), "rm_calendario");
     EXPECT_EQ(h.g().mes_actual_calen, 12);
     EXPECT_TRUE(h.dibujo_texto(" Diciembre "));
@@ -188,7 +188,7 @@ TEST(pantalla_estadisticas, la_grafica_cabe_en_su_area_y_sus_rotulos_no_se_pisan
                  "]\nmenu=5,\ncalorias=" + std::to_string(1500 + 40 * d) + "\n";
     h.datos().escribir(bytes);
     entrar(h);
-    h.tocar("interruptor_vista");
+    ASSERT_TRUE(h.tocar("interruptor_vista"));
     int barras = 0;
     std::vector<const salud::prueba::trazo*> columnas;
     std::vector<std::string> valores;
@@ -231,7 +231,7 @@ TEST(pantalla_estadisticas, volver_estadisticas_lleva_al_centro_del_diario) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->x, 1066);
     EXPECT_EQ(v->y, 576);
-    h.tocar("volver_estadisticas");
+    ASSERT_TRUE(h.tocar("volver_estadisticas"));
     EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
 }
 

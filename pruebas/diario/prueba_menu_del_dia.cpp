@@ -84,7 +84,9 @@ TEST(menu_del_dia, filas_en_el_orden_guardado_y_repetidas_por_separado) {
     EXPECT_EQ(nombres[3], "Leche entera (vaso)");
     EXPECT_EQ(iconos_quitar(h), 4);
     // Un toque en la tercera fila elige su plato, también fuera del icono.
-    h.tocar_en(800, y_fila(2));
+    constexpr double lejos_del_icono = 800;  // a la derecha de la fila
+    const double tercera = y_fila(2);
+    h.tocar_en(lejos_del_icono, tercera);
     EXPECT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(h.g().plato.numero, 106);
 }
@@ -96,7 +98,7 @@ TEST(menu_del_dia, cesta_en_un_dia_sin_entrada_enseña_0_y_ninguna_fila) {
     EXPECT_EQ(total_en_cabecera(h), "0");
     EXPECT_TRUE(filas(h).empty());
     EXPECT_EQ(iconos_quitar(h), 0);
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
 }
 
@@ -117,7 +119,7 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
     arnes h;
     h.datos().escribir(seccion("2026-12-23", {5, 9, 5}));
     al_menu_del_dia(h);
-    h.tocar_en(300, y_fila(2));  // el segundo 5
+    h.tocar_fila(salud::lista_mi_menu, 2);  // el segundo 5
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(h.g().plato.numero, 5);
     h.fotograma();
@@ -126,24 +128,24 @@ TEST(quitar, quita_la_primera_vez_y_la_tarjeta_vuelve_a_contar_del_diario) {
 
     // Entre tanto, otro 5 llega al archivo por fuera: la tarjeta reiniciada lo cuenta.
     h.a().diario().anadir_plato({2026, 12, 23}, 5);
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(menu_guardado(h), "9,5,5,");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     EXPECT_EQ(total_en_cabecera(h), std::to_string(int(kcal[9] + 2 * kcal[5])));
 
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(menu_guardado(h), "9,5,");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(menu_guardado(h), "9,");
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     ASSERT_EQ(filas(h).size(), 1u);
     EXPECT_EQ(total_en_cabecera(h), std::to_string(int(kcal[9])));
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     EXPECT_EQ(h.g().plato.numero, 9);
 }
 
@@ -151,9 +153,9 @@ TEST(quitar, el_unico_plato_deja_el_dia_a_0_y_sin_filas) {
     arnes h;
     h.datos().escribir(seccion("2026-12-23", {183}));
     al_menu_del_dia(h);
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     EXPECT_EQ(total_en_cabecera(h), "0");
@@ -166,14 +168,14 @@ TEST(quitar, si_el_plato_ya_no_esta_no_baja_el_total) {
     arnes h;
     h.datos().escribir(seccion("2026-12-23", {183, 5}));
     al_menu_del_dia(h);
-    h.tocar_en(300, y_fila(0));
+    h.tocar_fila(salud::lista_mi_menu, 0);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     // Alguien deja el día solo con el 5 mientras la tarjeta del 183 está abierta.
     h.datos().escribir(seccion("2026-12-23", {5}));
     h.a().ir_a("rm_quitar_menu");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(menu_guardado(h), "5,");
     EXPECT_NE(h.base_ini().value_or("").find("calorias=" + std::to_string(int(kcal[5]))),
@@ -231,7 +233,7 @@ TEST(alerta, el_aviso_quieto_con_4_y_4_y_parpadeando_con_3_de_cualquiera) {
             EXPECT_GE(primero_1, 18);
             EXPECT_LE(primero_1, 21);
         }
-        h.tocar("alerta");
+        ASSERT_TRUE(h.tocar("alerta"));
         ASSERT_EQ(h.pantalla(), "rm_alerta");
         h.fotograma();
         EXPECT_EQ(consumidos(h),
@@ -275,10 +277,10 @@ TEST(alerta, lo_de_otra_semana_no_cuenta_aunque_sea_el_dia_elegido) {
     h.datos().escribir(seccion("2026-12-19", raciones(4, 4)) +
                        seccion("2026-12-27", raciones(4, 4)) +
                        seccion("2026-12-24", raciones(1, 2)));
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.g().dia = 27;  // el día elegido está en la semana siguiente
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("alerta");
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h.tocar("alerta"));
     h.fotograma();
     EXPECT_EQ(consumidos(h), (std::vector<std::string>{"1", "2"}));
 }

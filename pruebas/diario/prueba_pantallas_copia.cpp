@@ -51,7 +51,7 @@ TEST(PantallaCopia, GuardarDejaElDiarioYLaTablaEnLaCarpetaYLaListaLosEncuentra) 
     arnes h;
     anadir(h, {2026, 12, 23}, 66);
     ir_a_copias(h);
-    h.tocar("bot_guardar_copia");
+    ASSERT_TRUE(h.tocar("bot_guardar_copia"));
     h.fotograma();
     const auto ini = h.carpeta_copias() / "diario-salud-2026-12-23.ini";
     EXPECT_EQ(prueba_diario::leer_archivo(ini), h.base_ini());
@@ -64,13 +64,13 @@ TEST(PantallaCopia, GuardarDejaElDiarioYLaTablaEnLaCarpetaYLaListaLosEncuentra) 
 
     // Otro diario el mismo día no pisa la copia de la mañana.
     anadir(h, {2026, 12, 23}, 5);
-    h.tocar("bot_guardar_copia");
+    ASSERT_TRUE(h.tocar("bot_guardar_copia"));
     h.fotograma();
     EXPECT_EQ(prueba_diario::leer_archivo(h.carpeta_copias() / "diario-salud-2026-12-23-2.ini"),
               h.base_ini());
     EXPECT_NE(prueba_diario::leer_archivo(ini), h.base_ini());
 
-    h.tocar("bot_recuperar_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
     ASSERT_EQ(h.pantalla(), "rm_copia_lista");
     h.fotograma();
     EXPECT_TRUE(dibuja_algo_con(h, "diario-salud-2026-12-23-2.ini · 1 día con platos, 2 platos"));
@@ -91,7 +91,7 @@ TEST(PantallaCopia, GuardarEnUnaCarpetaImposibleLoDiceYNoAnotaLaCopia) {
     // Un archivo donde debería ir la carpeta.
     std::ofstream(h.carpeta_copias()) << "no soy una carpeta";
     ir_a_copias(h);
-    h.tocar("bot_guardar_copia");
+    ASSERT_TRUE(h.tocar("bot_guardar_copia"));
     h.fotograma();
     EXPECT_TRUE(dibuja_algo_con(h, "No se ha guardado la copia"));
     EXPECT_TRUE(h.dibujo_texto("Aún no has guardado ninguna copia."));
@@ -103,7 +103,7 @@ TEST(PantallaCopia, IdaYVueltaAUnDiarioVacioDaLosMismosBytes) {
     arnes uno;
     for (int d = 1; d <= 20; ++d) anadir(uno, {2026, 11, d}, 5 + d);
     ir_a_copias(uno);
-    uno.tocar("bot_guardar_copia");
+    ASSERT_TRUE(uno.tocar("bot_guardar_copia"));
     const auto copia =
         prueba_diario::leer_archivo(uno.carpeta_copias() / "diario-salud-2026-12-23.ini");
     ASSERT_TRUE(copia);
@@ -112,13 +112,13 @@ TEST(PantallaCopia, IdaYVueltaAUnDiarioVacioDaLosMismosBytes) {
     std::filesystem::create_directories(otro.carpeta_copias());
     prueba_diario::escribir_archivo(otro.carpeta_copias() / "diario-salud-2026-12-23.ini", *copia);
     ir_a_copias(otro);
-    otro.tocar("bot_recuperar_copia");
-    otro.tocar("fila_copia");
+    ASSERT_TRUE(otro.tocar("bot_recuperar_copia"));
+    ASSERT_TRUE(otro.tocar("fila_copia"));
     ASSERT_EQ(otro.pantalla(), "rm_copia_confirmar");
     otro.fotograma();
     EXPECT_TRUE(otro.dibujo_texto("20 días con platos"));
     EXPECT_TRUE(otro.dibujo_texto("Ningún día con platos"));
-    otro.tocar("bot_confirmar_copia");
+    ASSERT_TRUE(otro.tocar("bot_confirmar_copia"));
     ASSERT_EQ(otro.pantalla(), "rm_copia");
     EXPECT_EQ(otro.base_ini(), copia);
     // Y el resto de pantallas lo enseñan: el menú del 5 de noviembre.
@@ -136,8 +136,8 @@ TEST(PantallaCopia, UnArchivoQueNoEsDiarioSeRechazaYNoCambiaNada) {
     prueba_diario::escribir_archivo(h.carpeta_copias() / "diario-salud-2026-12-20.ini",
                                     "fecha,platos,calorias\r\n2026-12-20,Leche,90\r\n");
     ir_a_copias(h);
-    h.tocar("bot_recuperar_copia");
-    h.tocar("fila_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
+    ASSERT_TRUE(h.tocar("fila_copia"));
     EXPECT_EQ(h.pantalla(), "rm_copia_lista");
     h.fotograma();
     EXPECT_TRUE(dibuja_algo_con(h, "no se puede recuperar. Es la tabla del diario (CSV)"));
@@ -149,11 +149,11 @@ TEST(PantallaCopia, UnaCabeceraRiffCortadaSaleEnLaListaComoQueNoEsUnaCopia) {
     std::filesystem::create_directories(h.carpeta_copias());
     prueba_diario::escribir_archivo(h.carpeta_copias() / "diario-salud-2026-12-20.ini", "RIFF");
     ir_a_copias(h);
-    h.tocar("bot_recuperar_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
     ASSERT_EQ(h.pantalla(), "rm_copia_lista");
     h.fotograma();
     EXPECT_TRUE(dibuja_algo_con(h, "No es una copia del diario"));
-    h.tocar("fila_copia");
+    ASSERT_TRUE(h.tocar("fila_copia"));
     EXPECT_EQ(h.pantalla(), "rm_copia_lista");
 }
 
@@ -165,9 +165,9 @@ TEST(PantallaCopia, DeshacerDevuelveElDiarioDeAntesATodasLasPantallas) {
     const std::string copia = "[2026-11-2]\nmenu=5,\ncalorias=90\n";
     prueba_diario::escribir_archivo(h.carpeta_copias() / "diario-salud-2026-11-02.ini", copia);
     ir_a_copias(h);
-    h.tocar("bot_recuperar_copia");
-    h.tocar("fila_copia");
-    h.tocar("bot_confirmar_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
+    ASSERT_TRUE(h.tocar("fila_copia"));
+    ASSERT_TRUE(h.tocar("bot_confirmar_copia"));
     EXPECT_EQ(h.base_ini(), copia);
     // Lo de antes queda en la carpeta de datos.
     bool apartado = false;
@@ -176,17 +176,17 @@ TEST(PantallaCopia, DeshacerDevuelveElDiarioDeAntesATodasLasPantallas) {
             apartado = prueba_diario::leer_archivo(e.path()) == antes;
     EXPECT_TRUE(apartado);
     // La cesta de hoy ya no tiene el plato.
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     EXPECT_DOUBLE_EQ(h.g().calorias, 0);
-    h.tocar("bot_home");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_copia_seguridad");
-    h.tocar("bot_deshacer_copia");
+    ASSERT_TRUE(h.tocar("bot_home"));
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h.tocar("bot_copia_seguridad"));
+    ASSERT_TRUE(h.tocar("bot_deshacer_copia"));
     EXPECT_EQ(h.base_ini(), antes);
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Has vuelto al diario de antes de recuperar la copia."));
     EXPECT_EQ(h.control_llamado("bot_deshacer_copia"), nullptr);
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     EXPECT_GT(h.g().calorias, 0);
 }
 
@@ -200,19 +200,19 @@ TEST(PantallaCopia, LosGestosDelNavegadorSoloValenEnLaPantallaDeCopias) {
     h.fotograma();
     using salud::gesto_copia;
     EXPECT_EQ(h.copias().gestos, (std::vector{gesto_copia::guardar, gesto_copia::recuperar}));
-    h.tocar("bot_recuperar_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
     h.fotograma();
     EXPECT_TRUE(h.copias().gestos.empty());
-    h.tocar("fila_copia");
-    h.tocar("bot_confirmar_copia");
+    ASSERT_TRUE(h.tocar("fila_copia"));
+    ASSERT_TRUE(h.tocar("bot_confirmar_copia"));
     h.fotograma();
     EXPECT_EQ(h.copias().gestos.size(), 2u);
     // Deshacer vuelve a empezar la pantalla: la que se va no borra los de la nueva.
-    h.tocar("bot_deshacer_copia");
+    ASSERT_TRUE(h.tocar("bot_deshacer_copia"));
     h.fotogramas(2);
     EXPECT_EQ(h.pantalla(), "rm_copia");
     EXPECT_EQ(h.copias().gestos.size(), 2u);
-    h.tocar("volver_copia");
+    ASSERT_TRUE(h.tocar("volver_copia"));
     h.fotograma();
     EXPECT_TRUE(h.copias().gestos.empty());
 }
@@ -226,9 +226,9 @@ TEST(PantallaCopia, LaListaYElRecordatorioSeLeenYSeManejanConElTeclado) {
         "Aún no has guardado ninguna copia del diario: guardar una copia", salud::rol::boton);
     ASSERT_NE(aviso, nullptr);
     EXPECT_NE(centro.buscar("Cerrar el recordatorio de copia", salud::rol::boton), nullptr);
-    h.tocar("bot_copia_seguridad");
-    h.tocar("bot_guardar_copia");
-    h.tocar("bot_recuperar_copia");
+    ASSERT_TRUE(h.tocar("bot_copia_seguridad"));
+    ASSERT_TRUE(h.tocar("bot_guardar_copia"));
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
     h.fotograma();
     const auto lista = h.describir();
     const auto* fila = lista.buscar(
@@ -252,9 +252,9 @@ TEST(PantallaCopia, CancelarNoCambiaNada) {
     prueba_diario::escribir_archivo(h.carpeta_copias() / "diario-salud-2026-11-02.ini",
                                     "[2026-11-2]\nmenu=5,\ncalorias=90\n");
     ir_a_copias(h);
-    h.tocar("bot_recuperar_copia");
-    h.tocar("fila_copia");
-    h.tocar("bot_cancelar_copia");
+    ASSERT_TRUE(h.tocar("bot_recuperar_copia"));
+    ASSERT_TRUE(h.tocar("fila_copia"));
+    ASSERT_TRUE(h.tocar("bot_cancelar_copia"));
     EXPECT_EQ(h.pantalla(), "rm_copia");
     EXPECT_EQ(h.base_ini(), antes);
 }
@@ -305,16 +305,16 @@ TEST(RecordatorioCopia, LlevaALaPantallaDeCopiasYSeCierraSinVolver) {
     for (int d = 0; d < 30; ++d) anadir(h, salud::sumar_dias({2026, 12, 23}, -d), 5);
     h.llegar("rm_anadir_entrada");
     ASSERT_NE(h.control_llamado("recordatorio_copia"), nullptr);
-    h.tocar("recordatorio_copia");
+    ASSERT_TRUE(h.tocar("recordatorio_copia"));
     EXPECT_EQ(h.pantalla(), "rm_copia");
-    h.tocar("volver_copia");
-    h.tocar("cerrar_recordatorio_copia");
+    ASSERT_TRUE(h.tocar("volver_copia"));
+    ASSERT_TRUE(h.tocar("cerrar_recordatorio_copia"));
     EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
     h.fotograma();
     EXPECT_EQ(h.control_llamado("recordatorio_copia"), nullptr);
     EXPECT_FALSE(h.dibujo_texto("Hace más de un mes que no guardas una copia del diario."));
-    h.tocar("bot_home");
-    h.tocar("bot_gestionar_calorias");
+    ASSERT_TRUE(h.tocar("bot_home"));
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
     EXPECT_EQ(h.control_llamado("recordatorio_copia"), nullptr);
 }
 
@@ -324,12 +324,12 @@ TEST(RecordatorioCopia, NoSaleConPocosDiasNiTrasUnaCopia) {
     h.llegar("rm_anadir_entrada");
     EXPECT_EQ(h.control_llamado("recordatorio_copia"), nullptr);
     anadir(h, {2026, 1, 1}, 5);
-    h.tocar("bot_home");
-    h.tocar("bot_gestionar_calorias");
+    ASSERT_TRUE(h.tocar("bot_home"));
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
     ASSERT_NE(h.control_llamado("recordatorio_copia"), nullptr);
-    h.tocar("bot_copia_seguridad");
-    h.tocar("bot_guardar_copia");
-    h.tocar("volver_copia");
+    ASSERT_TRUE(h.tocar("bot_copia_seguridad"));
+    ASSERT_TRUE(h.tocar("bot_guardar_copia"));
+    ASSERT_TRUE(h.tocar("volver_copia"));
     EXPECT_EQ(h.control_llamado("recordatorio_copia"), nullptr);
 }
 

@@ -11,6 +11,7 @@
 
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
+#include "diario/pantalla_platos.h"
 #include "programas/almacen_archivo.h"
 #include "programas/prueba/arnes.h"
 #include "pruebas/diario/ayuda_diario.h"
@@ -29,14 +30,12 @@ void al_diario(arnes& h) {
 
 // Toca un texto dibujado en el último fotograma, un poco dentro de su esquina.
 void tocar_texto(arnes& h, const std::string& texto) {
-    const trazo* t = h.trazo_de_texto(texto);
-    ASSERT_NE(t, nullptr) << "no se ve «" << texto << "» en " << h.pantalla();
-    h.tocar_en(t->x + 6, t->y + 12);
+    h.tocar_texto(texto);
 }
 
 void a_categorias(arnes& h, const std::string& comida = "Desayuno") {
     al_diario(h);
-    h.tocar("bot_anadir_entrada");
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
     h.fotograma();
     tocar_texto(h, comida);
     ASSERT_EQ(h.pantalla(), "rm_menu_diario_categorias");
@@ -95,13 +94,13 @@ TEST(camino_del_diario, anadir_un_plato_dos_veces_desde_desayuno_y_pescado) {
     arnes h;
     a_platos(h, "Pescado y marisco");
     EXPECT_EQ(h.g().categoria_selecionada, 4);
-    h.tocar_en(300, y_fila(2));
+    h.tocar_fila(salud::lista_platos, 2);
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_EQ(h.g().plato.numero, 184);  // el tercero de 182 a 235
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 0"));
-    h.tocar("bot_anadir_menu");
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     EXPECT_EQ(h.pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
     const std::string doble = std::to_string(int(2 * kcal[184]));
@@ -120,12 +119,12 @@ TEST(camino_del_diario, lo_anadido_sigue_en_el_menu_del_dia_tras_cerrar_el_progr
         arnes h({{2026, 12, 23}, 10, 0, 0}, {},
                 std::make_unique<salud::almacen_archivo>(carpeta.ruta));
         a_platos(h, "Frutas y verduras");
-        h.tocar_en(300, y_fila(0));
-        h.tocar("bot_anadir_menu");
+        h.tocar_fila(salud::lista_platos, 0);
+        ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     }
     arnes h({{2026, 12, 23}, 20, 0, 0}, {}, std::make_unique<salud::almacen_archivo>(carpeta.ruta));
     al_diario(h);
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Manzana (unidad)"));
@@ -139,7 +138,7 @@ salud::prueba::almacen_memoria* a_ficha_184(std::unique_ptr<arnes>& h) {
     h = std::make_unique<arnes>(salud::fecha_hora{{2026, 12, 23}, 10, 0, 0}, salud::configuracion{},
                                 std::move(datos));
     a_platos(*h, "Pescado y marisco");
-    h->tocar_en(300, y_fila(2));
+    h->tocar_fila(salud::lista_platos, 2);
     h->fotograma();
     return m;
 }
@@ -154,7 +153,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     std::unique_ptr<arnes> h;
     auto* m = a_ficha_184(h);
     ASSERT_EQ(h->pantalla(), "rm_ficha_producto");
-    h->tocar("bot_anadir_menu");
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_FALSE(banda_de_aviso(*h));
@@ -162,24 +161,31 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
 
     m->falla_escritura = true;
     m->motivo_fallo = "la carpeta del diario es de solo lectura";
-    h->tocar("bot_anadir_menu");
-    h->tocar("bot_anadir_menu");
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_ficha_producto");
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1")) << "la cuenta no sube";
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario"));
-    EXPECT_TRUE(h->dibujo_texto("La carpeta del diario es de solo lectura."));
+    // El motivo y lo que se puede hacer, entero en las dos líneas de la banda.
+    std::string motivo;
+    for (const trazo& t : h->dibujado())
+        if (t.tipo == tipo_trazo::texto && t.nombre == "fnt_menu" && t.y >= 546)
+            motivo += (motivo.empty() ? "" : " ") + t.texto;
+    EXPECT_EQ(motivo,
+              "La carpeta del diario es de solo lectura; vuelve a intentarlo y, si sigue, guarda "
+              "una copia del diario.");
     EXPECT_TRUE(banda_de_aviso(*h));
     EXPECT_EQ(texto_en_fuente(*h, "fnt_naranja_big")->texto, std::to_string(int(kcal[184])));
     EXPECT_EQ(m->contenido, guardado);
 
     // Quitar tampoco finge: la tarjeta se queda con su cuenta.
-    h->tocar("bot_cesta");
+    ASSERT_TRUE(h->tocar("bot_cesta"));
     ASSERT_EQ(h->pantalla(), "rm_mi_menu");
     h->fotograma();
     tocar_texto(*h, nombres_de_datos()[184]);
     ASSERT_EQ(h->pantalla(), "rm_quitar_menu");
-    h->tocar("bot_quitar_menu");
+    ASSERT_TRUE(h->tocar("bot_quitar_menu"));
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_quitar_menu");
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
@@ -187,15 +193,15 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
     EXPECT_EQ(m->contenido, guardado);
 
     // Fuera del diario, el fallo se sigue viendo; cuando se guarda, la banda se va.
-    h->tocar("bot_home");
+    ASSERT_TRUE(h->tocar("bot_home"));
     h->fotograma();
     EXPECT_TRUE(h->dibujo_texto("No se ha podido guardar el diario")) << h->pantalla();
     m->falla_escritura = false;
-    h->tocar("bot_gestionar_calorias");
-    h->tocar("bot_cesta");
+    ASSERT_TRUE(h->tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h->tocar("bot_cesta"));
     h->fotograma();
     tocar_texto(*h, nombres_de_datos()[184]);
-    h->tocar("bot_quitar_menu");
+    ASSERT_TRUE(h->tocar("bot_quitar_menu"));
     h->fotograma();
     EXPECT_EQ(h->pantalla(), "rm_mi_menu");
     EXPECT_FALSE(h->dibujo_texto("No se ha podido guardar el diario"));
@@ -205,7 +211,7 @@ TEST(camino_del_diario, un_guardado_que_falla_se_ve_y_nada_cuenta_lo_que_no_se_g
 TEST(camino_del_diario, un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguiente) {
     std::unique_ptr<arnes> h;
     auto* m = a_ficha_184(h);
-    h->tocar("bot_anadir_menu");
+    ASSERT_TRUE(h->tocar("bot_anadir_menu"));
     EXPECT_TRUE(h->dibujo_texto("En tu menú: 1"));
     // Otro proceso (u otra pestaña) deja el plato tres veces.
     m->contenido =
@@ -239,7 +245,7 @@ TEST(comidas, todas_llevan_a_la_misma_lista_y_ninguna_se_guarda) {
 TEST(comidas, filas_78_apart_con_el_texto_40_por_encima_del_subrayado) {
     arnes h;
     al_diario(h);
-    h.tocar("bot_anadir_entrada");
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
     h.fotograma();
     std::vector<const trazo*> rayas;
     for (const auto& t : h.dibujado())
@@ -347,12 +353,15 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
     // La fila de comida y la de "Aceite y derivados" quedan una sobre otra.
     arnes h;
     al_diario(h);
-    h.tocar("bot_anadir_entrada");
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
     h.fotograma();
     const trazo* t = h.trazo_de_texto("Desayuno");
     ASSERT_NE(t, nullptr);
     h.g().categoria_selecionada = -1;
-    h.tocar_en(120, t->y + 14);
+    // Un punto de «Desayuno» que en la pantalla que abre cae sobre «Aceite y derivados».
+    const double x_solapada = 120;
+    const double y_solapada = t->y + 14;
+    h.tocar_en(x_solapada, y_solapada);
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
     // La fila de categoría ve la misma suelta, pero su cambio de pantalla pierde el
     // fotograma: tampoco escribe en globales.
@@ -363,7 +372,7 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
     for (std::size_t fila = 0; fila < 5; ++fila) {
         arnes k;
         al_diario(k);
-        k.tocar("bot_anadir_entrada");
+        ASSERT_TRUE(k.tocar("bot_anadir_entrada"));
         k.fotograma();
         std::vector<salud::rectangulo> zonas;
         for (const auto* c : k.a().controles())
@@ -371,7 +380,7 @@ TEST(categorias, la_suelta_que_abre_la_lista_no_elige_tambien_una_categoria) {
         ASSERT_EQ(zonas.size(), 5u);
         const auto z = zonas[fila];
         k.g().categoria_selecionada = -1;
-        k.tocar_en((z.izquierda + z.derecha) / 2, (z.arriba + z.abajo) / 2);
+        k.tocar_en(z);
         EXPECT_EQ(k.pantalla(), "rm_menu_diario_categorias") << fila;
         EXPECT_EQ(k.g().categoria_selecionada, -1) << fila;
     }
@@ -400,9 +409,13 @@ TEST(lista_de_platos, toque_elige_y_arrastre_de_10_no) {
 TEST(lista_de_platos, suelta_entre_dos_cajas_no_elige_nada) {
     arnes h;
     a_platos(h, "Aceite y derivados");
-    h.tocar_en(300, 100 + 74 + 70);  // borde de arriba de la segunda fila: fuera
+    const salud::miembro_lista& m = salud::lista_platos;
+    const double x = h.x_filas(m);
+    const double borde_segunda_fila = m.inicio + m.paso + m.caja.arriba;  // el borde mismo: fuera
+    const double hueco = (m.inicio + m.caja.abajo + borde_segunda_fila) / 2;  // entre las dos cajas
+    h.tocar_en(x, borde_segunda_fila);
     EXPECT_EQ(h.pantalla(), "rm_menu_platos");
-    h.tocar_en(300, 100 + 126 + 8);  // en el hueco de 18 entre cajas
+    h.tocar_en(x, hueco);
     EXPECT_EQ(h.pantalla(), "rm_menu_platos");
 }
 
@@ -453,7 +466,7 @@ TEST(barra_lateral, boton_de_la_barra_gana_a_la_fila_que_queda_debajo) {
         for (int i = 0; i < 66; ++i)
             en_fila = en_fila || (y > 100 + 74 * i + 70 && y < 100 + 74 * i + 126);
         ASSERT_TRUE(en_fila);
-        h.tocar(c.boton);
+        ASSERT_TRUE(h.tocar(c.boton));
         EXPECT_EQ(h.pantalla(), c.destino);
     }
 }
@@ -461,36 +474,35 @@ TEST(barra_lateral, boton_de_la_barra_gana_a_la_fila_que_queda_debajo) {
 TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
     struct caso {
         const char* pantalla;
-        const char* volver;
         const char* actual;  // "" ninguno
     };
     const caso casos[] = {
-        {"rm_anadir_entrada", "volver", "bot_home"},
-        {"rm_alerta", "volver", ""},
-        {"rm_menu_diario", "volver_entrada", "bot_menu"},
-        {"rm_menu_diario_categorias", "volver_menu1", "bot_menu"},
-        {"rm_menu_platos", "volver_menu_categorias", "bot_menu"},
-        {"rm_ficha_producto", "volver_producto", "bot_menu"},
-        {"rm_mi_menu", "volver_menu_categorias", "bot_cesta"},
-        {"rm_quitar_menu", "volver_quitar", "bot_cesta"},
+        {"rm_anadir_entrada", "bot_home"}, {"rm_alerta", ""},
+        {"rm_menu_diario", "bot_menu"},    {"rm_menu_diario_categorias", "bot_menu"},
+        {"rm_menu_platos", "bot_menu"},    {"rm_ficha_producto", "bot_menu"},
+        {"rm_mi_menu", "bot_cesta"},       {"rm_quitar_menu", "bot_cesta"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pantalla);
         arnes h;
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         h.a().diario().anadir_plato({2026, 12, 23}, 5);
         h.g().plato = {salud::tipo_plato::catalogo, 5};
         h.a().ir_a(c.pantalla);
         h.fotograma();
         ASSERT_EQ(h.pantalla(), c.pantalla);
-        for (const char* b : {"bot_home", "bot_cesta", "bot_menu", "bot_calendario", c.volver})
+        const auto* vuelta = salud::prueba::boton_volver_de(c.pantalla);
+        ASSERT_NE(vuelta, nullptr);
+        const std::string_view volver = vuelta->boton;
+        for (const std::string_view b : std::initializer_list<std::string_view>{
+                 "bot_home", "bot_cesta", "bot_menu", "bot_calendario", volver})
             EXPECT_NE(h.control_llamado(b), nullptr) << b;
         for (const char* b : {"bot_home", "bot_cesta", "bot_menu"}) {
             const std::string spr = std::string("spr_") + b;
             EXPECT_EQ(fotograma_de(h, spr), std::string(b) == c.actual ? 1 : 0) << b;
         }
         EXPECT_EQ(fotograma_de(h, "spr_bot_calendario"), 0);
-        const salud::control* v = h.control_llamado(c.volver);
+        const salud::control* v = h.control_llamado(volver);
         EXPECT_EQ(v->x, 1066);
         EXPECT_EQ(v->y, 64 + 128 * 4);
     }
@@ -498,39 +510,39 @@ TEST(barra_lateral, que_botones_lleva_cada_pantalla_y_cual_marca) {
 
 TEST(barra_lateral, destinos_de_los_botones_y_de_volver) {
     struct caso {
-        const char* desde;
-        const char* boton;
-        const char* llega;
+        std::string_view desde;
+        std::string_view boton;
+        std::string_view llega;
     };
-    const caso casos[] = {
-        {"rm_anadir_entrada", "volver", "rm_portada"},
-        {"rm_alerta", "volver", "rm_anadir_entrada"},
-        {"rm_menu_diario", "volver_entrada", "rm_anadir_entrada"},
-        {"rm_menu_diario_categorias", "volver_menu1", "rm_menu_diario"},
-        {"rm_menu_platos", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_ficha_producto", "volver_producto", "rm_menu_platos"},
-        {"rm_mi_menu", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_quitar_menu", "volver_quitar", "rm_mi_menu"},
+    std::vector<caso> casos = {
         {"rm_menu_platos", "bot_home", "rm_portada"},
         {"rm_alerta", "bot_cesta", "rm_mi_menu"},
         {"rm_mi_menu", "bot_menu", "rm_menu_diario"},
     };
+    // Y el de volver de cada pantalla con la barra, de la tabla de botones de volver.
+    for (const char* p :
+         {"rm_anadir_entrada", "rm_alerta", "rm_menu_diario", "rm_menu_diario_categorias",
+          "rm_menu_platos", "rm_ficha_producto", "rm_mi_menu", "rm_quitar_menu"}) {
+        const auto* v = salud::prueba::boton_volver_de(p);
+        ASSERT_NE(v, nullptr) << p;
+        casos.push_back({p, v->boton, v->destino});
+    }
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.desde) + " " + c.boton);
+        SCOPED_TRACE(std::string(c.desde) + " " + std::string(c.boton));
         arnes h;
-        h.tocar("entrar");
+        ASSERT_TRUE(h.tocar("entrar"));
         h.a().diario().anadir_plato({2026, 12, 23}, 5);
         h.g().plato = {salud::tipo_plato::catalogo, 5};
         h.a().ir_a(c.desde);
         h.fotograma();
-        h.tocar(c.boton);
+        ASSERT_TRUE(h.tocar(c.boton));
         EXPECT_EQ(h.pantalla(), c.llega);
     }
 }
 
 TEST(barra_lateral, cesta_y_cubiertos_leen_el_total_del_dia_elegido) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.a().diario().anadir_plato({2026, 12, 20}, 66);
     h.a().diario().anadir_plato({2026, 12, 20}, 183);
     const std::string total = std::to_string(int(kcal[66] + kcal[183]));
@@ -540,7 +552,7 @@ TEST(barra_lateral, cesta_y_cubiertos_leen_el_total_del_dia_elegido) {
         h.a().ir_a("rm_alerta");
         h.fotograma();
         h.g().calorias = 12345;
-        h.tocar(b);
+        ASSERT_TRUE(h.tocar(b));
         h.fotograma();
         EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, total);
     }
@@ -587,7 +599,7 @@ TEST(cabecera, total_y_fecha_desde_globales_sin_leer_el_archivo) {
     // empezar: un cambio hecho por fuera con la pantalla abierta sí pone el total
     // guardado, ver un_cambio_hecho_por_fuera_se_ve_en_el_fotograma_siguiente.)
     h.datos().escribir("[2025-3-7]\nmenu=5,\ncalorias=150\n");
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     h.g().dia = 7;
     h.g().mes = 3;
     h.g().ano = 2025;
@@ -627,7 +639,7 @@ TEST(cabecera, boton_anadir_entrada_pone_el_total_guardado_o_0) {
         if (*c.ini) h.datos().escribir(c.ini);
         al_diario(h);
         h.g().calorias = 999;
-        h.tocar("bot_anadir_entrada");
+        ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
         h.fotograma();
         EXPECT_EQ(texto_en_fuente(h, "fnt_naranja_big")->texto, c.total);
     }

@@ -52,27 +52,27 @@ TEST(ficha_con_cantidad, mas_y_menos_cambian_lo_que_se_ve_y_lo_que_se_anade) {
     h.llegar("rm_ficha_producto");  // la merluza a la plancha
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: 1"));
-    h.tocar("bot_porcion_mas");
+    ASSERT_TRUE(h.tocar("bot_porcion_mas"));
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: 1½"));
     EXPECT_TRUE(h.dibujo_texto("Calorías: 225 kcal"));
     EXPECT_TRUE(h.dibujo_texto("Proteínas: 39 g"));
     EXPECT_TRUE(h.dibujo_texto("Grasas: 7.5 g"));
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     h.fotograma();
     EXPECT_EQ(total_en_cabecera(h), "225");
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 1½"));
     EXPECT_EQ(menu_de(h, "2026-12-23"), "c183:1.50:225:39:7.50:0,");
 
     // Abajo hasta ½ y no más; una ración más: 2 en el menú.
-    for (int i = 0; i < 3; ++i) h.tocar("bot_porcion_menos");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(h.tocar("bot_porcion_menos"));
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: ½"));
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     h.fotograma();
     EXPECT_EQ(total_en_cabecera(h), "300");
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
-    for (int i = 0; i < 6; ++i) h.tocar("bot_porcion_mas");
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(h.tocar("bot_porcion_mas"));
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: 3"));
     EXPECT_TRUE(h.dibujo_texto("Calorías: 450 kcal"));
@@ -96,7 +96,7 @@ TEST(ficha_con_cantidad, la_racion_es_un_ajuste_y_los_gramos_un_campo) {
     EXPECT_EQ(antes.valor, "1");
     EXPECT_EQ(antes.subir, "bot_porcion_mas");
     EXPECT_EQ(antes.bajar, "bot_porcion_menos");
-    h.tocar("bot_porcion_mas");
+    ASSERT_TRUE(h.tocar("bot_porcion_mas"));
     const salud::vista_semantica& v = h.describir();
     EXPECT_EQ(nodo(v, "selector_cantidad").valor, "1½");
     EXPECT_EQ(v.anuncio, "Ración: 1½");
@@ -122,19 +122,19 @@ TEST(ficha_con_cantidad, un_plato_en_gramos_lleva_el_campo_y_no_anade_lo_que_no_
     h.fotograma();
     EXPECT_EQ(h.control_llamado("bot_porcion_mas"), nullptr);
     EXPECT_TRUE(h.dibujo_texto("Cantidad: 100 g"));
-    h.tocar("campo_gramos");
+    ASSERT_TRUE(h.tocar("campo_gramos"));
     for (int i = 0; i < 3; ++i) h.retroceso();
     h.escribir("5");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Cantidad: de 10 a 2.000 g"));
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     h.fotograma();
     EXPECT_EQ(menu_de(h, "2026-12-23"), "(sin sección)") << "5 g no se añaden";
-    h.tocar("campo_gramos");
+    ASSERT_TRUE(h.tocar("campo_gramos"));
     h.escribir("0");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Calorías: 75 kcal"));
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     h.fotograma();
     EXPECT_EQ(total_en_cabecera(h), "75");
     EXPECT_TRUE(h.dibujo_texto("En tu menú: ½"));
@@ -153,8 +153,8 @@ TEST(menu_con_cantidad, la_fila_dice_la_cantidad_y_su_tarjeta_la_cambia_o_la_qui
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: 1½"));
     EXPECT_TRUE(h.dibujo_texto("Calorías: 225 kcal"));
-    h.tocar("bot_porcion_mas");
-    h.tocar("bot_cambiar_cantidad");
+    ASSERT_TRUE(h.tocar("bot_porcion_mas"));
+    ASSERT_TRUE(h.tocar("bot_cambiar_cantidad"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     const double bebida = h.a().diario().leer_entradas_dia(hoy)[0].calorias;
@@ -164,7 +164,7 @@ TEST(menu_con_cantidad, la_fila_dice_la_cantidad_y_su_tarjeta_la_cambia_o_la_qui
     // Quitarla resta lo que sumó.
     h.tocar_texto("Merluza a la plancha (ración) ×2 · 300 kcal");
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     EXPECT_EQ(total_en_cabecera(h), salud::texto_numero(bebida));
@@ -225,12 +225,12 @@ TEST(recientes, la_fila_de_las_categorias_abre_los_recientes_y_cada_uno_su_ficha
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Ración: 1")) << "la ficha empieza en una ración";
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
-    h.tocar("volver_producto");
+    ASSERT_TRUE(h.tocar("volver_producto"));
     ASSERT_EQ(h.pantalla(), "rm_recientes");
     h.fotograma();
     h.tocar_texto("Menú del bar · 650 kcal");
     ASSERT_EQ(h.pantalla(), "rm_anadir_calorias");
-    h.tocar("bot_anadir_calorias");
+    ASSERT_TRUE(h.tocar("bot_anadir_calorias"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(h.a().diario().contar_entrada(hoy, salud::clave_de_entrada(bar)), 2);
 }
@@ -243,7 +243,7 @@ TEST(copiar_dia, el_calendario_elige_el_origen_sin_cambiar_el_dia_y_la_copia_sum
     h.a().diario().anadir_plato(hoy, 20);
     const std::string origen = menu_de(h, "2026-12-21");
     h.llegar("rm_mi_menu");
-    h.tocar("bot_copiar_dia");
+    ASSERT_TRUE(h.tocar("bot_copiar_dia"));
     ASSERT_EQ(h.pantalla(), "rm_calendario");
     h.fotogramas(8);
     salud::control* dia21 = nullptr;
@@ -257,7 +257,7 @@ TEST(copiar_dia, el_calendario_elige_el_origen_sin_cambiar_el_dia_y_la_copia_sum
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Se añadirán 2 entradas (375 kcal) del 21 de diciembre de 2026."));
     const double antes = h.a().diario().leer_calorias_dia(hoy);
-    h.tocar("bot_copiar_dia");
+    ASSERT_TRUE(h.tocar("bot_copiar_dia"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     EXPECT_EQ(total_en_cabecera(h), salud::texto_numero(antes + 375));
@@ -265,12 +265,12 @@ TEST(copiar_dia, el_calendario_elige_el_origen_sin_cambiar_el_dia_y_la_copia_sum
     EXPECT_EQ(menu_de(h, "2026-12-21"), origen) << "el origen no cambia";
 
     // Volver del calendario de elegir lleva al menú, y el calendario de siempre no elige.
-    h.tocar("bot_copiar_dia");
-    h.tocar("volver_entrada");
+    ASSERT_TRUE(h.tocar("bot_copiar_dia"));
+    ASSERT_TRUE(h.tocar("volver_entrada"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     h.a().ir_a(id_pantalla::calendario);
     h.fotogramas(8);
-    h.tocar("volver_entrada");
+    ASSERT_TRUE(h.tocar("volver_entrada"));
     EXPECT_EQ(h.pantalla(), "rm_anadir_entrada");
 }
 
@@ -281,23 +281,58 @@ TEST(copiar_dia, repetir_ayer_y_un_guardado_que_falla_se_dice_y_no_cambia_nada) 
     h.llegar("rm_portada");
     h.a().diario().anadir_plato(ayer, merluza);
     h.llegar("rm_mi_menu");
-    h.tocar("bot_repetir_ayer");
+    ASSERT_TRUE(h.tocar("bot_repetir_ayer"));
     ASSERT_EQ(h.pantalla(), "rm_copiar_dia");
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Se añadirá 1 entrada (150 kcal) del 22 de diciembre de 2026."));
     const auto guardado = m->contenido;
     m->falla_escritura = true;
-    h.tocar("bot_copiar_dia");
+    ASSERT_TRUE(h.tocar("bot_copiar_dia"));
     h.fotograma();
     EXPECT_EQ(h.pantalla(), "rm_copiar_dia");
     EXPECT_TRUE(h.dibujo_texto("No se ha podido copiar: el menú del día sigue como estaba."));
     EXPECT_TRUE(h.dibujo_texto("No se ha podido guardar el diario"));
     EXPECT_EQ(m->contenido, guardado);
     m->falla_escritura = false;
-    h.tocar("bot_copiar_dia");
+    ASSERT_TRUE(h.tocar("bot_copiar_dia"));
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
     EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), std::vector<int>{merluza});
     EXPECT_EQ(h.a().diario().leer_menu_dia(ayer), std::vector<int>{merluza});
+}
+
+// Se copia lo que el otro día tiene al tocar «Copiar»: si otra pestaña le añadió algo,
+// se copia también y es un éxito; si lo vació, no se vuelve al menú como si se copiara.
+TEST(copiar_dia, lo_que_el_origen_tiene_al_tocar_y_nunca_un_exito_sin_copiar_nada) {
+    for (const bool vaciado : {false, true}) {
+        SCOPED_TRACE(vaciado ? "vaciado por fuera" : "con una entrada más");
+        auto memoria = std::make_unique<salud::prueba::almacen_memoria>();
+        auto* m = memoria.get();
+        arnes h({{2026, 12, 23}, 10, 0, 0}, {}, std::move(memoria));
+        h.llegar("rm_portada");
+        h.a().diario().anadir_plato(ayer, merluza);
+        h.llegar("rm_mi_menu");
+        ASSERT_TRUE(h.tocar("bot_repetir_ayer"));
+        ASSERT_EQ(h.pantalla(), "rm_copiar_dia");
+        h.fotograma();
+        const std::string antes = *m->contenido;
+        const std::string dia = "[2026-12-22]\nmenu=183,\ncalorias=150\n";
+        ASSERT_NE(antes.find(dia), std::string::npos) << antes;
+        m->contenido = antes.substr(0, antes.find(dia)) +
+                       (vaciado ? "[2026-12-22]\nmenu=\ncalorias=0\n"
+                                : "[2026-12-22]\nmenu=183,25,\ncalorias=236\n") +
+                       antes.substr(antes.find(dia) + dia.size());
+        ++m->generacion;
+        ASSERT_TRUE(h.tocar("bot_copiar_dia"));
+        h.fotograma();
+        if (vaciado) {
+            EXPECT_EQ(h.pantalla(), "rm_copiar_dia");
+            EXPECT_TRUE(h.dibujo_texto("El 22 de diciembre de 2026 ya no tiene nada que copiar."));
+            EXPECT_TRUE(h.a().diario().leer_entradas_dia(hoy).empty());
+        } else {
+            EXPECT_EQ(h.pantalla(), "rm_mi_menu");
+            EXPECT_EQ(h.a().diario().leer_menu_dia(hoy), (std::vector<int>{merluza, 25}));
+        }
+    }
 }
 
 }  // namespace

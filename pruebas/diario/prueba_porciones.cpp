@@ -323,7 +323,14 @@ TEST(Recientes, SiguenAlDiarioTrasAnadirQuitarYRecuperar) {
     d.anadir_entrada(dia, rapida(90, "Fruta"));
     EXPECT_EQ(claves(recientes_de(d)), (std::vector<std::string>{"r:90:Fruta", "25"}));
 
-    // Recuperar una copia es cambiar el archivo: los recientes son los suyos.
+    // Recuperar una copia trae sus recientes, que salen del diario, y deshacerla los de
+    // ahora: no hay otro archivo que recuperar.
+    const auto r = d.recuperar(antes, salud::fecha_hora{dia, 12, 0, 0});
+    ASSERT_TRUE(r.hecha);
+    EXPECT_EQ(claves(recientes_de(d)), (std::vector<std::string>{"183", "25"}));
+    ASSERT_TRUE(d.deshacer(r, salud::fecha_hora{dia, 12, 5, 0}).hecha);
+    EXPECT_EQ(claves(recientes_de(d)), (std::vector<std::string>{"r:90:Fruta", "25"}));
+    // Y un archivo cambiado por fuera (otra pestaña), igual.
     m.contenido = antes;
     ++m.generacion;
     EXPECT_EQ(claves(recientes_de(d)), (std::vector<std::string>{"183", "25"}));

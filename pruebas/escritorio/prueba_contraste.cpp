@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,6 +159,7 @@ class Contraste : public testing::Test {
 TEST_F(Contraste, CadaTextoDeCadaPantallaSeLeeSobreSuFondoYNingunoBajaDeVeinte) {
     lienzo_contraste espia(*real, render.get());
     int medidos = 0;
+    double peor_pequeno = 21, peor_grande = 21;
     for (const auto& paso : prueba::recorrido()) {
         SCOPED_TRACE(std::string(paso.archivo));
         prueba::arnes h({{2026, 12, 23}, 10, 0, 0}, {}, nullptr, &espia);
@@ -168,6 +170,8 @@ TEST_F(Contraste, CadaTextoDeCadaPantallaSeLeeSobreSuFondoYNingunoBajaDeVeinte) 
             const info_fuente& f = fuente(t.fuente);
             EXPECT_GE(f.tamano, tamano_minimo) << "tamaño " << t.fuente << ": «" << t.texto << "»";
             const double minimo = es_grande(f) ? 3 : 4.5;
+            (es_grande(f) ? peor_grande : peor_pequeno) =
+                std::min(es_grande(f) ? peor_grande : peor_pequeno, t.peor);
             EXPECT_GE(t.peor, minimo)
                 << "«" << t.texto << "» en " << t.fuente << " " << rgb(t.c) << " sobre "
                 << rgb(t.fondo) << ", en (" << int(t.x) << ", " << int(t.y) << ")";
@@ -175,6 +179,8 @@ TEST_F(Contraste, CadaTextoDeCadaPantallaSeLeeSobreSuFondoYNingunoBajaDeVeinte) 
     }
     // El recorrido pasa por todas las pantallas: cientos de textos.
     EXPECT_GT(medidos, 300);
+    std::printf("[ cifras   ] contraste: %d textos; el peor, %.2f:1 (normal) y %.2f:1 (grande)\n",
+                medidos, peor_pequeno, peor_grande);
 }
 
 // Lo que cuenta como grande, y la cuenta de contraste en los casos que la regla nombra.

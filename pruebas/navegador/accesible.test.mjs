@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, LIMITE,
+  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, llegar,
+  LIMITE,
   RAIZ, SITIO,
 } from './comun.mjs';
 
@@ -227,4 +228,104 @@ test('zoom: la página deja ampliar con dos dedos', LIMITE, () => {
     assert.doesNotMatch(meta, /user-scalable\s*=\s*(no|0)/);
     assert.doesNotMatch(meta, /maximum-scale\s*=\s*1(\.0*)?\b/);
   }
+});
+
+test('zoom: ningún elemento de la página quita el pellizco; solo el lienzo se queda el arrastre de un dedo', LIMITE, async () => {
+  const e = await entorno();
+  try {
+    const { pagina } = e;
+    await abrir(pagina, e.url);
+    await activar(pagina, 'Entrar', 'rm_portada');
+    const estilos = await pagina.evaluate(() => [document.documentElement, document.body, ...document.body.querySelectorAll('*')]
+      .map((el) => [el.id || el.tagName, getComputedStyle(el).touchAction]));
+    assert.deepEqual(estilos.filter(([, t]) => t === 'none'), []);
+    assert.deepEqual(estilos.filter(([id]) => id === 'lienzo'), [['lienzo', 'pinch-zoom']]);
+  } finally {
+    await e.cerrar();
+  }
+});
+
+// El botón «Aa» de la ficha de una planta, y el tamaño (en %) que dice.
+const boton_aa = (pagina) => pagina.locator('#espejo').getByRole('button', { name: /^Tamaño del texto: / });
+const tamano_aa = async (pagina) => Number((await boton_aa(pagina).textContent()).match(/(\d+) %$/)[1]);
+
+// Los tamaños que ofrece «Aa», pulsándolo hasta que se repite, empezando por el actual.
+async function tamanos_aa(pagina) {
+  const tamanos = [await tamano_aa(pagina)];
+  for (let i = 0; i < 10; i++) {
+    await boton_aa(pagina).dispatchEvent('click');
+    await esperar_fotogramas(pagina, 3);
+    const t = await tamano_aa(pagina);
+    if (tamanos.includes(t)) break;
+    tamanos.push(t);
+  }
+  return tamanos;
+}
+
+test('tamaño del texto: la letra por defecto del navegador fija el tamaño de partida', LIMITE, async () => {
+  const e = await entorno();
+  // La ficha de una planta con la letra por defecto del navegador a `px`.
+  async function ficha(px) {
+    const pagina = await e.ctx.newPage();
+    const cdp = await e.ctx.newCDPSession(pagina);
+    await cdp.send('Page.enable');
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: px } });
+    await abrir(pagina, e.url);
+    assert.equal(await pagina.evaluate(() => getComputedStyle(document.documentElement).fontSize), `${px}px`);
+    await llegar(pagina, 'rm_planta');
+    await esperar_fotogramas(pagina, 3);
+    return pagina;
+  }
+  try {
+    const normal = await ficha(16);
+    const tamanos = await tamanos_aa(normal);
+    await normal.close();
+    assert.equal(tamanos[0], 100);
+    assert.ok(tamanos.length >= 3, JSON.stringify(tamanos));
+    // De partida, el mayor que no pasa del pedido (24 px son el 150 %, 40 px más que ninguno).
+    const vistos = [];
+    const esperados = [];
+    for (const px of [16, 20, 22, 24, 32, 40]) {
+      esperados.push([px, Math.max(...tamanos.filter((t) => t <= (px / 16) * 100 + 1))]);
+      const pagina = await ficha(px);
+      vistos.push([px, await tamano_aa(pagina)]);
+      await pagina.close();
+    }
+    assert.deepEqual(vistos, esperados);
+    assert.equal(vistos[5][1], Math.max(...tamanos));
+  } finally {
+    await e.cerrar();
+  }
+});
+
+test('tamaño del texto: en un ordenador, el zoom del navegador fija el tamaño de partida', LIMITE, async () => {
+  // A 200 % de zoom, Chromium da una ventana de la mitad de px CSS (outerWidth el doble
+  // que innerWidth) y el doble de devicePixelRatio; aquí se le dan esas medidas a la
+  // página. [densidad, ventana / página, zoom pedido]: sin zoom en una pantalla de 2×, o
+  // con un panel lateral que estrecha la página, no hay zoom que tomar.
+  const casos = [[1, 1, 1], [2, 2, 2], [1.25, 1.25, 1.25], [1.5, 1.5, 1.5], [2, 1, 1], [1, 1.3, 1]];
+  const vistos = [];
+  const esperados = [];
+  let tamanos = null;
+  for (const [dpr, razon, zoom] of casos) {
+    const e = await entorno({ contexto: { viewport: { width: 1136, height: 640 }, deviceScaleFactor: dpr,
+      isMobile: false, hasTouch: false } });
+    try {
+      const { pagina } = e;
+      await pagina.addInitScript((r) => {
+        Object.defineProperty(window, 'outerWidth', { get: () => Math.round(window.innerWidth * r), configurable: true });
+      }, razon);
+      await abrir(pagina, e.url);
+      // Con ratón, sin pantalla táctil: se llega por el espejo.
+      for (const [boton, destino] of [['Entrar', 'rm_portada'], ['Guía de plantas', 'rm_portada_plantas'],
+        ['Plantas de la A a la Z', 'rm_menu_abc'], ['Ajo', 'rm_planta']]) await activar(pagina, boton, destino);
+      vistos.push([dpr, razon, await tamano_aa(pagina)]);
+      if (!tamanos) tamanos = await tamanos_aa(pagina);
+      esperados.push([dpr, razon, Math.max(...tamanos.filter((t) => t <= zoom * 100 + 1))]);
+    } finally {
+      await e.cerrar();
+    }
+  }
+  assert.deepEqual(vistos, esperados);
+  assert.ok(vistos[1][2] > 100 && vistos[1][2] === Math.max(...tamanos), JSON.stringify(vistos));
 });

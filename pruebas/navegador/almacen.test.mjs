@@ -97,7 +97,12 @@ test('almacén: si el navegador rechaza guardar, se ve el aviso y la cuenta no s
     await esperar_texto(pagina, 'En tu menú: 0');
     await tocar(pagina, 'bot_anadir_menu');
     await esperar_texto(pagina, NO_GUARDADO);
-    await esperar_texto(pagina, 'El navegador no deja guardar más: el espacio de esta página está lleno.');
+    // El motivo y lo que se puede hacer ocupan las dos líneas de la banda.
+    await pagina.waitForFunction(() => {
+      const t = window.salud_prueba.textos().map((x) => x.texto).join(' ');
+      return t.includes('El navegador no deja guardar más: el espacio de esta página está lleno;')
+        && t.includes('vuelve a intentarlo y, si sigue, guarda una copia del diario.');
+    }, null, { timeout: ESPERA_MS, polling: 50 });
     assert.ok(await se_ve(pagina, 'En tu menú: 0'), 'la ficha no cuenta lo que no se guardó');
     const total = (await textos(pagina)).filter((t) => t.fuente === 'fnt_naranja_big').map((t) => t.texto);
     assert.deepEqual(total, ['0']);

@@ -9,6 +9,8 @@
 
 #include "plantas/catalogo_plantas.h"
 #include "plantas/dibujo_planta.h"
+#include "plantas/pantalla_menu_abc.h"
+#include "plantas/pantalla_menu_categorias.h"
 #include "plantas/pantalla_planta.h"
 #include "programas/prueba/arnes.h"
 #include "ui/paleta.h"
@@ -63,7 +65,7 @@ TEST(Catalogo, LasListasDeCategoriaVanEnOrdenYTerminanEnSuRepeticion) {
 
 TEST(ListaAbc, SetentaYSieteFilasSinHuecosYSuLimite) {
     guia e;
-    e.h.tocar("bot_plantas_abc");
+    ASSERT_TRUE(e.h.tocar("bot_plantas_abc"));
     ASSERT_EQ(e.h.pantalla(), "rm_menu_abc");
     e.h.fotograma();
     // Dibujadas, las que empiezan por encima del borde de abajo (130 + 54 · 9 < 640) y una
@@ -86,7 +88,7 @@ TEST(ListaAbc, SetentaYSieteFilasSinHuecosYSuLimite) {
 
 TEST(ListaAbc, UnToqueAbreLaPlantaYUnArrastreDeDiezNo) {
     guia e;
-    e.h.tocar("bot_plantas_abc");
+    ASSERT_TRUE(e.h.tocar("bot_plantas_abc"));
     e.h.fotograma();
     e.h.pulsar(300, 150);
     e.h.mover(300, 160);
@@ -94,7 +96,7 @@ TEST(ListaAbc, UnToqueAbreLaPlantaYUnArrastreDeDiezNo) {
     e.h.fotograma();
     EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
     e.h.fotogramas(30);
-    e.h.tocar_en(300, 130 + 20);  // la primera fila, sin desplazar
+    e.h.tocar_fila(salud::lista_abc, 0);  // sin desplazar
     ASSERT_EQ(e.h.pantalla(), "rm_planta");
     EXPECT_EQ(e.h.g().planta_mostrar, 0);
     EXPECT_EQ(e.h.g().listado_plan, 0);
@@ -104,8 +106,8 @@ TEST(ListasDeCategoria, LimitesFijosYCategoriasQueNoSeMueven) {
     const std::pair<int, double> casos[] = {{0, -450}, {9, -250}, {3, -120}, {12, 0}, {13, 0}};
     for (const auto& [cat, limite] : casos) {
         guia e;
-        e.h.tocar("bot_plantas_categoria");
-        e.h.tocar("categoria_" + std::to_string(cat));
+        ASSERT_TRUE(e.h.tocar("bot_plantas_categoria"));
+        ASSERT_TRUE(e.h.tocar("categoria_" + std::to_string(cat)));
         ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias") << cat;
         e.hasta_el_fondo();
         EXPECT_EQ(e.h.g().offset, limite) << cat;
@@ -118,17 +120,21 @@ TEST(ListasDeCategoria, LaCategoriaCeroPorTresCaminosDaLaMismaListaYLaMismaVuelt
     std::vector<std::string> nombres[3];
     for (int camino = 0; camino < 3; ++camino) {
         guia e;
-        if (camino == 0) e.h.tocar("bot_peso");
-        if (camino == 1) e.h.tocar("bot_perder_peso");
+        if (camino == 0) {
+            ASSERT_TRUE(e.h.tocar("bot_peso"));
+        }
+        if (camino == 1) {
+            ASSERT_TRUE(e.h.tocar("bot_perder_peso"));
+        }
         if (camino == 2) {
-            e.h.tocar("bot_categorias");
-            e.h.tocar("categoria_0");
+            ASSERT_TRUE(e.h.tocar("bot_categorias"));
+            ASSERT_TRUE(e.h.tocar("categoria_0"));
         }
         ASSERT_EQ(e.h.pantalla(), "rm_menu_categorias");
         e.h.fotograma();
         for (const auto& n : e.filas_descritas()) nombres[camino].push_back(n.etiqueta);
         EXPECT_TRUE(e.h.dibujo_texto("Sobrepeso y control de peso"));
-        e.h.tocar("volver_dolencias");
+        ASSERT_TRUE(e.h.tocar("volver_dolencias"));
         EXPECT_EQ(e.h.pantalla(), "rm_menu");
     }
     EXPECT_EQ(nombres[0].size(), 14u);
@@ -138,7 +144,7 @@ TEST(ListasDeCategoria, LaCategoriaCeroPorTresCaminosDaLaMismaListaYLaMismaVuelt
 
 TEST(MenuDolencias, ArrastreHastaMenosTrescientosYSueltaSobreUnBoton) {
     guia e;
-    e.h.tocar("bot_categorias");
+    ASSERT_TRUE(e.h.tocar("bot_categorias"));
     ASSERT_EQ(e.h.pantalla(), "rm_menu");
     EXPECT_EQ(e.h.control_llamado("categoria_7"), nullptr);
     EXPECT_TRUE(e.h.dibujo_texto("por dolencia"));
@@ -160,32 +166,32 @@ TEST(MenuDolencias, ArrastreHastaMenosTrescientosYSueltaSobreUnBoton) {
 TEST(Ficha, VuelveALaListaDeLaQueSeVino) {
     {  // desde la lista alfabética
         guia e;
-        e.h.tocar("bot_plantas_abc");
+        ASSERT_TRUE(e.h.tocar("bot_plantas_abc"));
         e.h.fotograma();
-        e.h.tocar_en(300, 130 + 54 + 20);
+        e.h.tocar_fila(salud::lista_abc, 1);
         ASSERT_EQ(e.h.pantalla(), "rm_planta");
-        e.h.tocar("pie_categorias");
+        ASSERT_TRUE(e.h.tocar("pie_categorias"));
         EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
     }
     {  // desde una lista de categoría
         guia e;
-        e.h.tocar("bot_peso");
+        ASSERT_TRUE(e.h.tocar("bot_peso"));
         e.h.fotograma();
-        e.h.tocar_en(300, 110 + 20);
+        e.h.tocar_fila(salud::lista_categoria, 0);
         ASSERT_EQ(e.h.pantalla(), "rm_planta");
         EXPECT_EQ(e.h.g().listado_plan, 1);
-        e.h.tocar("pie_categorias");
+        ASSERT_TRUE(e.h.tocar("pie_categorias"));
         EXPECT_EQ(e.h.pantalla(), "rm_menu_categorias");
         EXPECT_EQ(e.h.g().categoria_mostrar, 0);
     }
     {  // desde el carrusel, recién entrado al menú principal
         guia e;
-        e.h.tocar("boton_abc");
+        ASSERT_TRUE(e.h.tocar("boton_abc"));
         ASSERT_EQ(e.h.pantalla(), "rm_menu2");
-        e.h.tocar("menu_3");
+        ASSERT_TRUE(e.h.tocar("menu_3"));
         ASSERT_EQ(e.h.pantalla(), "rm_planta");
         EXPECT_EQ(e.h.g().planta_mostrar, 2);
-        e.h.tocar("pie_categorias");
+        ASSERT_TRUE(e.h.tocar("pie_categorias"));
         EXPECT_EQ(e.h.pantalla(), "rm_menu_abc");
     }
 }
@@ -306,7 +312,7 @@ TEST(Ficha, ColoresDeTextoConContrasteDeCuatroYMedioEnElMismoTono) {
 
 TEST(Carrusel, VentanaDeDoceQueAvanzaYSeConserva) {
     guia e;
-    e.h.tocar("boton_abc");
+    ASSERT_TRUE(e.h.tocar("boton_abc"));
     e.h.fotograma();
     const auto& p = e.h.g().des_plantas;
     for (int n = 1; n <= 12; ++n) EXPECT_TRUE(e.h.dibujo_texto(p[std::size_t(n - 1)].nombre)) << n;
@@ -319,28 +325,28 @@ TEST(Carrusel, VentanaDeDoceQueAvanzaYSeConserva) {
     e.h.fotograma();
     EXPECT_TRUE(e.h.dibujo_texto("0"));  // el registro 12 está borrado
     EXPECT_FALSE(e.h.dibujo_texto(p[0].nombre));
-    e.h.tocar("menu_1");
+    ASSERT_TRUE(e.h.tocar("menu_1"));
     ASSERT_EQ(e.h.pantalla(), "rm_planta");
     EXPECT_EQ(e.h.g().planta_mostrar, 1);
-    e.h.tocar("bot_abc");
-    e.h.tocar("home_plantas");
-    e.h.tocar("boton_abc");
+    ASSERT_TRUE(e.h.tocar("bot_abc"));
+    ASSERT_TRUE(e.h.tocar("home_plantas"));
+    ASSERT_TRUE(e.h.tocar("boton_abc"));
     EXPECT_EQ(e.h.g().des_plantas_acual, 1);
     // El menú principal lo devuelve al principio.
-    e.h.tocar("home_plantas");
-    e.h.tocar("vovler_portada_plantas");
+    ASSERT_TRUE(e.h.tocar("home_plantas"));
+    ASSERT_TRUE(e.h.tocar("vovler_portada_plantas"));
     ASSERT_EQ(e.h.pantalla(), "rm_portada");
     EXPECT_EQ(e.h.g().des_plantas_acual, 0);
 }
 
 TEST(Carrusel, MasAllaDelCatalogoNoHayNombreNiAccion) {
     guia e;
-    e.h.tocar("boton_abc");
+    ASSERT_TRUE(e.h.tocar("boton_abc"));
     e.h.g().des_plantas_acual = 85;
     e.h.fotograma();
-    e.h.tocar("menu_12");  // registro 96: no existe
+    ASSERT_TRUE(e.h.tocar("menu_12"));  // registro 96: no existe
     EXPECT_EQ(e.h.pantalla(), "rm_menu2");
-    e.h.tocar("menu_7");  // registro 91
+    ASSERT_TRUE(e.h.tocar("menu_7"));  // registro 91
     EXPECT_EQ(e.h.pantalla(), "rm_planta");
     EXPECT_EQ(e.h.g().planta_mostrar, 91);
 }

@@ -17,6 +17,8 @@
 #include "app/app.h"
 #include "diario/base_entradas.h"
 #include "diario/ficha_plato.h"
+#include "diario/pantalla_mi_menu.h"
+#include "diario/pantalla_platos.h"
 #include "diario/platos.h"
 #include "plataforma/fecha.h"
 #include "plataforma/numero.h"
@@ -158,19 +160,19 @@ TEST(rutas, el_navegador_lee_la_misma_tabla) {
 TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portada) {
     arnes h;
     al_diario(h);
-    h.tocar("bot_anadir_entrada");
+    ASSERT_TRUE(h.tocar("bot_anadir_entrada"));
     EXPECT_EQ(h.pantalla(), "rm_menu_diario");
-    h.tocar("let_1");
+    ASSERT_TRUE(h.tocar("let_1"));
     EXPECT_EQ(h.pantalla(), "rm_menu_diario_categorias");
     // «Pescado y marisco» es la tercera fila de la columna izquierda, bajo «Recientes».
-    h.tocar_en(150, 348);
+    h.tocar_texto("Pescado y marisco");
     ASSERT_EQ(h.pantalla(), "rm_menu_platos");
     ASSERT_EQ(h.g().categoria_selecionada, 4);
-    h.tocar_en(300, 100 + 74 + 100);  // la segunda fila: merluza a la plancha
+    h.tocar_fila(salud::lista_platos, 1);  // merluza a la plancha
     ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
     ASSERT_EQ(h.g().plato.numero, merluza);
-    h.tocar("bot_anadir_menu");
-    h.tocar("bot_anadir_menu");
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
+    ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("300"));
     EXPECT_TRUE(h.dibujo_texto("En tu menú: 2"));
@@ -183,51 +185,24 @@ TEST(camino_de_un_plato, de_la_portada_al_plato_guardado_y_de_vuelta_a_la_portad
              {"volver_menu1", "rm_menu_diario"},
              {"volver_entrada", "rm_anadir_entrada"},
              {"volver", "rm_portada"}}) {
-        h.tocar(boton);
+        ASSERT_TRUE(h.tocar(boton));
         EXPECT_EQ(h.pantalla(), destino) << boton;
     }
     // Otra vez en el diario, el menú del día tiene los dos platos.
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     h.fotograma();
     EXPECT_TRUE(h.dibujo_texto("Merluza a la plancha (ración)"));
     EXPECT_TRUE(h.dibujo_texto("300"));
 }
 
 TEST(botones_de_volver, cada_uno_lleva_donde_dice_su_pantalla) {
-    struct caso {
-        const char* pantalla;
-        const char* boton;
-        const char* destino;
-    };
-    const caso casos[] = {
-        {"rm_anadir_entrada", "volver", "rm_portada"},
-        {"rm_alerta", "volver", "rm_anadir_entrada"},
-        {"rm_menu_diario", "volver_entrada", "rm_anadir_entrada"},
-        {"rm_menu_diario_categorias", "volver_menu1", "rm_menu_diario"},
-        {"rm_menu_platos", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_ficha_producto", "volver_producto", "rm_menu_platos"},
-        {"rm_mi_menu", "volver_menu_categorias", "rm_menu_diario_categorias"},
-        {"rm_quitar_menu", "volver_quitar", "rm_mi_menu"},
-        {"rm_calendario", "volver_entrada", "rm_anadir_entrada"},
-        {"rm_estadisticas", "volver_estadisticas", "rm_anadir_entrada"},
-        {"rm_test_imc", "volver", "rm_portada"},
-        {"rm_imc_resultado", "volver_imc", "rm_test_imc"},
-        {"rm_test", "volver_test", "rm_portada"},
-        {"rm_portada_plantas", "vovler_portada_plantas", "rm_portada"},
-        {"rm_menu_abc", "volver_abc", "rm_portada_plantas"},
-        {"rm_menu", "volver_abc", "rm_portada_plantas"},
-        {"rm_menu_categorias", "volver_dolencias", "rm_menu"},
-        {"rm_planta", "pie_categorias", "rm_menu_abc"},
-        {"rm_guia", "volver_guia", "rm_portada_plantas"},
-        {"rm_menu2", "volver_carrusel", "rm_portada_plantas"},
-    };
     std::set<std::string_view> probadas;
-    for (const caso& c : casos) {
+    for (const auto& c : salud::prueba::botones_volver()) {
         SCOPED_TRACE(c.pantalla);
         arnes h;
         llegar(h, c.pantalla);
-        h.tocar(c.boton);
+        ASSERT_TRUE(h.tocar(c.boton));
         EXPECT_EQ(h.pantalla(), c.destino);
         probadas.insert(c.pantalla);
     }
@@ -262,7 +237,7 @@ TEST(barras_laterales, cada_boton_de_cada_pantalla_lleva_a_su_sitio) {
                 llegar(h, l.pantalla);
                 if (!h.control_llamado(b.boton)) continue;
                 SCOPED_TRACE(std::string(l.pantalla) + " " + b.boton);
-                h.tocar(b.boton);
+                ASSERT_TRUE(h.tocar(b.boton));
                 EXPECT_EQ(h.pantalla(), b.destino);
                 ++probados;
             }
@@ -301,7 +276,12 @@ TEST(tocar_todo, cada_control_con_nombre_de_cada_pantalla_lleva_a_una_pantalla_q
             SCOPED_TRACE(std::string(l.pantalla) + " " + n);
             arnes h;
             llegar(h, l.pantalla);
-            h.tocar(n);
+            // También los que no reciben toques (controladores sin zona, tapados): el toque
+            // en su sitio cae en otro o en ninguno, y tampoco debe romper nada.
+            const salud::control* c = h.control_llamado(n);
+            ASSERT_NE(c, nullptr);
+            const salud::rectangulo z = c->zona();
+            h.tocar_en(z);
             h.fotogramas(3);
             EXPECT_FALSE(h.dibujado().empty());
             for (const std::string& t : h.textos()) EXPECT_FALSE(numero_roto(t)) << t;
@@ -314,7 +294,7 @@ TEST(toques_rapidos, cincuenta_toques_seguidos_en_anadir_guardan_cincuenta_plato
     llegar(h, "rm_ficha_producto");
     const int plato = h.g().plato.numero;
     const double kcal = calorias_plato(plato).value_or(-1);
-    for (int i = 0; i < 50; ++i) h.tocar("bot_anadir_menu");
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(h.tocar("bot_anadir_menu"));
     h.fotograma();
     EXPECT_EQ(h.a().diario().contar_plato(h.a().hoy(), plato), 50);
     EXPECT_EQ(h.a().diario().leer_calorias_dia(h.a().hoy()), 50 * kcal);
@@ -330,7 +310,7 @@ TEST(toques_rapidos, quitar_seguido_nunca_deja_el_total_bajo_cero_ni_quita_de_ma
     // los siguientes toques caen en el menú del día, en el mismo sitio.
     for (int i = 0; i < 6; ++i) {
         if (h.pantalla() != "rm_quitar_menu") break;
-        h.tocar("bot_quitar_menu");
+        ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     }
     h.fotograma();
     EXPECT_EQ(h.pantalla(), "rm_mi_menu");
@@ -341,8 +321,12 @@ TEST(toques_rapidos, quitar_seguido_nunca_deja_el_total_bajo_cero_ni_quita_de_ma
 TEST(toques_rapidos, pulsar_y_soltar_en_cada_fotograma_sobre_la_portada_no_rompe_nada) {
     // Un dedo nervioso: toques sin pausa en el mismo punto mientras las pantallas cambian.
     arnes h;
-    h.tocar("entrar");
-    for (int i = 0; i < 200; ++i) h.tocar_en(560, 330);
+    ASSERT_TRUE(h.tocar("entrar"));
+    // El punto de «Diario de calorías»; en las pantallas que abre cae en otras cosas.
+    const salud::control* diario = h.control_llamado("bot_gestionar_calorias");
+    ASSERT_NE(diario, nullptr);
+    const salud::rectangulo punto = diario->zona();
+    for (int i = 0; i < 200; ++i) h.tocar_en(punto);
     h.fotogramas(2);
     EXPECT_FALSE(h.dibujado().empty());
 }
@@ -394,7 +378,7 @@ TEST(arrastres, un_arrastre_en_el_menu_de_dolencias_que_acaba_en_una_categoria_l
 
 TEST(menu_del_dia_largo, con_500_platos_se_llega_al_ultimo_y_se_puede_quitar) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     // 500 platos escritos de una vez; el último es distinto de todos los demás.
     std::string menu;
     double total = 0;
@@ -405,8 +389,8 @@ TEST(menu_del_dia_largo, con_500_platos_se_llega_al_ultimo_y_se_puede_quitar) {
     menu += std::to_string(merluza) + ",";
     total += 150;
     h.datos().escribir("[2026-12-23]\nmenu=" + menu + "\ncalorias=" + texto_numero(total) + "\n");
-    h.tocar("bot_gestionar_calorias");
-    h.tocar("bot_cesta");
+    ASSERT_TRUE(h.tocar("bot_gestionar_calorias"));
+    ASSERT_TRUE(h.tocar("bot_cesta"));
     ASSERT_EQ(h.pantalla(), "rm_mi_menu");
     h.fotograma();
     // Arrastres largos hasta que el límite sujeta la lista.
@@ -424,10 +408,10 @@ TEST(menu_del_dia_largo, con_500_platos_se_llega_al_ultimo_y_se_puede_quitar) {
     EXPECT_GT(ultimo->y, 100);
     EXPECT_LT(ultimo->y, 640 - 20);
     // Un toque sobre él abre su ficha de quitar, y quitarlo lo borra del diario.
-    h.tocar_en(300, ultimo->y + 20);
+    h.tocar_fila(*ultimo);
     ASSERT_EQ(h.pantalla(), "rm_quitar_menu");
     EXPECT_EQ(h.g().plato.numero, merluza);
-    h.tocar("bot_quitar_menu");
+    ASSERT_TRUE(h.tocar("bot_quitar_menu"));
     EXPECT_EQ(h.a().diario().contar_plato(h.a().hoy(), merluza), 0);
     EXPECT_EQ(h.a().diario().leer_menu_dia(h.a().hoy()).size(), 499u);
 }
@@ -442,7 +426,7 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
             if (c->nombre == "let_2") filas.push_back(c);
         ASSERT_EQ(filas.size(), 9u);
         const rectangulo z = filas[std::size_t(fila_izquierda)]->zona();
-        h.tocar_en(z.izquierda + 10, (z.arriba + z.abajo) / 2);
+        h.tocar_en(z);
         ASSERT_EQ(h.pantalla(), "rm_menu_platos");
         const int categoria = h.g().categoria_selecionada;
         SCOPED_TRACE(categoria);
@@ -457,7 +441,7 @@ TEST(ultima_fila, la_ultima_fila_de_cada_categoria_se_alcanza_y_se_abre) {
         ASSERT_NE(t, nullptr);
         // El nombre, centrado 40 por encima del final de su caja, se ve entero.
         EXPECT_LE(t->y, 640 - 40) << nombre;
-        h.tocar_en(300, t->y + 20);
+        h.tocar_fila(*t);
         ASSERT_EQ(h.pantalla(), "rm_ficha_producto");
         EXPECT_EQ(h.g().plato.numero, platos.back());
     }
@@ -473,7 +457,7 @@ TEST(meses_lejanos, calendario_y_estadisticas_cruzan_años_hacia_atras_y_adelant
         llegar(h, pantalla);
         // Un plato en febrero de 2000, 26 años y 10 meses antes.
         h.a().diario().anadir_plato({2000, 2, 29}, merluza);
-        for (int i = 0; i < 12 * 26 + 10; ++i) h.tocar(atras);
+        for (int i = 0; i < 12 * 26 + 10; ++i) ASSERT_TRUE(h.tocar(atras));
         h.fotogramas(6);
         EXPECT_EQ(h.g().mes_actual_calen, 2);
         EXPECT_EQ(h.g().ano_actual_calen, 2000);
@@ -486,7 +470,7 @@ TEST(meses_lejanos, calendario_y_estadisticas_cruzan_años_hacia_atras_y_adelant
             EXPECT_TRUE(h.dibujo_texto("Total del mes: 150 kcal"));
             EXPECT_TRUE(h.dibujo_texto("29 de febrero"));
         }
-        for (int i = 0; i < 12 * 40; ++i) h.tocar(adelante);
+        for (int i = 0; i < 12 * 40; ++i) ASSERT_TRUE(h.tocar(adelante));
         h.fotogramas(6);
         EXPECT_EQ(h.g().mes_actual_calen, 2);
         EXPECT_EQ(h.g().ano_actual_calen, 2040);
@@ -525,9 +509,9 @@ TEST(base_ini_raro, ninguna_pantalla_se_rompe_y_se_puede_seguir_anadiendo) {
             for (const std::string& t : h.textos()) EXPECT_FALSE(numero_roto(t)) << t;
             // En el diario se tocan también los controles a la vista.
             if (h.control_llamado("bot_cesta")) {
-                h.tocar("bot_cesta");
+                ASSERT_TRUE(h.tocar("bot_cesta"));
                 h.fotogramas(2);
-                h.tocar_en(300, 200);
+                h.tocar_fila(salud::lista_mi_menu, 0);
                 h.fotogramas(2);
             }
         }
@@ -538,7 +522,7 @@ TEST(base_ini_raro, ninguna_pantalla_se_rompe_y_se_puede_seguir_anadiendo) {
         llegar(h, "rm_ficha_producto");
         const int plato = h.g().plato.numero;
         const int antes = h.a().diario().contar_plato(h.a().hoy(), plato);
-        h.tocar("bot_anadir_menu");
+        ASSERT_TRUE(h.tocar("bot_anadir_menu"));
         EXPECT_EQ(h.a().diario().contar_plato(h.a().hoy(), plato), antes + 1);
     }
 }

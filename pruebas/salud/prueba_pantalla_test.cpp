@@ -21,7 +21,7 @@ void en_test(arnes& h) {
 }
 
 void responder(arnes& h, const std::string& respuestas) {
-    for (const char r : respuestas) h.tocar(r == 's' ? "test_si" : "test_no");
+    for (const char r : respuestas) ASSERT_TRUE(h.tocar(r == 's' ? "test_si" : "test_no"));
 }
 
 const trazo* imagen_dibujada(const arnes& h, std::string_view sprite) {
@@ -112,7 +112,7 @@ TEST(TestHabitos, CadaPreguntaPartidaYCentradaEnSuPanel) {
         EXPECT_DOUBLE_EQ(centro, arriba + panel->alto / 2);
         EXPECT_GT(lineas.front()->y, arriba);
         EXPECT_LT(lineas.back()->y + alto, arriba + panel->alto);
-        h.tocar("test_no");
+        ASSERT_TRUE(h.tocar("test_no"));
     }
     h.fotograma();
     EXPECT_EQ(imagen_dibujada(h, "spr_cabecera_preguntas")->fotograma, 7);
@@ -120,7 +120,7 @@ TEST(TestHabitos, CadaPreguntaPartidaYCentradaEnSuPanel) {
 
 TEST(TestHabitos, LasSietePreguntasSonFrasesDeUsted) {
     arnes h;
-    h.tocar("entrar");
+    ASSERT_TRUE(h.tocar("entrar"));
     for (const auto& p : h.g().preguntas) {
         ASSERT_FALSE(p.empty());
         EXPECT_TRUE(p.starts_with("¿")) << p;
@@ -167,11 +167,11 @@ TEST(TestHabitos, ElMenuPrincipalReiniciaElTest) {
     arnes h;
     en_test(h);
     responder(h, "sssss");
-    h.tocar("volver_test");
+    ASSERT_TRUE(h.tocar("volver_test"));
     ASSERT_EQ(h.pantalla(), "rm_portada");
     EXPECT_EQ(h.g().pregunta_actual, 0);
     EXPECT_EQ(h.g().respuesta_si, 0);
-    h.tocar("cabecera_test");
+    ASSERT_TRUE(h.tocar("cabecera_test"));
     h.fotograma();
     EXPECT_EQ(imagen_dibujada(h, "spr_cabecera_preguntas")->fotograma, 0);
     EXPECT_NE(h.control_llamado("test_si"), nullptr);

@@ -17,7 +17,7 @@ void en_calculadora(arnes& h) {
 }
 
 void tocar_veces(arnes& h, const char* control, int veces) {
-    for (int i = 0; i < veces; ++i) h.tocar(control);
+    for (int i = 0; i < veces; ++i) ASSERT_TRUE(h.tocar(control));
 }
 
 // Lleva los pasos de 160 y 60 a la altura y el peso pedidos.
@@ -56,7 +56,7 @@ TEST(CalculadoraImc, ResultadoConSuTextoExacto) {
             ASSERT_NE(t, nullptr) << v;
             EXPECT_EQ(t->nombre, "fnt_naranja_big");
         }
-        h.tocar("bot_ver_resultado");
+        ASSERT_TRUE(h.tocar("bot_ver_resultado"));
         ASSERT_EQ(h.pantalla(), "rm_imc_resultado");
         h.fotograma();
         const auto textos = h.textos();
@@ -89,13 +89,26 @@ TEST(CalculadoraImc, ResultadoConSuTextoExacto) {
             EXPECT_GT(t->y, y_anterior);
             y_anterior = t->y;
         }
+        // Debajo, el consejo: a quién no sirve el IMC y a quién preguntar, en un párrafo.
+        const auto& d = h.describir();
+        const auto* consejo = d.buscar(
+            "El IMC es orientativo en adultos; no sirve en el embarazo, en niños ni en "
+            "deportistas. Si está fuera de 18,5–24,9, coméntelo con su médico o farmacéutico.",
+            salud::rol::texto);
+        EXPECT_NE(consejo, nullptr);
+        const auto* ultima = h.trazo_de_texto(leyenda[3]);
+        for (const auto& t : h.dibujado()) {
+            if (t.texto.starts_with("El IMC es orientativo")) {
+                EXPECT_GT(t.y, ultima->y);
+            }
+        }
     }
 }
 
 TEST(CalculadoraImc, ElIndiceSeCalculaUnaVezAlEntrar) {
     arnes h;
     en_calculadora(h);
-    h.tocar("bot_ver_resultado");
+    ASSERT_TRUE(h.tocar("bot_ver_resultado"));
     h.g().imc_peso = 120;  // cambiar el estado después no cambia lo que se ve
     h.fotogramas(3);
     EXPECT_TRUE(h.dibujo_texto("23.44"));
@@ -106,8 +119,8 @@ TEST(CalculadoraImc, VolverDelResultadoEnsenaOtraVez160y60) {
     arnes h;
     en_calculadora(h);
     poner(h, 175, 80);
-    h.tocar("bot_ver_resultado");
-    h.tocar("volver_imc");
+    ASSERT_TRUE(h.tocar("bot_ver_resultado"));
+    ASSERT_TRUE(h.tocar("volver_imc"));
     ASSERT_EQ(h.pantalla(), "rm_test_imc");
     h.fotograma();
     EXPECT_EQ(h.g().imc_altura, 160);
@@ -177,11 +190,13 @@ TEST(CalculadoraImc, CasaYVolverLlevanDondeDeben) {
         SCOPED_TRACE(std::string(c.control) + (c.en_resultado ? " en el resultado" : ""));
         arnes h;
         en_calculadora(h);
-        if (c.en_resultado) h.tocar("bot_ver_resultado");
+        if (c.en_resultado) {
+            ASSERT_TRUE(h.tocar("bot_ver_resultado"));
+        }
         // Solo la casa y volver: nada más de la barra del diario.
         EXPECT_EQ(h.control_llamado("bot_cesta"), nullptr);
         EXPECT_EQ(h.control_llamado("bot_calendario"), nullptr);
-        h.tocar(c.control);
+        ASSERT_TRUE(h.tocar(c.control));
         EXPECT_EQ(h.pantalla(), c.destino);
     }
 }
@@ -190,7 +205,9 @@ TEST(CalculadoraImc, LaTeclaAtrasNoHaceNada) {
     for (const char* pantalla : {"rm_test_imc", "rm_imc_resultado"}) {
         arnes h;
         en_calculadora(h);
-        if (std::string(pantalla) == "rm_imc_resultado") h.tocar("bot_ver_resultado");
+        if (std::string(pantalla) == "rm_imc_resultado") {
+            ASSERT_TRUE(h.tocar("bot_ver_resultado"));
+        }
         h.atras();
         h.fotograma();
         EXPECT_EQ(h.pantalla(), pantalla);

@@ -42,12 +42,12 @@ TEST(BotonesLista, SoloConAlgoQueDesplazarYSinElegirLaFilaDeDebajo) {
     ASSERT_NE(bajar, nullptr);
     EXPECT_TRUE(subir->visible);
     // Tres filas por toque, y de vuelta arriba; la pantalla no cambia.
-    h.tocar("bot_lista_bajar");
+    ASSERT_TRUE(h.tocar("bot_lista_bajar"));
     EXPECT_EQ(h.g().offset, -162);
     EXPECT_EQ(h.pantalla(), "rm_menu_abc") << "el toque no abrió la planta de debajo";
-    h.tocar("bot_lista_bajar");
+    ASSERT_TRUE(h.tocar("bot_lista_bajar"));
     EXPECT_EQ(h.g().offset, -324);
-    h.tocar("bot_lista_subir");
+    ASSERT_TRUE(h.tocar("bot_lista_subir"));
     EXPECT_EQ(h.g().offset, -162);
     const vista_semantica& v = h.describir();
     EXPECT_NE(v.buscar("Subir la lista", rol::boton), nullptr);
@@ -55,7 +55,7 @@ TEST(BotonesLista, SoloConAlgoQueDesplazarYSinElegirLaFilaDeDebajo) {
 
     // Una lista que cabe (el menú del día con un plato) no los enseña ni los lee.
     arnes corta;
-    corta.tocar("entrar");
+    ASSERT_TRUE(corta.tocar("entrar"));
     corta.a().diario().anadir_plato(corta.a().hoy(), 183);
     corta.llegar("rm_mi_menu");
     corta.fotogramas(2);
@@ -71,7 +71,7 @@ TEST(BotonesLista, LaAyudaLosEnsenaSoloConElTextoGrandeYSinPisarElTexto) {
     h.llegar("rm_guia");
     h.fotogramas(2);
     EXPECT_FALSE(h.control_llamado("bot_lista_bajar")->visible) << "a su tamaño cabe";
-    h.tocar("bot_texto_grande");
+    ASSERT_TRUE(h.tocar("bot_texto_grande"));
     h.fotogramas(2);
     const control* bajar = h.control_llamado("bot_lista_bajar");
     ASSERT_TRUE(bajar->visible);

@@ -17,7 +17,7 @@ namespace {
 // Un campo sobre el menú principal, donde la tecla atrás termina la aplicación.
 struct escena {
     explicit escena(variante_campo v = variante_campo::texto, std::size_t maximo = 51) {
-        h.tocar("entrar");
+        EXPECT_TRUE(h.tocar("entrar"));
         EXPECT_EQ(h.pantalla(), "rm_portada");
         campo = &h.a().crear<campo_texto>(h.a(), "campo", salud::rectangulo{100, 150, 500, 210},
                                           "Escribe aquí", v, maximo);
@@ -25,7 +25,7 @@ struct escena {
         campo->al_terminar = [this](salud::motor&) { ++terminados; };
         h.fotograma();
     }
-    void tocar_campo() { h.tocar_en(300, 180); }
+    void tocar_campo() { EXPECT_TRUE(h.tocar("campo")); }
     arnes h;
     campo_texto* campo = nullptr;
     int cambios = 0;
@@ -63,7 +63,9 @@ TEST(CampoTexto, EscribirYBorrarConFoco) {
 TEST(CampoTexto, TocarFueraSueltaElFocoYEscapeTambien) {
     escena e;
     e.tocar_campo();
-    e.h.tocar_en(300, 400);
+    // Debajo del campo, donde no hay nada.
+    const salud::rectangulo& c = e.campo->caja;
+    e.h.tocar_en(salud::rectangulo{c.izquierda, c.abajo, c.derecha, salud::alto_pantalla});
     EXPECT_FALSE(e.campo->enfocado());
     EXPECT_EQ(e.terminados, 0) << "soltar el foco no es acabar";
     e.tocar_campo();
@@ -119,7 +121,7 @@ TEST(CampoTexto, PublicaSuRecuadroParaElBackend) {
     EXPECT_EQ(c.izquierda, 100);
     EXPECT_EQ(c.abajo, 210);
     // Al cambiar de pantalla el campo desaparece y nadie tiene el foco.
-    e.h.tocar("bot_gestionar_calorias");
+    ASSERT_TRUE(e.h.tocar("bot_gestionar_calorias"));
     EXPECT_EQ(e.h.a().foco_texto(), nullptr);
     EXPECT_TRUE(e.h.a().campos_visibles().empty());
 }

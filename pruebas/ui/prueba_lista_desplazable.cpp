@@ -48,7 +48,7 @@ struct escena {
     arnes h;
     lista_de_prueba* l = nullptr;
     explicit escena(const salud::miembro_lista& m, std::size_t filas = 40) {
-        h.tocar("entrar");
+        EXPECT_TRUE(h.tocar("entrar"));
         // Sin botones del menú en medio: la lista sola sobre la pantalla.
         for (auto* c : h.a().controles()) c->eliminado = true;
         l = &h.a().crear<lista_de_prueba>(h.a(), m, filas);
@@ -148,7 +148,7 @@ TEST(ListaDesplazable, EnLasListasDePlantasLaFilaDeAbajoGanaDondeSeSolapan) {
     for (const auto& [y, elegida] : casos) {
         escena e(salud::lista_abc, 77);
         e.h.fotograma();
-        e.h.tocar_en(300, y);
+        e.h.tocar_en(e.h.x_filas(salud::lista_abc), y);
         EXPECT_EQ(e.l->elegidas, std::vector<int>{elegida}) << y;
     }
 }
@@ -202,7 +202,7 @@ TEST(ListaDesplazable, SoloLasFilasDeLaVentanaSeDibujanYTodasSeDescriben) {
         // Un toque en la caja de una fila de la ventana la elige.
         const std::size_t fila = ventana(offset)[3];
         e.l->elegidas.clear();
-        e.h.tocar_en(300, 100 + 74 * double(fila) + offset + 100);
+        e.h.tocar_fila(salud::lista_platos, int(fila));
         EXPECT_EQ(e.l->elegidas, std::vector<int>{int(fila)}) << offset;
     }
     const auto& v = e.h.describir();

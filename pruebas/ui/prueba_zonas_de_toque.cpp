@@ -38,7 +38,7 @@ TEST(ZonasDeToque, FlechasDeMesRespondenHasta7FueraDeSuImagen) {
         for (const double fuera : {5.0, 8.0}) {
             arnes h;
             h.llegar("rm_anadir_entrada");
-            h.tocar(c.boton);
+            ASSERT_TRUE(h.tocar(c.boton));
             ASSERT_EQ(h.pantalla(), c.pantalla);
             h.fotogramas(6);
             const auto* f = h.control_llamado(c.flecha);
@@ -50,7 +50,8 @@ TEST(ZonasDeToque, FlechasDeMesRespondenHasta7FueraDeSuImagen) {
             const int mes = h.g().mes_actual_calen;
             // Por fuera del lado exterior de la flecha, a media altura.
             const double x = c.paso < 0 ? img.izquierda - fuera : img.derecha + fuera;
-            h.tocar_en(x, (img.arriba + img.abajo) / 2);
+            const double media_altura = (img.arriba + img.abajo) / 2;
+            h.tocar_en(x, media_altura);
             const int esperado = fuera < 7 ? (mes + c.paso + 11) % 12 + 1 : mes;
             EXPECT_EQ(h.g().mes_actual_calen, esperado) << fuera << " fuera";
         }
@@ -73,14 +74,15 @@ TEST(ZonasDeToque, BotonesDeDolenciaLlenanLos50EntreUnoYOtro) {
         SCOPED_TRACE(c.que);
         arnes h;
         h.llegar("rm_portada_plantas");
-        h.tocar("bot_categorias");
+        ASSERT_TRUE(h.tocar("bot_categorias"));
         ASSERT_EQ(h.pantalla(), "rm_menu");
         h.fotogramas(2);
         const auto* b = h.control_llamado(c.boton);
         ASSERT_NE(b, nullptr);
         const salud::rectangulo img = imagen_de(*b);
         const double y = c.debajo ? img.abajo + c.fuera : img.arriba - c.fuera;
-        h.tocar_en((img.izquierda + img.derecha) / 2, y);
+        const double en_medio = (img.izquierda + img.derecha) / 2;
+        h.tocar_en(en_medio, y);
         ASSERT_EQ(h.pantalla(), "rm_menu_categorias");
         EXPECT_EQ(h.g().categoria_mostrar, c.categoria);
     }

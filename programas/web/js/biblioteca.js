@@ -62,7 +62,7 @@ mergeInto(LibraryManager.library, {
   },
   // Sucesos en la cola que aún no se han tomado (los que llegan mientras corre un fotograma).
   js_sucesos_pendientes: function () { return Module.salud.puntero.pendientes(); },
-  // El texto del último suceso_texto tomado.
+  // El texto del último suceso tomado (lo escrito, o la clave del nodo del espejo).
   js_texto_suceso__deps: ['$salud_cadena'],
   js_texto_suceso: function () { return salud_cadena(Module.salud.puntero.texto()); },
   js_campos_texto: function (json, largo) { Module.salud.teclado.campos(UTF8ToString(json, largo)); },

@@ -16,7 +16,7 @@ Module['salud'] = (function () {
     suceso_activar: 7,
     suceso_enfocar: 8,
     suceso_desplazar: 9,
-    suceso_texto: 10,
+    suceso_escribir: 10,
     suceso_teclado_cerrado: 11,
     alineacion_izquierda: 0,
     alineacion_centro: 1,

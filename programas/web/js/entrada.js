@@ -7,8 +7,9 @@
   const C = S.contrato;
   const lienzo = S.elemento_lienzo;
   const a_logico = S.a_logico;
-  // Tipos: los suceso_* de CONTRATO (suceso_texto: lo escrito en un campo;
-  // suceso_teclado_cerrado: el teclado del sistema se cerró).
+  // Tipos: los suceso_* de CONTRATO (suceso_escribir: el valor nuevo de un campo;
+  // suceso_teclado_cerrado: el teclado del sistema se cerró). `texto`: la clave del nodo
+  // del espejo que se activa o se enfoca, o esa clave, un salto de línea y el valor.
   const sucesos = [];
   const MAX_SUCESOS = 256;
   function poner(tipo, x, y, texto) {
@@ -56,21 +57,16 @@
     // El foco vuelve a lo que el programa tiene enfocado.
     S.espejo.reenfocar();
   }
-  const texto_en_cola = () =>
-    sucesos.some((s) => s.tipo === C.suceso_texto || (s.tipo === C.suceso_tecla && s.x === C.tecla_borrar));
-  // El espejo da a cada <input> de campo lo que escribe: lo escrito llega como el valor
-  // nuevo (también al componer palabras o al corregirlas) y se manda como borrados del
-  // final y texto añadido.
-  function vincular(el) {
+  const texto_en_cola = () => sucesos.some((s) => s.tipo === C.suceso_escribir);
+  // Lo que cada <input> de campo escribe (también al componer palabras o al corregirlas)
+  // se manda entero, como el valor nuevo de su campo: `escribir` (de js/espejo.js) sabe de
+  // qué campo es.
+  function vincular(el, escribir) {
     el.valor_anterior = el.value;
     el.addEventListener('input', () => {
-      const antes = Array.from(el.valor_anterior);
-      const ahora = Array.from(el.value);
-      let i = 0;
-      while (i < antes.length && i < ahora.length && antes[i] === ahora[i]) i++;
-      for (let k = i; k < antes.length; k++) poner(C.suceso_tecla, C.tecla_borrar, 0);
-      if (i < ahora.length) poner(C.suceso_texto, 0, 0, ahora.slice(i).join(''));
+      if (el.value === el.valor_anterior) return;
       el.valor_anterior = el.value;
+      escribir(el.value);
     });
     el.addEventListener('compositionstart', () => { componiendo = true; });
     el.addEventListener('compositionend', () => { componiendo = false; });
@@ -209,7 +205,7 @@
     puntero: {
       tomar() {
         const s = sucesos.shift();
-        if (s && s.tipo === C.suceso_texto) texto_tomado = s.texto;
+        if (s) texto_tomado = s.texto === undefined ? '' : s.texto;
         return s;
       },
       texto: () => texto_tomado,

@@ -57,14 +57,19 @@
       const h = alto + 'px';
       if (el.h_puesto !== h) el.style.height = el.h_puesto = h;
     }
+    // Con la versión y el índice va la clave del nodo: si antes de atenderlo cambia la
+    // descripción (en la misma pantalla), el programa lo encuentra por ella.
     function activar(el) {
-      if (datos) poner(C.suceso_activar, datos.version, Number(el.dataset.indice));
+      if (!datos) return;
+      const i = Number(el.dataset.indice);
+      const n = datos.nodos[i];
+      if (n) poner(C.suceso_activar, datos.version, i, n.clave);
     }
     // El nodo de un control por su nombre (índice 0), para las flechas de un ajuste.
     function activar_control(nombre) {
       if (!datos || !nombre) return;
       const i = datos.nodos.findIndex((n) => n.clave === nombre + '#0');
-      if (i >= 0) poner(C.suceso_activar, datos.version, i);
+      if (i >= 0) poner(C.suceso_activar, datos.version, i, datos.nodos[i].clave);
     }
     function crear(n) {
       let el;
@@ -80,7 +85,14 @@
         for (const par of [['autocomplete', 'off'], ['autocorrect', 'off'], ['autocapitalize', 'off'],
           ['spellcheck', 'false'], ['enterkeyhint', 'done']]) el.setAttribute(par[0], par[1]);
         el.dataset.campo = '';
-        teclado.vincular(el);
+        // Su valor entero va a su campo, con su clave: aunque el programa tenga enfocado
+        // otro, lo escrito aquí es de este.
+        teclado.vincular(el, (valor) => {
+          if (!datos) return;
+          const i = Number(el.dataset.indice);
+          const nodo = datos.nodos[i];
+          if (nodo) poner(C.suceso_escribir, datos.version, i, nodo.clave + '\n' + valor);
+        });
         // El doble toque del lector: el campo toma el foco (y, en el gesto, el teclado).
         el.addEventListener('click', () => {
           const c = el.caja && teclado.campo(el.caja[0], el.caja[1]);
@@ -230,7 +242,8 @@
       if (enfocando || !datos) return;
       const el = ev.target.closest('[data-indice]');
       if (el && (el.tagName === 'BUTTON' || el.tagName === 'INPUT' || el.getAttribute('role') === 'spinbutton')) {
-        poner(C.suceso_enfocar, datos.version, Number(el.dataset.indice));
+        const i = Number(el.dataset.indice);
+        if (datos.nodos[i]) poner(C.suceso_enfocar, datos.version, i, datos.nodos[i].clave);
       }
     });
 
