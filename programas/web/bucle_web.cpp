@@ -26,6 +26,12 @@ EM_BOOL al_cuadro(double ms, void* bucle) {
 void al_plazo(void* bucle) {
     static_cast<bucle_web*>(bucle)->cuadro(emscripten_performance_now());
 }
+void al_plazo_dormido(void* bucle) {
+    static_cast<bucle_web*>(bucle)->despertar(true);
+}
+
+// El bucle de la página; la página lo despierta por salud_despertar().
+bucle_web* activo = nullptr;
 
 std::string campos_json(const std::vector<campo_visible>& campos) {
     std::string j = "[";
@@ -55,17 +61,49 @@ bucle_web::bucle_web(app& a) : app_(a) {
 }
 
 void bucle_web::empezar() {
+    activo = this;
     emscripten_request_animation_frame(al_cuadro, this);
 }
 
 void bucle_web::pedir_siguiente() {
     // Mientras la imagen cambia, al ritmo de la pantalla; quieta, un plazo hasta el
-    // siguiente paso de la lógica: un cuadro de la página sin nada que pintar también cuesta.
-    if (fotogramas_quietos_ < quietos_para_dormir) {
+    // siguiente paso de la lógica: un cuadro de la página sin nada que pintar también
+    // cuesta; y en calma, ni eso.
+    if (calma_ > 0) {
+        dormir();
+    } else if (fotogramas_quietos_ < quietos_para_dormir) {
         emscripten_request_animation_frame(al_cuadro, this);
     } else {
         emscripten_set_timeout(al_plazo, std::max(0.0, paso_ms - acumulado_ms_), this);
     }
+}
+
+void bucle_web::dormir() {
+    dormido_ = true;
+    dormido_desde_ms_ = emscripten_performance_now();
+    const double plazo =
+        calma_ == pasos_sin_fin ? reposo_maximo_ms : std::min(reposo_maximo_ms, calma_ * paso_ms);
+    plazo_ = emscripten_set_timeout(al_plazo_dormido, plazo, this);
+    js_dormir(1);
+}
+
+void bucle_web::despertar(bool por_plazo) {
+    if (!dormido_ || acabado_) return;
+    dormido_ = false;
+    js_dormir(0);
+    if (!por_plazo) emscripten_clear_timeout(plazo_);
+    // Los pasos que han pasado dormida: su lógica, sin dibujarlos (nada de lo que se ve
+    // cambia en ellos); el siguiente, en el próximo cuadro. Con el plazo cumplido han
+    // pasado todos, aunque el reloj de la página diga una fracción de milisegundo menos.
+    const double pasados = (emscripten_performance_now() - dormido_desde_ms_) / paso_ms;
+    const int n =
+        por_plazo && calma_ != pasos_sin_fin ? calma_ : int(std::min(pasados, double(calma_)));
+    if (calma_ != pasos_sin_fin) app_.adelantar(n);
+    fotogramas_ += std::uint64_t(n);
+    calma_ = 0;
+    anterior_ms_ = -1;
+    acumulado_ms_ = paso_ms;
+    emscripten_request_animation_frame(al_cuadro, this);
 }
 
 bool bucle_web::tratar(const suceso& s) {
@@ -167,8 +205,11 @@ void bucle_web::un_fotograma() {
     const bool en_arranque = app_.en_arranque();
     const int vista = js_estado_vista();
     if (vista & contrato::vista_redibujar) app_.forzar_dibujo();
+    const bool con_entrada = e.puntero.pulsado || e.puntero.soltado || e.tecla_atras ||
+                             !e.teclas.empty() || !e.texto.empty();
     const double inicio = emscripten_performance_now();
-    if (app_.fotograma(e)) {
+    const bool dibujado = app_.fotograma(e);
+    if (dibujado) {
         ++dibujados_;
         fotogramas_quietos_ = 0;
     } else {
@@ -190,6 +231,7 @@ void bucle_web::un_fotograma() {
         siguiente_duracion_ = (siguiente_duracion_ + 1) % max_duraciones;
     }
     ++fotogramas_;
+    ++ejecutados_;
     const bool en_espera = js_imagenes_pendientes() > 0;
     imagenes_pendientes_ = en_espera;
     if (!destapado_ && (!en_espera || js_espera_agotada())) {
@@ -208,6 +250,12 @@ void bucle_web::un_fotograma() {
     if (en_arranque && !app_.en_arranque()) {
         js_pedir_horizontal();
     }
+    // Hasta destapar (las imágenes del primer fotograma, o su espera) no se duerme; tras
+    // una entrada, tampoco: lo que provoca puede seguir en el fotograma siguiente, y un
+    // suceso retenido o aún en la cola es del siguiente.
+    calma_ = con_entrada || !destapado_ || retenido_ || js_sucesos_pendientes()
+                 ? 0
+                 : app_.pasos_en_calma();
     if (tras_fotograma) tras_fotograma();
 }
 
@@ -239,3 +287,7 @@ std::vector<double> bucle_web::duraciones() const {
 }
 
 }  // namespace salud::web
+
+extern "C" EMSCRIPTEN_KEEPALIVE void salud_despertar() {
+    if (salud::web::activo) salud::web::activo->despertar();
+}

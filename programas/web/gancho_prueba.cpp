@@ -66,12 +66,12 @@ void gancho_prueba::publicar(const app& a, const bucle_web& b) {
     s += "]}";
     if (s == publicado_) {
         js_gancho_publicar(nullptr, 0, double(b.fotogramas()), double(b.dibujados()),
-                           b.ultima_duracion());
+                           double(b.ejecutados()), b.ultima_duracion(), b.pasos_dormidos());
         return;
     }
     publicado_ = s;
     js_gancho_publicar(s.data(), int(s.size()), double(b.fotogramas()), double(b.dibujados()),
-                       b.ultima_duracion());
+                       double(b.ejecutados()), b.ultima_duracion(), b.pasos_dormidos());
 }
 
 }  // namespace salud::web

@@ -94,14 +94,19 @@ double lienzo_canvas::medir(std::string_view fuente, std::string_view texto) {
     clave += '\0';
     clave += texto;
     if (const auto it = medidas_.find(clave); it != medidas_.end()) return it->second;
+    const double ancho = js_medir(id, texto.data(), int(texto.size()));
+    // Con la cara aún de camino mide otra letra: no se guarda.
+    if (!js_fuente_lista(id)) return ancho;
     if (medidas_.size() >= max_medidas) medidas_.clear();
-    return medidas_[clave] = js_medir(id, texto.data(), int(texto.size()));
+    return medidas_[clave] = ancho;
 }
 
 double lienzo_canvas::alto_linea(std::string_view fuente) {
     const int id = id_fuente(fuente);
     if (const auto it = altos_.find(id); it != altos_.end()) return it->second;
-    return altos_[id] = js_alto_linea(id);
+    const double alto = js_alto_linea(id);
+    if (!js_fuente_lista(id)) return alto;
+    return altos_[id] = alto;
 }
 
 void lienzo_canvas::linea(double x1, double y1, double x2, double y2, color c, opacidad o) {

@@ -1,7 +1,8 @@
 // Lienzo sobre el Canvas 2D de la página: la pantalla lógica de 1136 × 640 encajada con
 // bandas en el lienzo, a la escala real de píxeles del teléfono. Las imágenes son los
 // SVG incorporados, que el navegador dibuja por sí mismo; el texto usa las DejaVu de la
-// página. Guarda las medidas de texto ya pedidas. No lee el puntero ni sabe de pantallas.
+// página. Guarda las medidas de texto ya pedidas (las de una cara que aún no ha llegado
+// no, porque son de otra letra). No lee el puntero ni sabe de pantallas.
 #pragma once
 
 #include <string>

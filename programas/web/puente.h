@@ -11,6 +11,8 @@ extern "C" {
 int js_estado_vista();
 int js_espera_agotada();
 void js_destapar();
+// 1: el bucle duerme hasta que la página llame a salud_despertar (o se cumpla su plazo).
+void js_dormir(int si);
 void js_pedir_horizontal();
 int js_movimiento_reducido();
 // El tamaño del texto que se pidió al navegador o al sistema (1: el normal).
@@ -27,6 +29,8 @@ void js_olvidar_textos();
 void js_texto(int fuente, int texto, double x, double y, int ah, int av, int r, int g, int b);
 double js_medir(int fuente, const char* texto, int largo);
 double js_alto_linea(int fuente);
+// 1 si la cara ya llegó: hasta entonces sus medidas son las de otra letra.
+int js_fuente_lista(int fuente);
 void js_linea(double x1, double y1, double x2, double y2, int r, int g, int b, double a);
 void js_rectangulo(double x1, double y1, double x2, double y2, int r, int g, int b, double a);
 void js_contorno(double x1, double y1, double x2, double y2, double radio, int r, int g, int b);
@@ -35,6 +39,8 @@ int js_imagenes_pendientes();
 
 // Entrada: el siguiente suceso_* (suceso_ninguno si no queda), con sus dos números en xy.
 int js_tomar_suceso(double* xy);
+// Sucesos que esperan en la cola sin tomar.
+int js_sucesos_pendientes();
 // El texto del último suceso tomado: la clave del nodo del espejo (suceso_activar,
 // suceso_enfocar), con el valor del campo detrás (suceso_escribir).
 char* js_texto_suceso();
@@ -84,9 +90,10 @@ void js_copias_copiar_bytes(char* destino);
 char* js_copias_nota(const char* clave);
 int js_copias_anotar(const char* clave, const char* valor);
 
-// Solo en la compilación de pruebas: lo que el gancho publica (largo 0: nada cambió).
+// Solo en la compilación de pruebas: lo que el gancho publica (largo 0: nada cambió), y
+// cuántos pasos va a dormir el bucle tras este fotograma.
 void js_gancho_publicar(const char* json, int largo, double fotogramas, double dibujados,
-                        double duracion);
+                        double ejecutados, double duracion, double dormidos);
 }
 
 #include <cstdlib>

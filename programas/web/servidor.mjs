@@ -2,12 +2,15 @@
 // GET y HEAD de archivos dentro de la carpeta, con el tipo correcto (application/wasm para
 // que el navegador compile mientras descarga) y sin caché HTTP (salvo que se pida
 // max-age, para probar cómo llegan las versiones nuevas), porque de la copia sin red ya se
-// ocupa el service worker.
+// ocupa el service worker. Si junto al archivo está su copia comprimida (.br o .gz, de
+// comprimir.mjs, con la misma fecha que él) y el navegador la acepta, manda esa con
+// Content-Encoding: nada se comprime al vuelo.
 // Uso: node servidor.mjs CARPETA [--puerto N] [--host 127.0.0.1] [--max-edad SEGUNDOS]
 import { createServer } from 'node:http';
 import { createReadStream, promises as fs } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { COMPRIMIBLES } from './comprimir.mjs';
 
 const TIPOS = {
   '.html': 'text/html; charset=utf-8',
@@ -23,9 +26,23 @@ const TIPOS = {
   '.ini': 'text/plain; charset=utf-8',
 };
 
+// La codificación que el navegador acepta (Accept-Encoding), de las que hay en disco;
+// brotli antes que gzip. q=0 es un no.
+function codificaciones(cabecera) {
+  const aceptadas = new Set();
+  for (const parte of String(cabecera || '').split(',')) {
+    const [nombre, ...params] = parte.trim().toLowerCase().split(';');
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    if (q && Number(q.slice(2)) === 0) continue;
+    if (nombre) aceptadas.add(nombre);
+  }
+  return [['br', '.br'], ['gzip', '.gz']].filter(([n]) => aceptadas.has(n));
+}
+
 // Devuelve el servidor ya escuchando; puerto 0 elige uno libre (server.address().port).
 // max_edad (segundos): manda Cache-Control: max-age=N, como muchos alojamientos estáticos,
-// en vez de no-cache. En servidor.peticiones queda la ruta de cada GET servido.
+// en vez de no-cache. En servidor.peticiones queda la ruta de cada GET servido, y en
+// servidor.bytes_enviados la suma de los cuerpos mandados (comprimidos si lo iban).
 export function servir(carpeta, { puerto = 0, host = '127.0.0.1', max_edad = null } = {}) {
   const raiz = path.resolve(carpeta);
   const peticiones = [];
@@ -55,20 +72,37 @@ export function servir(carpeta, { puerto = 0, host = '127.0.0.1', max_edad = nul
       res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('No encontrado');
       return;
     }
-    res.writeHead(200, {
+    const cabeceras = {
       'Content-Type': TIPOS[path.extname(archivo)] || 'application/octet-stream',
       'Content-Length': datos.size,
       'Cache-Control': max_edad === null ? 'no-cache' : `max-age=${max_edad}`,
       'X-Content-Type-Options': 'nosniff',
-    });
+    };
+    let enviar = archivo;
+    for (const [nombre, sufijo] of codificaciones(pet.headers['accept-encoding'])) {
+      try {
+        const c = await fs.stat(archivo + sufijo);
+        // comprimir.mjs le da la fecha de su original: con otra, sería de otro contenido.
+        if (!c.isFile() || c.mtimeMs !== datos.mtimeMs) continue;
+        enviar = archivo + sufijo;
+        cabeceras['Content-Encoding'] = nombre;
+        cabeceras['Content-Length'] = c.size;
+        break;
+      } catch { /* sin esa copia */ }
+    }
+    // Las cachés intermedias guardan una respuesta por codificación.
+    if (COMPRIMIBLES.has(path.extname(archivo))) cabeceras.Vary = 'Accept-Encoding';
+    res.writeHead(200, cabeceras);
     if (pet.method === 'HEAD') {
       res.end();
       return;
     }
     peticiones.push(ruta);
-    createReadStream(archivo).pipe(res);
+    servidor.bytes_enviados += cabeceras['Content-Length'];
+    createReadStream(enviar).pipe(res);
   });
   servidor.peticiones = peticiones;
+  servidor.bytes_enviados = 0;
   return new Promise((listo, fallo) => {
     servidor.once('error', fallo);
     servidor.listen(puerto, host, () => listo(servidor));

@@ -1,9 +1,14 @@
 # Completa un sitio ya compilado (salud.js y salud.wasm): copia los archivos estáticos,
-# pasa las fuentes DejaVu a WOFF2 (las mismas letras y medidas, un tercio de bytes para la
-# primera visita desde el teléfono) y escribe sw.js con la lista de todos los archivos y
+# deja en las fuentes DejaVu solo las letras que la aplicación escribe (subconjunto.mjs:
+# mismas medidas) y las pasa a WOFF2, escribe sw.js con la lista de todos los archivos y
 # una versión que cambia con su contenido, para que el service worker renueve su copia, y
-# la huella de cada archivo, para que la copia nunca mezcle archivos de dos versiones.
-# Uso: cmake -DORIGEN=dir -DDESTINO=dir "-DFUENTES=a.ttf;b.ttf" -P sitio.cmake
+# la huella de cada archivo, para que la copia nunca mezcle archivos de dos versiones; y
+# deja al lado de cada archivo de texto su copia con gzip y con brotli (comprimir.mjs),
+# que el servidor manda en vez del original a quien la acepte. Las copias comprimidas no
+# van en la lista del service worker: el navegador las descomprime al recibirlas.
+# Uso: cmake -DORIGEN=dir -DDESTINO=dir -DWEB=dir "-DFUENTES=a.ttf;b.ttf" "-DTEXTOS=x;y"
+#      -P sitio.cmake   (TEXTOS: archivos cuyas letras entran en las fuentes)
+cmake_minimum_required(VERSION 3.20)
 set(DEJAVU /usr/share/fonts/truetype/dejavu)
 file(MAKE_DIRECTORY ${DESTINO}/fuentes ${DESTINO}/iconos)
 file(GLOB estaticos RELATIVE ${ORIGEN} ${ORIGEN}/*.html ${ORIGEN}/*.webmanifest ${ORIGEN}/iconos/*)
@@ -14,19 +19,41 @@ find_program(WOFF2_COMPRESS woff2_compress)
 if(NOT WOFF2_COMPRESS)
   message(FATAL_ERROR "Falta woff2_compress (paquete woff2)")
 endif()
+find_program(NODE node)
+if(NOT NODE)
+  message(FATAL_ERROR "Falta node (paquete nodejs, que trae emscripten)")
+endif()
 file(GLOB viejas ${DESTINO}/fuentes/*.ttf)
 if(viejas)
   file(REMOVE ${viejas})
 endif()
+# Una fuente que ya no se usa no se queda en el sitio (ni en la lista del service worker).
+file(GLOB publicadas ${DESTINO}/fuentes/*.woff2)
+foreach(p IN LISTS publicadas)
+  get_filename_component(nombre ${p} NAME_WE)
+  if(NOT "${nombre}.ttf" IN_LIST FUENTES)
+    file(REMOVE ${p})
+  endif()
+endforeach()
 foreach(f IN LISTS FUENTES)
   if(NOT EXISTS ${DEJAVU}/${f})
     message(FATAL_ERROR "Falta la fuente ${DEJAVU}/${f} (paquetes fonts-dejavu-core y fonts-dejavu-extra)")
   endif()
   string(REGEX REPLACE "\\.ttf$" ".woff2" w ${f})
-  if(NOT EXISTS ${DESTINO}/fuentes/${w} OR ${DEJAVU}/${f} IS_NEWER_THAN ${DESTINO}/fuentes/${w})
+  set(rehacer FALSE)
+  foreach(d IN LISTS TEXTOS ITEMS ${DEJAVU}/${f} ${WEB}/subconjunto.mjs)
+    if(NOT EXISTS ${DESTINO}/fuentes/${w} OR ${d} IS_NEWER_THAN ${DESTINO}/fuentes/${w})
+      set(rehacer TRUE)
+    endif()
+  endforeach()
+  if(rehacer)
     set(tmp ${DESTINO}-fuentes-tmp)
     file(MAKE_DIRECTORY ${tmp})
-    file(COPY_FILE ${DEJAVU}/${f} ${tmp}/${f})
+    execute_process(COMMAND ${NODE} ${WEB}/subconjunto.mjs ${DEJAVU}/${f} ${tmp}/${f} ${TEXTOS}
+                    RESULT_VARIABLE r)
+    if(NOT r EQUAL 0)
+      message(FATAL_ERROR "subconjunto.mjs no ha podido recortar ${f}")
+    endif()
     execute_process(COMMAND ${WOFF2_COMPRESS} ${tmp}/${f} OUTPUT_QUIET RESULT_VARIABLE r)
     if(NOT r EQUAL 0 OR NOT EXISTS ${tmp}/${w})
       message(FATAL_ERROR "woff2_compress no ha podido convertir ${f}")
@@ -38,6 +65,7 @@ endforeach()
 
 file(GLOB_RECURSE todos RELATIVE ${DESTINO} ${DESTINO}/*)
 list(REMOVE_ITEM todos sw.js)
+list(FILTER todos EXCLUDE REGEX "\\.(gz|br)$")
 list(SORT todos)
 set(lista "  './',\n")
 file(SHA256 ${DESTINO}/index.html h)
@@ -58,3 +86,7 @@ string(REPLACE "@HUELLAS@" "${por_archivo}" plantilla "${plantilla}")
 file(WRITE ${DESTINO}/sw.js.tmp "${plantilla}")
 file(COPY_FILE ${DESTINO}/sw.js.tmp ${DESTINO}/sw.js ONLY_IF_DIFFERENT)
 file(REMOVE ${DESTINO}/sw.js.tmp)
+execute_process(COMMAND ${NODE} ${WEB}/comprimir.mjs ${DESTINO} RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "comprimir.mjs no ha podido comprimir el sitio")
+endif()

@@ -2,7 +2,8 @@
 // visita descarga cada archivo una vez; una versión nueva publicada llega a la siguiente
 // apertura o a la otra, y ninguna apertura mezcla archivos de dos versiones. La versión
 // B es una copia del sitio de pruebas con otra marca en index.html y en salud.js, y su
-// sw.js con las huellas y la versión rehechas como las hace sitio.cmake.
+// sw.js con las huellas y la versión rehechas y sus copias comprimidas, como las hace
+// sitio.cmake; se publica copiando con las fechas (como cp -p o rsync -t).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
@@ -10,13 +11,14 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import os from 'node:os';
 import path from 'node:path';
 import { servir } from '../../programas/web/servidor.mjs';
+import { comprimir } from '../../programas/web/comprimir.mjs';
 import { SITIO_PRUEBA, TELEFONO, esperar_gancho, lanzar_navegador, LIMITE, ESPERA_MS } from './comun.mjs';
 
 const sha = (datos) => createHash('sha256').update(datos).digest('hex');
 
 // Copia el sitio en `destino` con la marca `version` y rehace sw.js.
 function version_del_sitio(destino, version) {
-  cpSync(SITIO_PRUEBA, destino, { recursive: true });
+  cpSync(SITIO_PRUEBA, destino, { recursive: true, preserveTimestamps: true });
   const html = path.join(destino, 'index.html');
   writeFileSync(html, readFileSync(html, 'utf8')
     .replace('</head>', `<meta name="version-prueba" content="${version}">\n</head>`));
@@ -36,6 +38,7 @@ function version_del_sitio(destino, version) {
   texto = texto.replace(/const HUELLAS = \{[^}]*\}/, `const HUELLAS = {\n${huellas}}`)
     .replace(/const VERSION = '[^']*'/, `const VERSION = 'salud-${sha(todas).slice(0, 16)}'`);
   writeFileSync(sw, texto);
+  comprimir(destino);
 }
 
 // Qué versión tiene cada parte de la página abierta.
@@ -54,7 +57,7 @@ test('actualización: con max-age, la versión nueva llega entera y sin mezclar;
   const servido = path.join(tmp, 'servido');
   version_del_sitio(a, 'A');
   version_del_sitio(b, 'B');
-  cpSync(a, servido, { recursive: true });
+  cpSync(a, servido, { recursive: true, preserveTimestamps: true });
   const servidor = await servir(servido, { puerto: 0, max_edad: 600 });
   const url = `http://127.0.0.1:${servidor.address().port}/`;
   const navegador = await lanzar_navegador();
@@ -78,7 +81,7 @@ test('actualización: con max-age, la versión nueva llega entera y sin mezclar;
 
     // Se publica la versión B. Cada apertura es entera de una versión; B llega a la
     // segunda apertura como muy tarde.
-    cpSync(b, servido, { recursive: true });
+    cpSync(b, servido, { recursive: true, preserveTimestamps: true });
     const vistas_tras = [];
     for (let i = 0; i < 3; i++) {
       await pagina.reload();

@@ -11,8 +11,9 @@ import {
   LIMITE,
 } from './comun.mjs';
 
-const DEJAVU = ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSans-Oblique', 'DejaVuSansCondensed',
-  'DejaVuSansCondensed-Bold'];
+// Las caras que el menú principal dibuja; la estrecha llega cuando se dibuja
+// (primera_visita.test.mjs).
+const DEJAVU = ['DejaVuSans', 'DejaVuSans-Bold', 'DejaVuSans-Oblique'];
 const FARMACIAS = 'https://farmacias.prueba.invalid';
 
 // Píxeles del lienzo en la caja (unidades lógicas) dada: cuántos colores distintos hay.
@@ -298,8 +299,9 @@ test('sitio: manifiesto instalable en horizontal, iconos servidos y el service w
 
     const sw = await (await pagina.request.get(new URL('sw.js', e.url).href)).text();
     const lista = JSON.parse(sw.match(/const ARCHIVOS = (\[[^\]]*\])/)[1].replace(/'/g, '"').replace(/,\s*\]/, ']'));
+    // Las copias con gzip y brotli no van: el navegador recibe el archivo descomprimido.
     const en_carpeta = readdirSync(SITIO_PRUEBA, { recursive: true })
-      .filter((f) => statSync(path.join(SITIO_PRUEBA, f)).isFile() && f !== 'sw.js')
+      .filter((f) => statSync(path.join(SITIO_PRUEBA, f)).isFile() && f !== 'sw.js' && !/\.(gz|br)$/.test(f))
       .map((f) => './' + f.split(path.sep).join('/')).sort();
     assert.deepEqual(lista.filter((f) => f !== './').sort(), en_carpeta);
   } finally {

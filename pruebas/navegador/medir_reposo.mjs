@@ -151,8 +151,9 @@ async function medir_escritorio(centros) {
     await dormir(1500);
     app = spawn(path.join(RAIZ, 'build/salud'), [], { env: entorno, stdio: 'ignore' });
     await dormir(3000);
-    const xdo = (...a) => execFileSync('xdotool', a, { env: entorno }).toString().trim();
-    const ventana = xdo('search', '--sync', '--name', '^Salud$').split('\n')[0];
+    // Ninguna espera sin fin: si la ventana no aparece (otro título), se dice y se acaba.
+    const xdo = (...a) => execFileSync('xdotool', a, { env: entorno, timeout: 30000 }).toString().trim();
+    const ventana = xdo('search', '--sync', '--name', '^Tu salud$').split('\n')[0];
     const tam = Object.fromEntries(xdo('getwindowgeometry', '--shell', ventana).split('\n')
       .map((l) => l.split('=')));
     const tocar_en = async (n) => {

@@ -54,6 +54,8 @@ function diario_de_veinte_anos(hoy) {
 const TANDAS = 3;
 async function medir(pagina, nombre) {
   await pagina.waitForFunction(() => !window.salud_prueba.precargando(), null, { timeout: 30000 });
+  // Quieta, la página duerme: para medir, que corran todos.
+  await pagina.evaluate(() => window.salud_prueba.mantener_despierto(true));
   await esperar_fotogramas(pagina, 15);
   const tandas = [];
   for (let i = 0; i < TANDAS; i++) {
@@ -148,4 +150,66 @@ test('fotograma: la ficha de planta más larga', LIMITE, async () => {
   } finally {
     await e.cerrar();
   }
+});
+
+// Lo que cuesta cada cambio de pantalla en la página, con el espejo accesible y sin él:
+// el cuadro entero en que la pantalla cambia (fotograma, descripción, espejo) y la
+// maquetación que deja pendiente, forzada al final del cuadro. Es una medida, no un límite.
+async function cambios_de_pantalla(pagina, url, con_espejo) {
+  await pagina.addInitScript(() => {
+    window.__cambios = [];
+    // El bucle corre en cuadros (requestAnimationFrame) o en plazos (setTimeout).
+    const medido = (cb) => (...args) => {
+      const antes = window.salud_prueba ? window.salud_prueba.pantalla() : '';
+      const t0 = performance.now();
+      cb(...args);
+      document.getElementById('espejo')?.getBoundingClientRect();
+      const ms = performance.now() - t0;
+      const despues = window.salud_prueba ? window.salud_prueba.pantalla() : '';
+      if (antes && despues !== antes) window.__cambios.push({ a: despues, ms });
+    };
+    const pedir = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (cb) => pedir(medido(cb));
+    const plazo = window.setTimeout.bind(window);
+    window.setTimeout = (cb, ...resto) => plazo(typeof cb === 'function' ? medido(cb) : cb, ...resto);
+  });
+  const sin = () => {
+    Module.salud.espejo.actualizar = () => {};
+    Module.salud.espejo.enfocar = () => {};
+    document.getElementById('espejo').replaceChildren();
+  };
+  const cambios = [];
+  for (const destino of ['rm_planta', 'rm_menu_platos']) {
+    await entrar(pagina, url);
+    if (!con_espejo) await pagina.evaluate(sin);
+    await llegar(pagina, destino);
+    await esperar_fotogramas(pagina, 3);
+    // El de la pantalla de arranque al menú principal también pide pantalla completa: fuera.
+    cambios.push(...await pagina.evaluate(() => window.__cambios.filter((c) => c.a !== 'rm_portada')));
+    if (con_espejo) assert.ok(await pagina.locator('#espejo h1').count() > 0, 'el espejo tiene su título');
+  }
+  return cambios;
+}
+
+// Tres vueltas, con y sin espejo alternados, para que lo demás que corra en la máquina
+// estorbe a los dos por igual.
+test('espejo: lo que añade a un cambio de pantalla (medida)', { timeout: 300000 }, async () => {
+  const medidas = { con: [], sin: [] };
+  for (let vuelta = 0; vuelta < 3; vuelta++) {
+    for (const con_espejo of [true, false]) {
+      const e = await entorno();
+      try {
+        const cambios = await cambios_de_pantalla(e.pagina, e.url, con_espejo);
+        assert.ok(cambios.length >= 6, JSON.stringify(cambios));
+        medidas[con_espejo ? 'con' : 'sin'].push(...cambios.map((c) => c.ms));
+      } finally {
+        await e.cerrar();
+      }
+    }
+  }
+  const con = mediana_y_p99(medidas.con);
+  const sin = mediana_y_p99(medidas.sin);
+  console.log(`cambio de pantalla con espejo: mediana ${con.mediana.toFixed(1)} ms, máximo ${con.max.toFixed(1)} ms; ` +
+    `sin espejo: mediana ${sin.mediana.toFixed(1)} ms, máximo ${sin.max.toFixed(1)} ms ` +
+    `(${medidas.con.length} cambios cada uno); el espejo añade ${(con.mediana - sin.mediana).toFixed(1)} ms a la mediana`);
 });

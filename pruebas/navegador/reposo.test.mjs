@@ -1,6 +1,7 @@
 // Sin trabajo en reposo: la lógica sigue a 30 fotogramas por segundo, pero el lienzo solo
-// se dibuja cuando la imagen cambia. En el menú principal quieto no se dibuja ninguno; en
-// las pantallas que parpadean, uno por parpadeo.
+// se dibuja cuando la imagen cambia, y el bucle duerme mientras nada puede cambiar solo.
+// En el menú principal quieto no se dibuja ninguno ni corre ninguno (lo despierta un
+// toque); en las pantallas que parpadean, uno por parpadeo, y despierta solo para ellos.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -9,11 +10,12 @@ import {
 
 // Fotogramas de lógica y dibujos en el lienzo durante los próximos `n` fotogramas.
 async function contar(pagina, n) {
-  const leer = () => pagina.evaluate(() => [window.salud_prueba.fotogramas(), window.salud_prueba.dibujados()]);
-  const [f0, d0] = await leer();
+  const leer = () => pagina.evaluate(() => [window.salud_prueba.fotogramas(), window.salud_prueba.dibujados(),
+    window.salud_prueba.ejecutados()]);
+  const [f0, d0, e0] = await leer();
   await esperar_fotogramas(pagina, n);
-  const [f1, d1] = await leer();
-  return { fotogramas: f1 - f0, dibujados: d1 - d0 };
+  const [f1, d1, e1] = await leer();
+  return { fotogramas: f1 - f0, dibujados: d1 - d0, ejecutados: e1 - e0 };
 }
 
 // La pantalla ya asentada: sin imágenes por preparar que pidan dibujar otra vez.
@@ -29,9 +31,10 @@ test('reposo: el menú principal quieto no dibuja; un toque sí', LIMITE, async 
     await entrar(pagina, e.url);
     await asentar(pagina);
     const quieto = await contar(pagina, 90);
-    console.log(`menú principal: ${quieto.dibujados} dibujos en ${quieto.fotogramas} fotogramas`);
+    console.log(`menú principal: ${quieto.dibujados} dibujos y ${quieto.ejecutados} despierto en ${quieto.fotogramas} fotogramas`);
     assert.ok(quieto.fotogramas >= 90, 'la lógica sigue corriendo');
     assert.equal(quieto.dibujados, 0);
+    assert.equal(quieto.ejecutados, 0, 'el bucle duerme');
     // Un toque cambia la pantalla: se dibuja, y después vuelve a quedarse quieta.
     await llegar(pagina, 'rm_anadir_entrada');
     assert.ok((await pagina.evaluate(() => window.salud_prueba.dibujados())) > 0);
@@ -50,17 +53,20 @@ test('reposo: el interruptor de estadísticas y el icono de alerta dibujan solo 
     await asentar(pagina);
     // Con el diario vacío el icono de alerta parpadea: un cambio cada 20 fotogramas.
     const alerta = await contar(pagina, 120);
-    console.log(`centro del diario: ${alerta.dibujados} dibujos en ${alerta.fotogramas} fotogramas`);
+    console.log(`centro del diario: ${alerta.dibujados} dibujos y ${alerta.ejecutados} despierto en ${alerta.fotogramas} fotogramas`);
     assert.ok(alerta.dibujados >= 4 && alerta.dibujados <= Math.ceil(alerta.fotogramas / 20) + 1,
       JSON.stringify(alerta));
+    // Despierta para cada parpadeo (y alguno más si el plazo llega un poco antes).
+    assert.ok(alerta.ejecutados <= 2 * alerta.dibujados + 2, JSON.stringify(alerta));
     await tocar(pagina, 'bot_estadisticas');
     await esperar_pantalla(pagina, 'rm_estadisticas');
     await asentar(pagina);
     // El interruptor cambia cada 15 fotogramas.
     const interruptor = await contar(pagina, 120);
-    console.log(`estadísticas: ${interruptor.dibujados} dibujos en ${interruptor.fotogramas} fotogramas`);
+    console.log(`estadísticas: ${interruptor.dibujados} dibujos y ${interruptor.ejecutados} despierto en ${interruptor.fotogramas} fotogramas`);
     assert.ok(interruptor.dibujados >= 6 && interruptor.dibujados <= Math.ceil(interruptor.fotogramas / 15) + 1,
       JSON.stringify(interruptor));
+    assert.ok(interruptor.ejecutados <= 2 * interruptor.dibujados + 2, JSON.stringify(interruptor));
   } finally {
     await e.cerrar();
   }

@@ -37,6 +37,7 @@
     if (bytes === null || bytes === undefined) memoria.delete(clave);
     else memoria.set(clave, bytes);
     generaciones.set(clave, (generaciones.get(clave) || 0) + 1);
+    S.despertar();
   }
   function motivo_de(e) {
     const n = (e && e.name) || '';
@@ -100,6 +101,7 @@
     motivo = motivo_de(e);
     tardio = motivo;
     en_marcha = false;
+    S.despertar();
   }
   // Cada escritura lleva la versión en que se basa: si otra pestaña guardó entretanto,
   // no la pisa; falla, y esta pestaña pasa a ver lo de la otra.

@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
   js_estado_vista: function () { return Module.salud.estado_vista(); },
   js_espera_agotada: function () { return Module.salud.espera_agotada() ? 1 : 0; },
   js_destapar: function () { Module.salud.destapar(); },
+  js_dormir: function (si) { Module.salud.dormir(si); },
   js_pedir_horizontal: function () { Module.salud.pedir_horizontal(); },
   js_movimiento_reducido: function () { return Module.salud.movimiento_reducido() ? 1 : 0; },
   js_escala_texto: function () { return Module.salud.escala_texto(); },
@@ -40,6 +41,7 @@ mergeInto(LibraryManager.library, {
     return Module.salud.lienzo.medir(fuente, UTF8ToString(texto, largo));
   },
   js_alto_linea: function (fuente) { return Module.salud.lienzo.alto_linea(fuente); },
+  js_fuente_lista: function (fuente) { return Module.salud.lienzo.lista(fuente) ? 1 : 0; },
   js_linea: function (x1, y1, x2, y2, r, g, b, a) { Module.salud.lienzo.linea(x1, y1, x2, y2, r, g, b, a); },
   js_rectangulo: function (x1, y1, x2, y2, r, g, b, a) {
     Module.salud.lienzo.rectangulo(x1, y1, x2, y2, r, g, b, a);
@@ -58,6 +60,8 @@ mergeInto(LibraryManager.library, {
     HEAPF64[(xy >> 3) + 1] = s.y;
     return s.tipo;
   },
+  // Sucesos en la cola que aún no se han tomado (los que llegan mientras corre un fotograma).
+  js_sucesos_pendientes: function () { return Module.salud.puntero.pendientes(); },
   // El texto del último suceso tomado (lo escrito, o la clave del nodo del espejo).
   js_texto_suceso__deps: ['$salud_cadena'],
   js_texto_suceso: function () { return salud_cadena(Module.salud.puntero.texto()); },

@@ -20,6 +20,7 @@
   // que: novedad_*; detalle: detalle_*.
   function poner(que, detalle, nombre, bytes) {
     cola.push({ que, detalle, nombre: nombre || '', bytes: bytes || null });
+    S.despertar();
   }
   function como_archivo(a) {
     const tipo = a.nombre.endsWith('.csv') ? 'text/csv' : 'text/plain';

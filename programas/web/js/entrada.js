@@ -20,6 +20,7 @@
       sucesos.splice(i, 1);
     }
     sucesos.push({ tipo, x, y, texto });
+    S.despertar();
   }
   let texto_tomado = '';
 
@@ -208,6 +209,7 @@
         return s;
       },
       texto: () => texto_tomado,
+      pendientes: () => sucesos.length,
     },
     // sin_soltar: el espejo quita o mueve sus elementos sin que eso suelte el campo.
     teclado: { campos: (json) => campos_texto(JSON.parse(json)), vincular, es_campo, enfocar_en_gesto, sin_soltar,

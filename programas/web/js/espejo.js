@@ -7,7 +7,10 @@
 // encuentre. Los elementos no reciben el puntero (el dedo sigue yendo al lienzo); un clic
 // sobre uno (el doble toque del lector de pantalla) o el foco del lector vuelven al
 // programa. Lo que el programa anuncia se dice en la región role="status". Solo cambia
-// cuando la descripción cambia, y reutiliza los elementos que siguen.
+// cuando la descripción cambia, y reutiliza los elementos que siguen. Cada elemento se
+// coloca con un solo transform (y su tamaño), y solo se escribe lo que cambió; los de una
+// pantalla nueva se preparan fuera del documento y se cuelgan de una vez, para que la
+// página maquete una sola vez.
 (function (S) {
   'use strict';
   const C = S.contrato;
@@ -41,11 +44,18 @@
       const b = S.a_marco(c[2], c[3]);
       return { left: a.x, top: a.y, width: b.x - a.x, height: b.y - a.y };
     }
+    // Sitio y tamaño en px CSS, escritos solo si cambian: cada escritura es trabajo de
+    // estilo para la página.
     function poner_caja(el, c) {
-      el.style.left = c.left + 'px';
-      el.style.top = c.top + 'px';
-      el.style.width = Math.max(1, c.width) + 'px';
-      el.style.height = Math.max(1, c.height) + 'px';
+      situar(el, c.left, c.top, Math.max(1, c.width), Math.max(1, c.height));
+    }
+    function situar(el, x, y, ancho, alto) {
+      const t = 'translate(' + x + 'px,' + y + 'px)';
+      if (el.t_puesto !== t) el.style.transform = el.t_puesto = t;
+      const w = ancho + 'px';
+      if (el.w_puesto !== w) el.style.width = el.w_puesto = w;
+      const h = alto + 'px';
+      if (el.h_puesto !== h) el.style.height = el.h_puesto = h;
     }
     // Con la versión y el índice va la clave del nodo: si antes de atenderlo cambia la
     // descripción (en la misma pantalla), el programa lo encuentra por ella.
@@ -189,16 +199,23 @@
           fondo = Math.max(fondo, n.caja[3] - offset);
         }
         poner_caja(ul, caja_css([izq, ARRIBA_LISTA, der, ALTO]));
-        ul.firstChild.style.height = Math.max(0, (fondo - ARRIBA_LISTA) * kk) + 'px';
+        const relleno = Math.max(0, (fondo - ARRIBA_LISTA) * kk) + 'px';
+        if (ul.firstChild.h_puesto !== relleno) ul.firstChild.style.height = ul.firstChild.h_puesto = relleno;
         for (const par of fs) {
           const n = par[0];
-          const li = par[1];
-          li.style.left = '0px';
-          li.style.top = (n.caja[1] - offset - ARRIBA_LISTA) * kk + 'px';
-          li.style.width = (n.caja[2] - n.caja[0]) * kk + 'px';
-          li.style.height = (n.caja[3] - n.caja[1]) * kk + 'px';
+          situar(par[1], 0, (n.caja[1] - offset - ARRIBA_LISTA) * kk, (n.caja[2] - n.caja[0]) * kk,
+            (n.caja[3] - n.caja[1]) * kk);
         }
-        const arriba = Math.max(0, -offset * kk);
+      });
+      desplazar_listas();
+    }
+    // El desplazamiento de cada lista, ya en el documento (fuera de él no se guarda).
+    function desplazar_listas() {
+      if (!datos || !raiz.isConnected) return;
+      const kk = k();
+      listas.forEach((ul) => {
+        if (!ul.isConnected) return;
+        const arriba = Math.max(0, -datos.offset * kk);
         if (Math.abs(ul.scrollTop - arriba) > 1) {
           ul.ignorar_scroll = true;
           ul.scrollTop = arriba;
@@ -339,6 +356,7 @@
           arriba.push(el);
         }
       });
+      const nueva = d.pantalla !== pantalla;
       // Quitar o mover el <input> enfocado le quita el foco: no es que el teclado se cierre.
       teclado.sin_soltar(() => {
         for (const nombre of [...listas.keys()]) {
@@ -349,15 +367,28 @@
           if (!en_textos.has(nombre)) textos_en_lista.delete(nombre);
           else ordenar(textos_en_lista.get(nombre), en_textos.get(nombre), 0);
         }
-        ordenar(raiz, arriba, 0);
+        if (!nueva) ordenar(raiz, arriba, 0);
       });
       // Las pistas de los campos que ya no están, fuera.
+      const siguen = new Set(nuevos.values());
       for (const el of elementos.values()) {
-        if (el.pista && !([...nuevos.values()].includes(el))) el.pista.remove();
+        if (el.pista && !siguen.has(el)) el.pista.remove();
       }
       elementos = nuevos;
       datos = d;
-      colocar();
+      if (nueva) {
+        // Pantalla nueva: sus elementos, colocados antes de entrar en el documento, entran
+        // todos a la vez.
+        const fuera = document.createDocumentFragment();
+        teclado.sin_soltar(() => {
+          for (const el of arriba) fuera.appendChild(el);
+          colocar();
+          raiz.replaceChildren(fuera);
+        });
+        desplazar_listas();
+      } else {
+        colocar();
+      }
       const nuevo_anuncio = d.numero_anuncio && d.numero_anuncio !== ultimo_anuncio ? d.anuncio : '';
       if (d.numero_anuncio) ultimo_anuncio = d.numero_anuncio;
       if (d.pantalla !== pantalla) {

@@ -80,6 +80,17 @@
     img.src = url;
   }
 
+  // Ascenso y alto de línea de la fuente, de sus métricas si el navegador las da.
+  function medir_fuente(f) {
+    ctx.save();
+    ctx.font = f.css;
+    const m = ctx.measureText('Hg');
+    ctx.restore();
+    // DejaVu: 0,928 y 0,236 del tamaño, si el navegador no da las métricas de la fuente.
+    f.ascenso = m.fontBoundingBoxAscent || f.tamano * 0.928;
+    f.alto = f.ascenso + (m.fontBoundingBoxDescent || f.tamano * 0.236);
+  }
+
   const lienzo_js = {
     comenzar(r, g, b) {
       S.ajustar_vista();
@@ -118,20 +129,37 @@
       const alto = Math.max(1, Math.round(e.alto * vista.s)) / vista.s;
       ctx.drawImage(e.mapa, px, py, ancho, alto);
     },
+    // Las caras del menú principal ya están cuando el programa arranca (index.html); las
+    // otras se piden la primera vez que se mide o dibuja con ellas. Hasta que
+    // llegan, el navegador usa otra letra y sus medidas no valen: lista() lo dice, para
+    // que el programa no las guarde, y al llegar se vuelve a dibujar todo.
     registrar_fuente(id, familia, tamano) {
       const css = tamano + 'px "' + familia + '"';
-      ctx.save();
-      ctx.font = css;
-      const m = ctx.measureText('Hg');
-      ctx.restore();
-      // DejaVu: 0,928 y 0,236 del tamaño, si el navegador no da las métricas de la fuente.
-      const ascenso = m.fontBoundingBoxAscent || tamano * 0.928;
-      const descenso = m.fontBoundingBoxDescent || tamano * 0.236;
-      fuentes[id] = { css, familia, ascenso, alto: ascenso + descenso };
-      const cargada = [...document.fonts].some((f) => f.status === 'loaded' && f.family.replace(/"/g, '') === familia);
-      if (!cargada) console.warn('salud: la página no tiene la fuente ' + familia);
+      const caras = [...document.fonts].filter((f) => f.family.replace(/"/g, '') === familia);
+      if (!caras.length) console.warn('salud: la página no tiene la fuente ' + familia);
+      const f = { css, familia, tamano, ascenso: tamano * 0.928, alto: tamano * 1.164, lista: false,
+        pedida: !caras.length };
+      fuentes[id] = f;
+      // Medir con una cara que aún no está la pediría: solo las que ya llegaron.
+      if (caras.some((c) => c.status === 'loaded')) {
+        f.lista = true;
+        medir_fuente(f);
+      }
     },
     fuente(id) {
+      const f = fuentes[id];
+      if (!f.lista && !f.pedida) {
+        f.pedida = true;
+        document.fonts.load(f.css).then(() => {
+          for (const otra of fuentes) {
+            if (!otra || otra.familia !== f.familia) continue;
+            medir_fuente(otra);
+            otra.lista = otra.pedida = true;
+          }
+          estado_ctx.fuente = -1;
+          S.pedir_dibujo();
+        }, () => { f.pedida = false; });
+      }
       if (estado_ctx.fuente !== id) {
         ctx.font = fuentes[id].css;
         estado_ctx.fuente = id;
@@ -159,8 +187,10 @@
       return ctx.measureText(texto).width;
     },
     alto_linea(id) {
+      lienzo_js.fuente(id);
       return fuentes[id].alto;
     },
+    lista: (id) => fuentes[id].lista,
     linea(x1, y1, x2, y2, r, g, b, a) {
       ctx.globalAlpha = a;
       ctx.strokeStyle = color(r, g, b);

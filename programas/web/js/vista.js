@@ -30,6 +30,15 @@
   let redibujar = true;
   // Quien dependa de la vista (el lienzo, el espejo) se entera de que cambió.
   const al_cambiar = [];
+  // Cuando nada de lo que se ve puede cambiar solo, el bucle del programa duerme sin
+  // temporizador (o hasta el plazo del próximo parpadeo): lo despierta todo lo que le llega
+  // de la página: entrada, almacén, vista, imágenes y fuentes que llegan, copias.
+  let dormido = false;
+  function despertar() {
+    if (!dormido) return;
+    dormido = false;
+    Module['_salud_despertar']();
+  }
   function poner_marco() {
     const girado = window.matchMedia(VERTICAL_DE_TELEFONO).matches;
     const ancho = window.innerWidth;
@@ -54,13 +63,19 @@
     vista_cambiada = true;
     redibujar = true;
     poner_marco();
+    despertar();
   };
   poner_marco();
   window.addEventListener('resize', marcar_vista);
   if (window.ResizeObserver) new ResizeObserver(marcar_vista).observe(lienzo);
   if (document.fonts && document.fonts.addEventListener) {
-    document.fonts.addEventListener('loadingdone', () => { redibujar = true; });
+    document.fonts.addEventListener('loadingdone', () => {
+      redibujar = true;
+      despertar();
+    });
   }
+  // Al volver a verse, la fecha o lo de otra pestaña pueden haber cambiado.
+  document.addEventListener('visibilitychange', despertar);
   function ajustar() {
     if (!vista_cambiada && vista.dpr === (window.devicePixelRatio || 1)) return;
     vista_cambiada = false;
@@ -135,7 +150,13 @@
     marco,
     ajustar_vista: ajustar,
     al_cambiar_vista: (f) => al_cambiar.push(f),
-    pedir_dibujo: () => { redibujar = true; },
+    pedir_dibujo: () => {
+      redibujar = true;
+      despertar();
+    },
+    // El programa dice si se va a dormir; despertar() lo despierta si duerme.
+    dormir: (si) => { dormido = !!si; },
+    despertar,
     a_logico,
     a_cliente,
     a_marco,
