@@ -66,20 +66,28 @@ std::string tipo_de(mode_t modo) {
 
 }  // namespace
 
+resultado_exportar leer_diario_para_salida(almacen_archivo& diario, std::string& bytes) {
+    bytes.clear();
+    if (auto leido = diario.leer()) {
+        bytes = std::move(*leido);
+        return {};
+    }
+    // Sin diario todavía (o un enlace a un archivo que aún no existe): como uno vacío.
+    const std::string base = diario.archivo().string();
+    struct stat st {};
+    if (::stat(base.c_str(), &st) == 0 || errno != ENOENT)
+        return {diario_ilegible, "salud: no se puede leer el diario " + base + ": " +
+                                     (diario.motivo().empty() ? error_de(errno) : diario.motivo()) +
+                                     "."};
+    return {};
+}
+
 resultado_exportar exportar_diario(almacen_archivo& diario, const std::string& destino,
                                    std::ostream& estandar) {
     const std::string base = diario.archivo().string();
     std::string bytes;
-    if (auto leido = diario.leer()) {
-        bytes = std::move(*leido);
-    } else {
-        // Sin diario todavía (o un enlace a un archivo que aún no existe): solo la cabecera.
-        struct stat st {};
-        if (::stat(base.c_str(), &st) == 0 || errno != ENOENT)
-            return {diario_ilegible,
-                    "salud: no se puede leer el diario " + base + ": " +
-                        (diario.motivo().empty() ? error_de(errno) : diario.motivo()) + "."};
-    }
+    if (auto r = leer_diario_para_salida(diario, bytes); r.estado != exportado) return r;
+    // Sin diario, solo la cabecera.
     const std::string csv = exportar_csv(bytes);
 
     if (destino == "-") {

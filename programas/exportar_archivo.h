@@ -27,6 +27,10 @@ struct resultado_exportar {
     std::string mensaje;  // para la salida de errores, o el aviso de éxito
 };
 
+// Los bytes del diario para leerlo sin escribir (vacío si aún no existe), o el fallo con
+// el estado diario_ilegible.
+resultado_exportar leer_diario_para_salida(almacen_archivo& diario, std::string& bytes);
+
 // `estandar` recibe el CSV cuando el destino es "-".
 resultado_exportar exportar_diario(almacen_archivo& diario, const std::string& destino,
                                    std::ostream& estandar);

@@ -1,9 +1,5 @@
 #include "programas/resumen_archivo.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "diario/perfil.h"
@@ -21,18 +17,9 @@ resultado_exportar resumir_dia(almacen_archivo& diario, std::optional<std::strin
                                         "» no es una fecha AAAA-MM-DD (por ejemplo 2026-12-25)."};
         f = *leida;
     }
-    const std::string base = diario.archivo().string();
     std::string bytes;
-    if (auto leido = diario.leer()) {
-        bytes = std::move(*leido);
-    } else {
-        // Sin diario todavía: un día sin nada.
-        struct stat st {};
-        if (::stat(base.c_str(), &st) == 0 || errno != ENOENT)
-            return {diario_ilegible,
-                    "salud: no se puede leer el diario " + base + ": " +
-                        (diario.motivo().empty() ? std::strerror(errno) : diario.motivo()) + "."};
-    }
+    // Sin diario todavía: un día sin nada.
+    if (auto r = leer_diario_para_salida(diario, bytes); r.estado != exportado) return r;
     estandar << resumen_del_dia(bytes, f);
     estandar.flush();
     if (!estandar)
