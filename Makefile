@@ -24,10 +24,19 @@ run: build
 	$(BUILD)/salud
 
 # El formato primero: es lo más rápido en fallar.
-test: comprobar-formato
-	@$(MAKE) --no-print-directory build web
+# Cada paso dice antes su etapa, para que un fallo (también en CI) diga en cuál fue.
+test:
+	@echo "==> etapa: formato"
+	@$(MAKE) --no-print-directory comprobar-formato
+	@echo "==> etapa: compilar (escritorio, núcleo y pruebas)"
+	@$(MAKE) --no-print-directory build
+	@echo "==> etapa: compilar el sitio web"
+	@$(MAKE) --no-print-directory web
+	@echo "==> etapa: CTest"
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	@echo "==> etapa: sanitizadores"
 	@$(MAKE) --no-print-directory sanitizadores
+	@echo "==> etapa: navegador"
 	@$(MAKE) --no-print-directory navegador
 
 comprobar-formato:

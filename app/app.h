@@ -149,6 +149,7 @@ class app final : public motor {
     // Escala del texto («Aa»): 1, 1.25, 1.5 o 2, en todas las pantallas. Se guarda.
     double escala_texto() const { return prefs_.escala_texto(); }
     void cambiar_escala_texto(double e) { prefs_.cambiar_escala(e); }
+    void escala_texto_de_partida(double e) { prefs_.poner_escala_de_partida(e); }
     preferencias& preferencias_usuario() { return prefs_; }
 
     void terminar() { terminado_ = true; }

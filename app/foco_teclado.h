@@ -45,9 +45,11 @@ class foco_teclado {
     // lo pone en el puntero de `e`.
     void atender(entrada_fotograma& e);
 
-    // Lo que pide quien no tiene puntero (el lector de pantalla, el espejo del navegador).
-    // Se atiende al empezar el fotograma siguiente y nunca en otra pantalla: un cambio de
-    // pantalla antes lo descarta.
+    // Lo que pide quien no tiene puntero (el lector de pantalla, el espejo del navegador),
+    // nombrando el control como la descripción (nodo_semantico: control e índice). activar
+    // y escribir se atienden al empezar el fotograma siguiente; enfocar, en seguida, y
+    // necesita la descripción encendida (app::pedir_descripcion). Nada de ello llega a otra
+    // pantalla: un cambio de pantalla antes lo descarta.
     //
     // Toca el control (el índice es la fila en una lista, 0 si no) por el mismo camino que
     // un dedo: si un campo tenía el foco, termina su edición con su texto y luego actúa.

@@ -48,10 +48,12 @@ enum class id_pantalla : std::uint8_t {
     copia_confirmar,
     copiar_dia,
     recientes,
+    perfil,
+    peso,
 };
 
 // En el orden de id_pantalla.
-inline constexpr std::array<std::string_view, 30> nombres_pantalla{
+inline constexpr std::array<std::string_view, 32> nombres_pantalla{
     "rm_preportada",      "rm_portada",        "rm_anadir_entrada",
     "rm_alerta",          "rm_menu_diario",    "rm_menu_diario_categorias",
     "rm_menu_platos",     "rm_ficha_producto", "rm_mi_menu",
@@ -62,8 +64,9 @@ inline constexpr std::array<std::string_view, 30> nombres_pantalla{
     "rm_menu_categorias", "rm_planta",         "rm_guia",
     "rm_menu2",           "rm_copia",          "rm_copia_lista",
     "rm_copia_confirmar", "rm_copiar_dia",     "rm_recientes",
+    "rm_perfil",          "rm_peso",
 };
-static_assert(std::size_t(id_pantalla::recientes) + 1 == nombres_pantalla.size(),
+static_assert(std::size_t(id_pantalla::peso) + 1 == nombres_pantalla.size(),
               "cada pantalla tiene su nombre");
 
 constexpr std::string_view nombre_pantalla(id_pantalla p) {
@@ -107,5 +110,7 @@ void preparar_copia_lista(app& a);
 void preparar_copia_confirmar(app& a);
 void preparar_copiar_dia(app& a);
 void preparar_recientes(app& a);
+void preparar_perfil(app& a);
+void preparar_peso(app& a);
 
 }  // namespace salud

@@ -49,6 +49,10 @@ void preferencias::cambiar_escala(double e) {
     (void)notas_.anotar(clave_texto, std::to_string(int(std::lround(e * 100))));
 }
 
+void preferencias::poner_escala_de_partida(double e) {
+    if (!escala_de_nota(notas_.nota(clave_texto))) escala_ = e;
+}
+
 void preferencias::cambiar_sin_parpadeos(bool si) {
     sin_parpadeos_ = si;
     (void)notas_.anotar(clave_parpadeos, si ? "si" : "no");

@@ -28,6 +28,9 @@ class preferencias {
     // El tamaño siguiente (tras 200 %, vuelta a 100 %), guardado; devuelve el nuevo.
     double siguiente_escala();
     void cambiar_escala(double e);
+    // El tamaño de partida que pide el navegador o el sistema: vale solo si nunca se eligió
+    // uno con «Aa», y no se guarda, así que la próxima vez sigue a lo que pida entonces.
+    void poner_escala_de_partida(double e);
 
     // Sin parpadeos ni deslizamientos: lo elegido en la aplicación o, si nunca se eligió,
     // lo del sistema.

@@ -37,6 +37,8 @@ const std::vector<std::pair<id_pantalla, app::preparacion>>& app::registro() {
         {copia_confirmar, preparar_copia_confirmar},
         {copiar_dia, preparar_copiar_dia},
         {recientes, preparar_recientes},
+        {perfil, preparar_perfil},
+        {peso, preparar_peso},
     };
     return tabla;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "diario/busqueda.h"
+#include "diario/perfil.h"
 #include "diario/platos.h"
 #include "diario/platos_propios.h"
 #include "plataforma/cadenas.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr std::string_view clave_menu = clave_menu_diario;
 constexpr std::string_view clave_calorias = clave_calorias_diario;
+constexpr std::string_view clave_peso = "peso";
 
 // Un campo del menú es un plato del catálogo solo si es un índice del catálogo escrito en
 // cifras; lo demás que no sea una entrada propia o rápida (editado a mano) no se usa
@@ -143,6 +145,8 @@ struct base_entradas::estado {
     bool guardado = true;
     // Los platos propios de doc y sus nombres normalizados, leídos una vez por cambio.
     std::optional<std::vector<plato_propio>> propios;
+    // Las pesadas de doc, leídas una vez por cambio.
+    std::optional<std::vector<pesada>> pesadas;
     std::vector<std::string> normales;
     aviso_diario aviso_guardado;
     aviso_diario aviso_mostrado;
@@ -181,7 +185,9 @@ std::optional<fecha> fecha_de_seccion(std::string_view nombre) {
 
 bool pertenece_al_diario(std::string_view seccion, std::string_view clave) {
     if (fecha_de_seccion(seccion))
-        return clave.empty() || clave == clave_menu || clave == clave_calorias;
+        return clave.empty() || clave == clave_menu || clave == clave_calorias ||
+               clave == clave_peso;
+    if (seccion == seccion_perfil) return clave.empty() || es_clave_de_perfil(clave);
     if (numero_de_seccion_propia(seccion)) {
         for (const std::string_view c : {"", "nombre", "calorias", "proteinas", "grasas",
                                          "carbohidratos", "categoria", "borrado"})
@@ -213,6 +219,7 @@ const base_entradas::estado& base_entradas::al_dia() {
     e.vigente = true;
     e.original_ilegible.reset();
     e.propios.reset();
+    e.pesadas.reset();
     e.normales.clear();
     e.se_puede_escribir = bytes.has_value() || !id.existe;
     e.motivo_lectura = e.se_puede_escribir ? std::string() : datos_.motivo();
@@ -248,6 +255,7 @@ bool base_entradas::guardar() {
     estado& e = *estado_;
     e.vigente = false;
     e.propios.reset();
+    e.pesadas.reset();
     e.normales.clear();
     if (!e.se_puede_escribir) return no_guardado(e.motivo_lectura + std::string(tras_no_leer));
     // Un diario que luego no se podría leer no se escribe: lo de antes sigue entero. La
@@ -460,6 +468,44 @@ double base_entradas::quitar_entrada(fecha f, std::string_view clave) {
     doc.escribir(nombre, clave_menu, menu);
     if (!guardar()) return leer_calorias_dia(f);
     return leer_numero(total);
+}
+
+std::optional<seccion_ini> base_entradas::leer_seccion(std::string_view nombre) {
+    const seccion_ini* s = al_dia().doc.seccion(nombre);
+    if (!s) return std::nullopt;
+    return *s;
+}
+
+bool base_entradas::escribir_claves(
+    std::string_view seccion, const std::vector<std::pair<std::string, std::string>>& claves) {
+    const cerrojo_almacen bloqueo(datos_);
+    if (!bloqueo.tomado()) return no_guardado(datos_.motivo());
+    al_dia();
+    for (const auto& [clave, valor] : claves) estado_->doc.escribir(seccion, clave, valor);
+    return guardar();
+}
+
+std::vector<std::pair<fecha, std::string>> base_entradas::valores_por_dia(std::string_view clave) {
+    std::vector<std::pair<fecha, std::string>> valores;
+    const documento_ini& doc = al_dia().doc;
+    for (const seccion_ini& s : doc.secciones()) {
+        const std::string* v = s.valor(clave);
+        if (!v || v->empty()) continue;
+        const auto f = fecha_de_seccion(s.nombre);
+        if (f && doc.seccion(s.nombre) == &s) valores.emplace_back(*f, *v);
+    }
+    return valores;
+}
+
+const std::vector<pesada>& base_entradas::pesadas() {
+    if (const estado& e = al_dia(); e.pesadas) return *e.pesadas;
+    std::vector<pesada> v;
+    for (const auto& [f, texto] : valores_por_dia(clave_peso))
+        if (const auto kg = leer_peso(texto)) v.push_back({f, *kg});
+    // El archivo suele ir en orden, pero un día antiguo anotado después va al final.
+    const auto antes = [](const pesada& a, const pesada& b) { return a.dia < b.dia; };
+    if (!std::is_sorted(v.begin(), v.end(), antes)) std::sort(v.begin(), v.end(), antes);
+    return estado_->pesadas.emplace(std::move(v));
 }
 
 const std::vector<plato_propio>& base_entradas::platos_propios() {

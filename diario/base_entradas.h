@@ -17,11 +17,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "diario/copia_seguridad.h"
 #include "diario/entrada_menu.h"
+#include "diario/peso.h"
 #include "plataforma/fecha.h"
+#include "plataforma/ini.h"
 #include "plataforma/plataforma.h"
 
 namespace salud {
@@ -102,6 +105,21 @@ class base_entradas {
     // Lo marca como borrado: los días que lo tienen lo siguen teniendo.
     bool borrar_plato_propio(int numero);
 
+    // Claves que el diario guarda sin mirarlas (el perfil, el peso del día): las leen y
+    // escriben diario/registro_peso.h y quien venga detrás. Una copia de la sección, o
+    // nada si no está.
+    std::optional<seccion_ini> leer_seccion(std::string_view nombre);
+    // Las escribe juntas en la sección (que se crea si falta), con el almacén bloqueado;
+    // false si no se pudo guardar.
+    bool escribir_claves(std::string_view seccion,
+                         const std::vector<std::pair<std::string, std::string>>& claves);
+    // Cada día (su primera sección) que tiene esa clave con algún valor, en el orden del
+    // archivo.
+    std::vector<std::pair<fecha, std::string>> valores_por_dia(std::string_view clave);
+    // Las pesadas de todos los días (la clave peso de cada día, si es un peso de persona),
+    // por fecha. Se leen una vez por cambio del diario: cada pantalla del diario pide su
+    // objetivo al crearse, y un diario de veinte años tiene 7.300.
+    const std::vector<pesada>& pesadas();
     // Los bytes de base.ini tal cual, para guardar una copia o resumirlo; "" si no hay
     // diario o no se deja leer.
     std::string bytes();

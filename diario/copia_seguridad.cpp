@@ -7,6 +7,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/entrada_menu.h"
+#include "diario/peso.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
@@ -133,9 +134,11 @@ resumen_diario resumir_diario(std::string_view bytes) {
     // de "menu" que se entienden).
     const documento_ini doc = documento_ini::leer(bytes);
     std::map<fecha, int> entradas;
+    int pesadas = 0;
     for (const seccion_ini& s : doc.secciones()) {
         const auto f = fecha_de_seccion(s.nombre);
         if (!f || doc.seccion(s.nombre) != &s) continue;
+        if (const std::string* peso = s.valor("peso"); peso && leer_peso(*peso)) ++pesadas;
         const std::string* menu = s.valor("menu");
         int n = 0;
         for (const std::string& campo : string_explode(menu ? *menu : "", ','))
@@ -144,6 +147,7 @@ resumen_diario resumir_diario(std::string_view bytes) {
     }
     resumen_diario r;
     r.dias = int(entradas.size());
+    r.pesadas = pesadas;
     for (const auto& [f, n] : entradas) r.platos += n;
     if (!entradas.empty()) {
         r.primera = entradas.begin()->first;
@@ -335,13 +339,15 @@ void examen_a_trozos::leer(std::string_view trozo) {
 void examen_a_trozos::linea(std::string_view l) {
     if (primera_ && l.starts_with(marca_utf8)) l.remove_prefix(marca_utf8.size());
     primera_ = false;
-    // Solo importan las cabeceras de sección y el "menu" de un día; el resto de líneas
-    // (casi todas en una copia grande) se salta sin leerla, salvo hasta ver la primera útil.
+    // Solo importan las cabeceras de sección y el "menu" y el "peso" de un día; el resto de
+    // líneas (casi todas en una copia grande) se salta sin leerla, salvo hasta ver la
+    // primera útil.
     std::size_t i = 0;
     while (i < l.size() && (l[i] == ' ' || l[i] == '\t')) ++i;
     const std::string_view resto = l.substr(i);
     if (!primera_util_.empty() && !resto.starts_with('[') &&
-        !(dia_ && !menu_visto_ && resto.starts_with(clave_menu_diario)))
+        !(dia_ && !menu_visto_ && resto.starts_with(clave_menu_diario)) &&
+        !(dia_ && !peso_visto_ && resto.starts_with("peso")))
         return;
     const linea_leida leida = leer_linea_ini(l);
     if (leida.que != linea_leida::clase::adorno && primera_util_.empty())
@@ -351,6 +357,7 @@ void examen_a_trozos::linea(std::string_view l) {
         con_dias_ = con_dias_ || dia_ || pertenece_al_diario(leida.nombre, "") ||
                     parece_fecha(leida.nombre);
         menu_visto_ = false;
+        peso_visto_ = false;
         // Solo la primera sección de cada día cuenta, como en el diario.
         if (dia_ && dia_->ano >= 0 && dia_->ano < anos_vistos) {
             const std::size_t i =
@@ -360,6 +367,11 @@ void examen_a_trozos::linea(std::string_view l) {
             else
                 vistos_[i] = true;
         }
+    } else if (leida.que == linea_leida::clase::clave && dia_ && !peso_visto_ &&
+               leida.nombre == "peso") {
+        // La primera clave peso del día, como la lee el diario.
+        peso_visto_ = true;
+        if (leer_peso(leida.valor)) ++resumen_.pesadas;
     } else if (leida.que == linea_leida::clase::clave && dia_ && !menu_visto_ &&
                leida.nombre == clave_menu_diario) {
         menu_visto_ = true;

@@ -20,6 +20,7 @@ struct resumen_diario {
     std::optional<fecha> primera;
     std::optional<fecha> ultima;
     int platos = 0;
+    int pesadas = 0;  // días con peso anotado
     friend bool operator==(const resumen_diario&, const resumen_diario&) = default;
 };
 
@@ -73,6 +74,7 @@ class examen_a_trozos {
     std::string primera_util_;  // la primera línea que no es comentario ni blanca
     std::optional<fecha> dia_;  // el día de la sección en curso, si es la primera con su nombre
     bool menu_visto_ = false;
+    bool peso_visto_ = false;
     std::vector<bool> vistos_;  // días ya vistos (años 0 a 9999)
     resumen_diario resumen_;
 };

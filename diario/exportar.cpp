@@ -10,6 +10,7 @@
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
 #include "diario/porciones.h"
+#include "diario/registro_peso.h"
 #include "diario/resumen_dia.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
@@ -41,7 +42,7 @@ std::string campo_csv(std::string_view v) {
 std::string exportar_csv(std::string_view contenido_base_ini) {
     std::string csv =
         "\xEF\xBB\xBF"
-        "fecha,platos,calorias,proteinas,grasas,carbohidratos\r\n";
+        "fecha,platos,calorias,proteinas,grasas,carbohidratos,peso\r\n";
     const documento_ini doc = documento_ini::leer(contenido_base_ini);
     std::set<fecha> fechas;
     for (const seccion_ini& s : doc.secciones())
@@ -50,7 +51,8 @@ std::string exportar_csv(std::string_view contenido_base_ini) {
     almacen_solo_lectura bytes(contenido_base_ini);
     base_entradas diario(bytes);
     for (const fecha& f : fechas) {
-        if (!diario.dia_con_menu(f)) continue;
+        const std::optional<double> peso = pesada_del_dia(diario, f);
+        if (!diario.dia_con_menu(f) && !peso) continue;
         std::string platos;
         for (const entrada_menu& e : diario.leer_entradas_dia(f)) {
             if (!platos.empty()) platos += "; ";
@@ -72,7 +74,8 @@ std::string exportar_csv(std::string_view contenido_base_ini) {
         char dia[32];
         std::snprintf(dia, sizeof dia, "%04d-%02d-%02d", f.ano, f.mes, f.dia);
         csv += std::string(dia) + "," + campo_csv(platos) + "," +
-               campo_csv(texto_numero(diario.leer_calorias_dia(f))) + "," + gramos + "\r\n";
+               campo_csv(texto_numero(diario.leer_calorias_dia(f))) + "," + gramos + "," +
+               (peso ? texto_peso_ini(*peso) : std::string()) + "\r\n";
     }
     return csv;
 }

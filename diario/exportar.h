@@ -8,12 +8,13 @@
 
 namespace salud {
 
-// Cabecera "fecha,platos,calorias,proteinas,grasas,carbohidratos" y una fila por día cuyo
-// menú tiene entradas: los nombres de los platos del catálogo y de los propios (con su
-// cantidad y sus kcal entre paréntesis si no es una ración), las calorías añadidas a mano
-// con su nombre (o "Calorías añadidas") y sus kcal entre paréntesis, el total y los gramos
-// de cada nutriente de las entradas que los tienen (diario/resumen_dia.h), vacíos si
-// ninguna los tiene. Sin diario (""), solo la cabecera.
+// Cabecera "fecha,platos,calorias,proteinas,grasas,carbohidratos,peso" y una fila por día
+// cuyo menú tiene entradas o que tiene una pesada: los nombres de los platos del catálogo y
+// de los propios (con su cantidad y sus kcal entre paréntesis si no es una ración), las
+// calorías añadidas a mano con su nombre (o "Calorías añadidas") y sus kcal entre
+// paréntesis, el total, los gramos de cada nutriente de las entradas que los tienen
+// (diario/resumen_dia.h), vacíos si ninguna los tiene, y el peso en kg con punto, vacío si
+// ese día no hay. Sin diario (""), solo la cabecera.
 std::string exportar_csv(std::string_view contenido_base_ini);
 // Un campo seguro para una hoja de cálculo: los caracteres de control, salvo el
 // tabulador, pasan a espacios; si empieza por =, +, -, @, tabulador o retorno de carro lleva un

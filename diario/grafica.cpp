@@ -121,9 +121,8 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
     return g;
 }
 
-void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2, double y2,
-                    const rejilla_grafica& rejilla) {
-    const geometria_grafica g = calcular_grafica(l, fuente, x1, y1, x2, y2, rejilla);
+namespace {
+void dibujar_ejes(lienzo& l, std::string_view fuente, const geometria_grafica& g) {
     const color negro = paleta::negro;
     for (std::size_t k = 0; k < g.lineas.size(); ++k) {
         const auto& s = g.lineas[k];
@@ -140,8 +139,47 @@ void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, do
         }
     }
     if (!g.marcas.empty()) l.linea(g.eje.x1, g.eje.y1, g.eje.x2, g.eje.y2, negro, opacidad::media);
+}
+}  // namespace
+
+void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2, double y2,
+                    const rejilla_grafica& rejilla) {
+    const geometria_grafica g = calcular_grafica(l, fuente, x1, y1, x2, y2, rejilla);
+    dibujar_ejes(l, fuente, g);
     for (const auto& b : g.barras)
         l.rectangulo(b.x1, b.y1, b.x2, b.y2, paleta::barra_grafica, opacidad::completa);
+}
+
+void dibujar_grafica_con_objetivo(lienzo& l, std::string_view fuente, double x1, double y1,
+                                  double x2, double y2, const rejilla_grafica& rejilla,
+                                  const std::vector<double>& objetivo) {
+    // La última serie (siempre a 0) sube lo que falte hasta el objetivo: así la escala
+    // llega a la línea, y esa serie no se dibuja.
+    const int n = rejilla.columnas() - 1;
+    const int ultima = rejilla.filas() - 1;
+    rejilla_grafica escala = rejilla;
+    for (int c = 1; c <= n && std::size_t(c - 1) < objetivo.size(); ++c) {
+        double suma = 0;
+        for (int s = 1; s < ultima; ++s) suma += rejilla.en(c, s);
+        escala.poner(c, ultima, std::max(0.0, objetivo[std::size_t(c - 1)] - suma));
+    }
+    const geometria_grafica g = calcular_grafica(l, fuente, x1, y1, x2, y2, escala);
+    dibujar_ejes(l, fuente, g);
+    const std::size_t series = std::size_t(std::max(0, ultima));
+    for (std::size_t i = 0; i < g.barras.size(); ++i) {
+        if (series > 0 && i % series == series - 1) continue;
+        const auto& b = g.barras[i];
+        l.rectangulo(b.x1, b.y1, b.x2, b.y2, paleta::barra_grafica, opacidad::completa);
+    }
+    if (g.graph_maxy <= 0) return;
+    const double por_valor = (g.abajo - g.arriba) / g.graph_maxy;
+    for (int c = 1; c < n && std::size_t(c) < objetivo.size(); ++c) {
+        const double xa = g.izquierda + (c - 0.5) * g.ancho_columna;
+        const double xb = xa + g.ancho_columna;
+        l.linea(xa, g.abajo - objetivo[std::size_t(c - 1)] * por_valor, xb,
+                g.abajo - objetivo[std::size_t(c)] * por_valor, paleta::guia_oscuro,
+                opacidad::completa);
+    }
 }
 
 }  // namespace salud

@@ -83,5 +83,11 @@ geometria_grafica calcular_grafica(lienzo& l, std::string_view fuente, double x1
 // Dibuja la gráfica en negro (líneas y marcas a media opacidad) con barras naranjas.
 void draw_graph_bar(lienzo& l, std::string_view fuente, double x1, double y1, double x2, double y2,
                     const rejilla_grafica& rejilla);
+// La misma gráfica con una línea verde que une, columna a columna, los valores de
+// `objetivo` (uno por columna; el objetivo acumulado del mes). La escala llega también
+// a la línea. La última serie de la rejilla debe estar a 0: se usa para la escala.
+void dibujar_grafica_con_objetivo(lienzo& l, std::string_view fuente, double x1, double y1,
+                                  double x2, double y2, const rejilla_grafica& rejilla,
+                                  const std::vector<double>& objetivo);
 
 }  // namespace salud

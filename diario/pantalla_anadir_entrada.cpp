@@ -8,6 +8,7 @@
 #include "diario/copia_seguridad.h"
 #include "diario/pantalla_copia.h"
 #include "diario/platos.h"
+#include "diario/tarjeta_hoy.h"
 #include "ui/boton.h"
 #include "ui/paleta.h"
 #include "ui/texto.h"
@@ -125,6 +126,7 @@ controlador_anadir_entrada::controlador_anadir_entrada(app& a)
              }},
         });
     crear_barra_diario(a, variante_barra::completa, boton_actual::home);
+    crear_tarjeta_hoy(a);
     crear_volver(a, "volver", id_pantalla::portada);
     cuenta = contar_semana(a.g(), a.hoy(), lector_menu_de(a.diario()));
     a.crear<icono_alerta>(alerta_parpadea(cuenta), a.movimiento_reducido());

@@ -3,7 +3,8 @@
 // parpadea mientras la semana de hoy no llega a cuatro raciones de alguno de los dos
 // grupos. Abajo, un recordatorio pequeño que se puede cerrar, cuando el diario tiene al
 // menos 30 días y ninguna copia de los últimos 30 (ni se cerró en ese tiempo). No enseña
-// ningún total; lo que lee del diario es el recorrido de la semana y, para el
+// más total que el de la tarjeta del día (diario/tarjeta_hoy.h), que lleva también al
+// peso y al perfil; lo demás que lee del diario es el recorrido de la semana y, para el
 // recordatorio, cuántos días tiene.
 #pragma once
 

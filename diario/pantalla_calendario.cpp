@@ -6,6 +6,7 @@
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
+#include "diario/registro_peso.h"
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/fondo.h"
@@ -17,6 +18,52 @@ namespace {
 
 constexpr double cabecera_y = 38;
 constexpr double nombre_mes_x = 84;
+
+color color_marca(marca_objetivo m) {
+    switch (m) {
+        case marca_objetivo::en_objetivo:
+            return paleta::guia;
+        case marca_objetivo::por_encima:
+            return paleta::aviso;
+        case marca_objetivo::por_debajo:
+            return paleta::barra_grafica;
+    }
+    return paleta::texto_suave;
+}
+
+// Las franjas de los días juzgados y la leyenda, si algún día tiene objetivo.
+void dibujar_marcas_objetivo(lienzo& l, const std::array<lectura_dia, 32>& leido,
+                             const objetivos_mes& o, int ano, int mes, fecha hoy) {
+    using namespace disposicion_calendario;
+    bool alguno = false;
+    for (const casilla_mes& k : recorrer_mes(ano, mes).casillas) {
+        const std::size_t i = std::size_t(k.dia - 1);
+        if (i >= o.size()) continue;
+        alguno = alguno || o[i].has_value();
+        const auto m = marca_del_dia(leido[std::size_t(k.dia)], o[i], {ano, mes, k.dia}, hoy);
+        if (!m) continue;
+        const double x = calendario_x(k.columna);
+        const double y = calendario_y(k.fila);
+        l.rectangulo(x + franja_margen, y + franja_dy1, x + paso_columna - 10 - franja_margen,
+                     y + franja_dy2, color_marca(*m), opacidad::completa);
+    }
+    if (!alguno) return;
+    double x = leyenda_x;
+    l.texto("fnt_descripcion", "Tu objetivo:", x, leyenda_y, alineacion_h::izquierda,
+            alineacion_v::centro, paleta::texto);
+    x += l.medir("fnt_descripcion", "Tu objetivo:") + 20;
+    for (const marca_objetivo m :
+         {marca_objetivo::en_objetivo, marca_objetivo::por_encima, marca_objetivo::por_debajo}) {
+        l.rectangulo(x, leyenda_y - 3, x + 30, leyenda_y + 3, color_marca(m), opacidad::completa);
+        x += 38;
+        const std::string t = m == marca_objetivo::en_objetivo  ? "en el objetivo (±10 %)"
+                              : m == marca_objetivo::por_encima ? "de más"
+                                                                : "de menos";
+        l.texto("fnt_descripcion", t, x, leyenda_y, alineacion_h::izquierda, alineacion_v::centro,
+                paleta::texto);
+        x += l.medir("fnt_descripcion", t) + 26;
+    }
+}
 
 }  // namespace
 
@@ -56,6 +103,7 @@ controlador_calendario2::controlador_calendario2(app& a) : con_app("controlador_
     const fecha mes = elige_copia ? a.g().seleccionada() : a.hoy();
     a.g().mes_actual_calen = mes.mes;
     a.g().ano_actual_calen = mes.ano;
+    hoy_ = a.hoy();
     a.crear<fondo>("spr_fondo_calendario");
     crear_barra_diario(a, variante_barra::ninguna);
     crear_volver(a, "volver_entrada",
@@ -100,8 +148,11 @@ void controlador_calendario2::crear_casillas(app& a) {
         const bool con_menu = a.diario().dia_con_menu({ano, mes, k.dia});
         calen_dia& c = a.crear<calen_dia>(k.dia, mes, ano, con_menu, elige_copia);
         // Lo que la casilla enseña con sus dos textos, dicho de una vez.
-        c.etiqueta_accesible =
-            etiqueta_dia(k.dia, mes, {con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})});
+        const lectura_dia leida{con_menu, a.diario().leer_calorias_dia({ano, mes, k.dia})};
+        c.etiqueta_accesible = etiqueta_dia(k.dia, mes, leida);
+        const objetivos_mes& o = objetivos(a);
+        if (const auto m = marca_del_dia(leida, o[std::size_t(k.dia - 1)], {ano, mes, k.dia}, hoy_))
+            c.etiqueta_accesible += ", " + std::string(texto_marca(*m));
         c.x = calendario_x(k.columna);
         c.y = calendario_y(k.fila);
         casillas_.push_back(&c);
@@ -111,12 +162,30 @@ void controlador_calendario2::crear_casillas(app& a) {
 void controlador_calendario2::dibujar(app& a, lienzo& l) {
     const int ano = a.g().ano_actual_calen;
     const int mes = a.g().mes_actual_calen;
-    if (ano != textos_.ano || mes != textos_.mes)
-        textos_ = preparar_textos_mes(l, lector_de(a.diario()), ano, mes);
+    if (ano != textos_.ano || mes != textos_.mes) {
+        const lector_dias leer = lector_de(a.diario());
+        leido_ = {};
+        for (int dia = 1; dia <= dias_del_mes(ano, mes); ++dia)
+            leido_[std::size_t(dia)] = leer({ano, mes, dia});
+        textos_ = preparar_textos_mes(
+            l, [this](fecha f) { return leido_[std::size_t(f.dia)]; }, ano, mes);
+    }
     dibujar_vista_mes(l, textos_);
     if (elige_copia)
         l.texto("fnt_calen_blanco", "Elige el día que quieres copiar", 890, cabecera_y,
                 alineacion_h::derecha, alineacion_v::centro, paleta::blanco);
+    dibujar_marcas_objetivo(l, leido_, objetivos(a), ano, mes, hoy_);
+}
+
+const objetivos_mes& controlador_calendario2::objetivos(app& a) {
+    const int ano = a.g().ano_actual_calen;
+    const int mes = a.g().mes_actual_calen;
+    if (ano != ano_objetivos_ || mes != mes_objetivos_) {
+        objetivos_ = objetivos_por_dia(a.diario(), {ano, mes, 1}, dias_del_mes(ano, mes));
+        ano_objetivos_ = ano;
+        mes_objetivos_ = mes;
+    }
+    return objetivos_;
 }
 
 textos_mes preparar_textos_mes(lienzo& l, const lector_dias& leer, int ano, int mes) {

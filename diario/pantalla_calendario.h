@@ -1,7 +1,9 @@
 // La pantalla del calendario (rm_calendario): el controlador controlador_calendario2,
 // sus flechas de mes, la espera de 5 fotogramas antes de crear las casillas calen_dia y
 // el dibujo del mes. Qué días van y dónde, y qué se lee del diario, es de
-// diario/calendario.h; esta pantalla nunca escribe en el diario.
+// diario/calendario.h; esta pantalla nunca escribe en el diario. Con un objetivo, cada
+// día acabado con comidas lleva una franja de color (en el objetivo, de más, de menos;
+// diario/objetivo_mes.h) y abajo va la leyenda.
 // Abierta para copiar un día (globales::calendario_elige_copia, que consume al
 // prepararse), una casilla no cambia el día elegido: pone copiar_desde y abre la
 // confirmación rm_copiar_dia; volver lleva al menú del día.
@@ -17,6 +19,7 @@
 
 #include "app/control_app.h"
 #include "diario/calendario.h"
+#include "diario/objetivo_mes.h"
 
 namespace salud {
 
@@ -71,7 +74,23 @@ class controlador_calendario2 : public con_app<control> {
     // escribe el diario (un cambio de fuera rehace la pantalla), así que basta hacerlo al
     // cambiar de mes y no en cada fotograma.
     textos_mes textos_;
+    // Cada día del mes que se ve, leído a la vez que los textos, y su objetivo.
+    std::array<lectura_dia, 32> leido_{};
+    const objetivos_mes& objetivos(app& a);
+    objetivos_mes objetivos_;
+    int ano_objetivos_ = 0;
+    int mes_objetivos_ = 0;
+    fecha hoy_;
 };
+
+namespace disposicion_calendario {
+// La franja del objetivo, bajo la banda del número de cada casilla.
+inline constexpr double franja_dy1 = 34;
+inline constexpr double franja_dy2 = 40;
+inline constexpr double franja_margen = 12;
+inline constexpr double leyenda_y = 600;
+inline constexpr double leyenda_x = 40;
+}  // namespace disposicion_calendario
 
 textos_mes preparar_textos_mes(lienzo& l, const lector_dias& leer, int ano, int mes);
 

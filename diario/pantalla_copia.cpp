@@ -37,10 +37,15 @@ void avisar(app& a, std::string mensaje, bool fallo) {
 }  // namespace
 
 std::vector<std::string> lineas_resumen(const resumen_diario& r) {
-    if (r.dias == 0 || !r.primera || !r.ultima) return {"Ningún día con platos"};
-    return {cuenta(r.dias, "día con platos", "días con platos"),
-            cuenta(r.platos, "plato", "platos"), "desde el " + texto_fecha(*r.primera),
-            "hasta el " + texto_fecha(*r.ultima)};
+    std::vector<std::string> lineas;
+    if (r.dias == 0 || !r.primera || !r.ultima)
+        lineas = {"Ningún día con platos"};
+    else
+        lineas = {cuenta(r.dias, "día con platos", "días con platos"),
+                  cuenta(r.platos, "plato", "platos"), "desde el " + texto_fecha(*r.primera),
+                  "hasta el " + texto_fecha(*r.ultima)};
+    if (r.pesadas > 0) lineas.push_back(cuenta(r.pesadas, "pesada", "pesadas"));
+    return lineas;
 }
 
 void crear_marco_copia(app& a, id_pantalla volver_a) {

@@ -8,6 +8,7 @@
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
 #include "diario/base_entradas.h"
+#include "diario/registro_peso.h"
 #include "plataforma/numero.h"
 #include "ui/boton.h"
 #include "ui/fuentes.h"
@@ -24,6 +25,8 @@ constexpr double columna_izquierda = 110;
 constexpr double columna_derecha = 500;
 constexpr double primera_fila_y = 222;
 constexpr double paso_fila_resumen = 52;
+constexpr double paso_fila_con_objetivo = 44;
+constexpr double linea_objetivo_y = 418;
 // La media diaria de nutrientes, bajo el total del mes: un título, los tres en fila y,
 // si las hay, cuántas entradas no los tienen.
 constexpr double centro_x = 498;
@@ -122,10 +125,19 @@ control_estadisticas::control_estadisticas(app& a) : con_app("control_estadistic
 }
 
 void control_estadisticas::refrescar(app& a) {
-    mes = refrescar_estadisticas(lector_de(a.diario()), a.g().ano_actual_calen,
-                                 a.g().mes_actual_calen);
-    media = media_del_mes([&a](fecha f) { return a.diario().leer_entradas_dia(f); },
-                          a.g().ano_actual_calen, a.g().mes_actual_calen);
+    const int ano = a.g().ano_actual_calen;
+    const int m = a.g().mes_actual_calen;
+    mes = refrescar_estadisticas(lector_de(a.diario()), ano, m);
+    media = media_del_mes([&a](fecha f) { return a.diario().leer_entradas_dia(f); }, ano, m);
+    const int n = dias_del_mes(ano, m);
+    const objetivos_mes o = objetivos_por_dia(a.diario(), {ano, m, 1}, n);
+    con_objetivo = std::any_of(o.begin(), o.end(), [](const auto& v) { return v.has_value(); });
+    if (!con_objetivo) return;
+    std::vector<lectura_dia> dias;
+    const lector_dias leer = lector_de(a.diario());
+    for (int d = 1; d <= n; ++d) dias.push_back(leer({ano, m, d}));
+    objetivo_acumulado_mes = objetivo_acumulado(dias, o);
+    cuenta = contar_objetivo(dias, o, ano, m, a.hoy());
 }
 
 void control_estadisticas::dibujar(app& a, lienzo& l) {
@@ -144,13 +156,19 @@ void control_estadisticas::dibujar(app& a, lienzo& l) {
         // Los rótulos de los ejes van entre las marcas: crecen solo hasta el 125 %.
         l.marcar(marca::omitir);
         l.topar_escala(1.25);
-        draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120,
-                       mes.data);
+        if (con_objetivo)
+            dibujar_grafica_con_objetivo(l, "fnt_graph", 50, 210, ancho_pantalla - 140,
+                                         alto_pantalla - 120, mes.data, objetivo_acumulado_mes);
+        else
+            draw_graph_bar(l, "fnt_graph", 50, 210, ancho_pantalla - 140, alto_pantalla - 120,
+                           mes.data);
         l.limitar();
         l.marcar(marca::cierre);
         if (lienzo_descriptor* d = a.descriptor()) describir_grafica(*d, a.g().mes_actual_calen);
-        l.texto("fnt_letras", "Calorías acumuladas día a día", 498, 590, alineacion_h::centro,
-                alineacion_v::centro, paleta::texto_suave);
+        l.texto("fnt_letras",
+                con_objetivo ? "Calorías acumuladas día a día; en verde, tu objetivo acumulado"
+                             : "Calorías acumuladas día a día",
+                498, 590, alineacion_h::centro, alineacion_v::centro, paleta::texto_suave);
     } else {
         dibujar_resumen(l);
     }
@@ -166,10 +184,15 @@ void control_estadisticas::describir_grafica(lienzo_descriptor& d, int numero_me
     std::string nombre;
     for (const char c : nombre_mes(numero_mes))
         if (c != ' ') nombre += char(std::tolower(static_cast<unsigned char>(c)));
-    for (const auto& dia : mes.dias)
-        d.anadir_texto(texto_numero(dia.dia) + " de " + nombre + ": " + texto_numero(dia.calorias) +
-                           " kcal; " + texto_numero(dia.acumuladas) + " acumuladas",
-                       lista);
+    for (const auto& dia : mes.dias) {
+        std::string t = texto_numero(dia.dia) + " de " + nombre + ": " +
+                        texto_numero(dia.calorias) + " kcal; " + texto_numero(dia.acumuladas) +
+                        " acumuladas";
+        const std::size_t i = std::size_t(dia.dia - 1);
+        if (con_objetivo && i < objetivo_acumulado_mes.size())
+            t += " de " + texto_numero(objetivo_acumulado_mes[i]) + " del objetivo";
+        d.anadir_texto(t, lista);
+    }
 }
 
 void control_estadisticas::dibujar_resumen(lienzo& l) const {
@@ -185,12 +208,22 @@ void control_estadisticas::dibujar_resumen(lienzo& l) const {
                 alineacion_v::arriba, paleta::texto_suave);
         l.texto("fnt_letras", fila[1], columna_derecha, y, alineacion_h::izquierda,
                 alineacion_v::arriba, paleta::texto);
-        y += paso_fila_resumen;
+        // Con objetivo, las filas se juntan un poco para que quepa su línea bajo ellas.
+        y += con_objetivo ? paso_fila_con_objetivo : paso_fila_resumen;
     }
     dibujar_media(l);
     l.imagen("spr_underline", 0, 258, 450);
     l.texto("fnt_categorias", "Total del mes: " + texto_numero_es(mes.total_calorias) + " kcal",
             498, 500, alineacion_h::centro, alineacion_v::centro, fuente("fnt_categorias").tinta);
+    if (!con_objetivo) return;
+    const auto dias = [](int n) {
+        return n == 1 ? std::string("1 día") : std::to_string(n) + " días";
+    };
+    l.texto("fnt_letras",
+            "Con tu objetivo: " + dias(cuenta.en_objetivo) + " en el objetivo, " +
+                std::to_string(cuenta.por_encima) + " de más y " +
+                std::to_string(cuenta.por_debajo) + " de menos",
+            498, linea_objetivo_y, alineacion_h::centro, alineacion_v::centro, paleta::texto);
 }
 
 void control_estadisticas::dibujar_media(lienzo& l) const {

@@ -1,7 +1,9 @@
 // La pantalla de estadísticas (rm_estadisticas): el controlador control_estadisticas,
 // que rehace el resumen del mes al entrar y en cada flecha, y dibuja el resumen o la
 // gráfica según tocle; y el interruptor de vista, que parpadea siempre y cambia tocle.
-// Las cuentas del mes son de diario/estadisticas.h y la gráfica de diario/grafica.h.
+// Las cuentas del mes son de diario/estadisticas.h y la gráfica de diario/grafica.h. Con
+// un objetivo, la gráfica lleva el objetivo acumulado como línea y el resumen cuenta los
+// días en el objetivo, de más y de menos (diario/objetivo_mes.h).
 //
 //   interruptor   fotograma
 //   creado        0, y cada 15 fotogramas cambia (parpadea en las dos vistas)
@@ -11,6 +13,7 @@
 
 #include "app/control_app.h"
 #include "diario/estadisticas.h"
+#include "diario/objetivo_mes.h"
 #include "diario/resumen_dia.h"
 #include "ui/semantica.h"
 
@@ -45,6 +48,10 @@ class control_estadisticas : public con_app<control> {
     // El mes que se enseña, con total_calorias, calorias_max, calorias_min, sus fechas
     // y la rejilla data.
     estadisticas_mes mes;
+    // Con objetivo en algún día del mes: su acumulado por día y la cuenta de días.
+    bool con_objetivo = false;
+    std::vector<double> objetivo_acumulado_mes;
+    cuenta_objetivo cuenta;
     // La media diaria de los nutrientes del mes, bajo el total.
     nutrientes_mes media;
 

@@ -139,6 +139,9 @@ control_producto::control_producto(app& a) : con_app("control_producto") {
         propio ? clave_de_plato_propio(propio->numero) : std::to_string(numero);
     en_menu = en_el_menu(a.diario().leer_entradas_dia(a.g().seleccionada()), clave, campos.nombre);
     selector_ = &a.crear<selector_cantidad>(a, cantidad_inicial(campos.nombre), boton_y);
+    selector_->al_intro = [this, &a] {
+        if (anadir_->visible) static_cast<boton*>(anadir_)->accion(a);
+    };
     // Sin plato no hay nada que añadir.
     anadir_->visible = !falta_;
     crear_cabecera_diario(a, propio ? "Tu plato" : "Ficha del plato");

@@ -86,6 +86,8 @@ void control_mi_menu::dibujar(app& a, lienzo& l) {
     if (filas.empty())
         l.texto("fnt_letras", "Aún no hay ningún plato en el menú de este día", izquierda + 60, 200,
                 alineacion_h::izquierda, alineacion_v::centro, paleta::texto_suave);
+    l.rectangulo(panel_botones_izquierda, panel_botones_arriba, panel_botones_derecha, 640,
+                 paleta::blanco, opacidad::completa);
     dibujar_nutrientes(l);
     if (elegida >= 0) {
         const entrada_menu& e = filas[std::size_t(elegida)];

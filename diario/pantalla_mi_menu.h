@@ -24,6 +24,11 @@ inline constexpr double anadir_x = 830;
 inline constexpr double anadir_y = 590;
 inline constexpr double copiar_y = 420;
 inline constexpr double repetir_y = 505;
+// Tras los tres botones, un panel fijo sobre las filas: una fila larga pasa por debajo al
+// desplazarse en vez de cruzarse con ellos.
+inline constexpr double panel_botones_izquierda = 682;
+inline constexpr double panel_botones_derecha = 972;
+inline constexpr double panel_botones_arriba = 380;
 // La banda de los nutrientes, fija sobre las filas: tres columnas de nombre y cifras.
 inline constexpr double banda_izquierda = 40;
 inline constexpr double banda_derecha = 680;

@@ -74,6 +74,7 @@ control_quitar::control_quitar(app& a) : con_app("control_quitar") {
     }
     if (entrada && entrada->tipo != tipo_entrada::rapida) {
         selector_ = &a.crear<selector_cantidad>(a, para_el_selector(*entrada), boton_y);
+        selector_->al_intro = [this, &a] { cambiar_cantidad(a); };
         a.crear<boton>(
             "bot_cambiar_cantidad", "spr_boton_mediano", disposicion_quitar::cambiar_x, boton_y,
             [this, &a](motor&) { cambiar_cantidad(a); }, "Cambiar cantidad");

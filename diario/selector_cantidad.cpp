@@ -26,6 +26,9 @@ selector_cantidad::selector_cantidad(motor& a, cantidad inicial, double y)
         gramos_->al_cambiar = [this](motor&) {
             if (al_cambiar) al_cambiar();
         };
+        gramos_->al_terminar = [this](motor&) {
+            if (al_intro) al_intro();
+        };
         return;
     }
     menos_ = &a.crear<boton>("bot_porcion_menos", "spr_imc_menos", menos_x, y_,

@@ -45,6 +45,8 @@ class selector_cantidad : public control {
     void mover(double y);
 
     std::function<void()> al_cambiar;
+    // Intro en el campo de gramos: el botón principal de la ficha que lo lleva.
+    std::function<void()> al_intro;
 
   private:
     void cambiar(motor& m, int sentido);

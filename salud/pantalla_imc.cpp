@@ -1,8 +1,11 @@
 #include "salud/pantalla_imc.h"
 
+#include <cmath>
+
 #include "app/app.h"
 #include "app/pantallas.h"
 #include "diario/barra_diario.h"
+#include "diario/registro_peso.h"
 #include "plataforma/numero.h"
 #include "ui/ajuste.h"
 #include "ui/boton.h"
@@ -10,6 +13,12 @@
 #include "ui/texto.h"
 
 namespace salud {
+
+std::pair<int, int> valores_iniciales_imc(double altura_perfil, std::optional<double> ultimo_peso) {
+    const int altura = altura_perfil > 0 ? int(std::lround(altura_perfil)) : imc_altura_inicial;
+    const int peso = ultimo_peso ? int(std::lround(*ultimo_peso)) : imc_peso_inicial;
+    return {altura, peso};
+}
 
 void preparar_test_imc(app& a) {
     a.crear<controlador_imc>(a);
@@ -23,9 +32,15 @@ controlador_imc::controlador_imc(app& a) : con_app("controlador_imc") {
         "bot_ver_resultado", "spr_boton_grande", centro_x, boton_resultado_y,
         [](motor& x) { x.ir_a(id_pantalla::imc_resultado); }, "Ver resultado");
     crear_volver(a, "volver", id_pantalla::portada);
-    // Los valores de antes no se guardan: cada entrada empieza de nuevo.
-    a.g().imc_altura = imc_altura_inicial;
-    a.g().imc_peso = imc_peso_inicial;
+    // Los valores de antes no se guardan: cada entrada empieza de nuevo, desde el perfil y
+    // el último peso si los hay.
+    const std::vector<pesada> pesadas = leer_pesadas(a.diario());
+    std::optional<double> ultimo;
+    for (const pesada& p : pesadas)
+        if (p.dia <= a.hoy()) ultimo = p.kg;
+    const auto [altura, peso] = valores_iniciales_imc(leer_perfil(a.diario()).altura, ultimo);
+    a.g().imc_altura = altura;
+    a.g().imc_peso = peso;
     struct paso_imc {
         const char* nombre;
         const char* etiqueta;

@@ -1,7 +1,7 @@
 // El programa de escritorio: una ventana SDL con la app, a 30 fotogramas por segundo,
 // o, con `--exportar FICHERO.csv`, la exportación del diario sin abrir ventana, o, con
 // `--importar FICHERO`, la recuperación de una copia del diario (apartando antes el de
-// ahora en la carpeta de datos).
+// ahora en la carpeta de datos), o, con `--resumen [AAAA-MM-DD]`, el resumen del día.
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -24,6 +24,7 @@
 #include "programas/escritorio/recursos_sdl.h"
 #include "programas/escritorio/reloj_local.h"
 #include "programas/exportar_archivo.h"
+#include "programas/resumen_archivo.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ constexpr int reposo_maximo_ms = 1000;
 constexpr int salida_sin_pantalla = 2;
 
 int uso() {
-    std::cerr << "uso: salud [--exportar FICHERO.csv | --exportar - | --importar FICHERO.ini]\n";
+    std::cerr << "uso: salud [--exportar FICHERO.csv | --exportar - | --importar FICHERO.ini |\n"
+                 "             --resumen [AAAA-MM-DD]]\n";
     return uso_incorrecto;
 }
 
@@ -110,6 +112,20 @@ int exportar(const std::string& destino) {
              "salud: no se pudo exportar el diario: " + std::string(e.what()) + "."};
     }
     if (!r.mensaje.empty()) (r.estado == exportado ? std::cout : std::cerr) << r.mensaje << "\n";
+    return r.estado;
+}
+
+// Solo lee base.ini, como la exportación.
+int resumen(std::optional<std::string_view> dia) {
+    const auto carpeta = carpeta_datos();
+    if (!carpeta) {
+        std::cerr << "salud: no hay carpeta de datos donde leer el diario.\n";
+        return sin_carpeta_datos;
+    }
+    almacen_archivo almacen(*carpeta);
+    reloj_local reloj;
+    const resultado_exportar r = resumir_dia(almacen, dia, reloj.ahora().dia, std::cout);
+    if (!r.mensaje.empty()) std::cerr << r.mensaje << "\n";
     return r.estado;
 }
 
@@ -389,6 +405,8 @@ int main(int argc, char** argv) {
         if (args.empty()) return abrir_ventana();
         if (args.size() == 2 && args[0] == "--exportar") return exportar(std::string(args[1]));
         if (args.size() == 2 && args[0] == "--importar") return importar(std::string(args[1]));
+        if (args.size() == 1 && args[0] == "--resumen") return resumen(std::nullopt);
+        if (args.size() == 2 && args[0] == "--resumen") return resumen(args[1]);
         return uso();
     } catch (const std::exception& e) {
         std::cerr << "salud: error inesperado: " << e.what() << "\n";

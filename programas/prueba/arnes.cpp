@@ -81,6 +81,8 @@ const std::vector<ruta>& rutas() {
             {"rm_guia", {entrar, guia, {"cabecera_portada", "", "rm_guia"}}},
             {"rm_menu2", {entrar, guia, {"boton_abc", "", "rm_menu2"}}},
             {"rm_copia", {entrar, diario, copias}},
+            {"rm_perfil", {entrar, diario, {"bot_mi_perfil", "", "rm_perfil"}}},
+            {"rm_peso", {entrar, diario, {"bot_mi_peso", "", "rm_peso"}}},
             {"rm_copia_lista", {entrar, diario, copias, guardar, recuperar}},
             {"rm_copia_confirmar",
              // Una copia sin ningún día no es un diario que recuperar: antes, un plato.

@@ -60,7 +60,7 @@ int main() {
     const servicios s{pantalla, reloj, avisos, navegador, azar, datos, copias};
     app aplicacion(s, configuracion{SALUD_FARMACIAS_POR_DEFECTO, js_movimiento_reducido() != 0,
                                     mapas_del_navegador()});
-    aplicacion.cambiar_escala_texto(escala_del_navegador());
+    aplicacion.escala_texto_de_partida(escala_del_navegador());
     web::bucle_web bucle(aplicacion);
     web::espejo reflejo(aplicacion);
     bucle.reflejo = &reflejo;

@@ -40,6 +40,7 @@ TEST(Entrada, IntroPasaAlCampoSiguienteUnaVezYEnElUltimoUsaElBotonPrincipal) {
         std::vector<campo> campos;
         const char* llega;  // tras el Intro del último campo
         std::function<void(arnes&)> comprobar;
+        std::function<void(arnes&)> preparar = {};  // tras llegar a la pantalla
     };
     const formulario formularios[] = {
         {"rm_anadir_calorias",
@@ -60,11 +61,30 @@ TEST(Entrada, IntroPasaAlCampoSiguienteUnaVezYEnElUltimoUsaElBotonPrincipal) {
              EXPECT_EQ(propios[0].calorias, 300);
              EXPECT_EQ(propios[0].carbohidratos, 5);
          }},
+        // La ficha de un plato que se pide en gramos: el campo de gramos y «Añadir al menú».
+        {"rm_ficha_producto",
+         {{"campo_gramos", "150"}},
+         "rm_ficha_producto",
+         [](arnes& h) {
+             const auto e = h.a().diario().leer_entradas_dia(hoy);
+             ASSERT_EQ(e.size(), 1u);
+             EXPECT_NE(h.a().diario().leer_calorias_dia(hoy), 0);
+             EXPECT_EQ(h.a().foco_texto(), nullptr);
+         },
+         [](arnes& h) {
+             // Pechuga de pollo a la plancha (100 g), como en las capturas.
+             h.g().plato = {tipo_plato::catalogo, 5, id_pantalla::menu_platos};
+             h.a().ir_a(id_pantalla::ficha_producto);
+             h.fotograma();
+             h.a().escribir("campo_gramos", "");  // empieza en 100
+             h.fotograma();
+         }},
     };
     for (const formulario& f : formularios) {
         SCOPED_TRACE(f.pantalla);
         arnes h;
         h.llegar(f.pantalla);
+        if (f.preparar) f.preparar(h);
         ASSERT_TRUE(h.tocar(f.campos.front().nombre));
         for (std::size_t i = 0; i < f.campos.size(); ++i) {
             ASSERT_EQ(enfocado(h), f.campos[i].nombre);

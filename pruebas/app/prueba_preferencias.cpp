@@ -49,6 +49,27 @@ TEST(Preferencias, SeLeenDeLasNotasYLoQueNoSeEntiendeValeLoDeSiempre) {
     }
 }
 
+TEST(Preferencias, ElTamanoDelNavegadorValeSoloSinElegidoYNoSeGuarda) {
+    // [nota guardada, lo que pide el navegador, el tamaño con que se empieza]
+    const struct {
+        std::optional<std::string> nota;
+        double pedido;
+        double escala;
+    } casos[] = {
+        {std::nullopt, 1.5, 1.5}, {std::nullopt, 2, 2}, {"100", 2, 1}, {"200", 1, 2},
+        {"abc", 1.25, 1.25},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota.value_or("(nada)"));
+        copias_memoria notas;
+        if (c.nota) notas.anotar(preferencias::clave_texto, *c.nota);
+        preferencias p(notas, false);
+        p.poner_escala_de_partida(c.pedido);
+        EXPECT_EQ(p.escala_texto(), c.escala);
+        EXPECT_EQ(notas.nota(preferencias::clave_texto), c.nota) << "lo de partida no se guarda";
+    }
+}
+
 TEST(Preferencias, AaRecorreLosCuatroTamanosYLaSesionSiguienteEmpiezaConElElegido) {
     copias_memoria notas;
     for (const double esperado : {1.25, 1.5, 2.0, 1.0, 1.25}) {

@@ -270,6 +270,14 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
              ASSERT_TRUE(h.tocar("bot_ver_resultado"));
          },
          "altura_0"},
+        {"rm_copia_lista",
+         [](arnes& h) {
+             // La única copia de la lista resulta ser una imagen: se dice por qué no vale.
+             for (const auto& e : std::filesystem::directory_iterator(h.carpeta_copias()))
+                 std::ofstream(e.path(), std::ios::binary) << "\x89PNG\r\n\x1a\n";
+             ASSERT_TRUE(h.tocar("fila_copia"));
+         },
+         "no_vale"},
         {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("bot_texto_grande")); },
          "Tamaño del texto: 125 %"},
         {"rm_portada", [](arnes& h) { ASSERT_TRUE(h.tocar("sin_parpadeos")); },
@@ -298,6 +306,8 @@ TEST(Anuncios, CadaAccionDiceLoQueCambio) {
             EXPECT_NE(v.anuncio.find("Diario recuperado de «diario-salud-2026-12-23.ini»"),
                       std::string::npos)
                 << v.anuncio;
+        } else if (c.anuncio == "no_vale") {
+            EXPECT_NE(v.anuncio.find("no se puede recuperar"), std::string::npos) << v.anuncio;
         } else if (c.anuncio == "altura_0") {
             EXPECT_NE(v.anuncio.find("Indica una altura mayor que 0 cm"), std::string::npos)
                 << v.anuncio;

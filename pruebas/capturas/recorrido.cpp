@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "diario/pantalla_platos.h"
 #include "diario/platos.h"
 #include "diario/porciones.h"
+#include "diario/registro_peso.h"
 #include "plantas/pantalla_menu_abc.h"
 #include "plataforma/numero.h"
 #include "programas/almacen_archivo.h"
@@ -143,6 +145,27 @@ void ir_a_estadisticas(arnes& h) {
     h.llegar("rm_portada");
     mes_con_platos(h);
     h.llegar("rm_estadisticas");
+}
+
+// Un perfil de mujer que quiere perder medio kilo a la semana hasta 66 kg, y 90 días de
+// pesadas hasta hoy: baja unos 0,4 kg a la semana con los vaivenes de cada día, y falta
+// alguna semana de vacaciones. Se añade a lo que ya haya en el diario.
+void perfil_y_pesadas(arnes& h) {
+    perfil p;
+    p.sexo = sexo_perfil::mujer;
+    p.nacimiento = fecha{1988, 5, 14};
+    p.altura = 165;
+    p.actividad = 2;
+    p.objetivo = meta_peso::perder;
+    p.peso_objetivo = 66;
+    guardar_perfil(h.a().diario(), p);
+    const fecha hoy = h.a().hoy();
+    for (int i = 89; i >= 0; --i) {
+        if (i >= 40 && i < 47) continue;
+        const double vaiven = ((i * 37) % 11 - 5) * 0.12;
+        anotar_peso(h.a().diario(), sumar_dias(hoy, -i),
+                    std::round((74.5 - 0.06 * (89 - i) + vaiven) * 10) / 10);
+    }
 }
 }  // namespace
 
@@ -477,6 +500,73 @@ const std::vector<paso_recorrido>& recorrido() {
              ASSERT_TRUE(h.tocar("calen_derecha"));
              h.fotogramas(8);
          }},
+        {"rm_perfil",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             mes_con_platos(h);
+             perfil_y_pesadas(h);
+             h.llegar("rm_perfil");
+             h.fotogramas(2);
+         }},
+        {"rm_perfil-vacio",
+         [](arnes& h) {
+             h.llegar("rm_perfil");
+             h.fotogramas(2);
+         },
+         "rm_perfil"},
+        {"rm_peso",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             perfil_y_pesadas(h);
+             h.llegar("rm_peso");
+             h.fotogramas(2);
+         }},
+        {"rm_anadir_entrada-objetivo",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             mes_con_platos(h);
+             perfil_y_pesadas(h);
+             h.llegar("rm_anadir_entrada");
+             h.fotogramas(2);
+         },
+         "rm_anadir_entrada"},
+        {"rm_mi_menu-objetivo",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             mes_con_platos(h);
+             perfil_y_pesadas(h);
+             h.llegar("rm_mi_menu");
+             h.fotogramas(2);
+         },
+         "rm_mi_menu"},
+        {"rm_calendario-objetivo",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             mes_con_platos(h);
+             perfil_y_pesadas(h);
+             h.llegar("rm_calendario");
+             h.fotogramas(8);
+         },
+         "rm_calendario"},
+        {"rm_estadisticas-objetivo",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             mes_con_platos(h);
+             perfil_y_pesadas(h);
+             h.llegar("rm_estadisticas");
+             h.fotogramas(2);
+         },
+         "rm_estadisticas"},
+        {"rm_estadisticas-grafica_objetivo",
+         [](arnes& h) {
+             h.llegar("rm_portada");
+             mes_con_platos(h);
+             perfil_y_pesadas(h);
+             h.llegar("rm_estadisticas");
+             ASSERT_TRUE(h.tocar("interruptor_vista"));
+             h.fotogramas(2);
+         },
+         "rm_estadisticas"},
         {"rm_calendario",
          [](arnes& h) {
              h.llegar("rm_portada");

@@ -45,6 +45,20 @@ TEST(CopiaResumen, CuentaDiasConPlatosFechasYPlatosComoElDiario) {
     EXPECT_EQ(r.platos, 5);
 }
 
+TEST(CopiaResumen, CuentaLasPesadasQueSeEntienden) {
+    const std::string bytes =
+        "[perfil]\npeso_objetivo=70\n[2026-3-7]\nmenu=5,\ncalorias=90\npeso=72.4\n"
+        "[2026-3-8]\npeso=72,1\npeso=73\n[2026-3-9]\npeso=\n[2026-3-10]\npeso=mucho\n"
+        "[2026-3-11]\npeso=mucho\npeso=70\n[2026-3-7]\npeso=71\n[2026-3-12]\npeso=70.5\n";
+    const auto r = salud::resumir_diario(bytes);
+    EXPECT_EQ(r.pesadas, 3);
+    EXPECT_EQ(r.dias, 1);
+    // La lista de copias, que lee a trozos, cuenta lo mismo.
+    salud::examen_a_trozos examen;
+    for (std::size_t i = 0; i < bytes.size(); i += 5) examen.anadir(bytes.substr(i, 5));
+    EXPECT_EQ(examen.fin().resumen, r);
+}
+
 TEST(CopiaResumen, DiarioVacioNoTieneDias) {
     EXPECT_EQ(salud::resumir_diario(""), salud::resumen_diario{});
     EXPECT_EQ(salud::resumir_diario("[2026-3-8]\nmenu=\ncalorias=0\n"), salud::resumen_diario{});
@@ -156,6 +170,9 @@ TEST(CopiaExamen, RechazaSoloLoQueNoEsUnDiarioYAvisaDeLoDemas) {
         {"un byte que no es UTF-8", "[2026-1-2]\nmenu=r:90:Caf\xE9,\ncalorias=90\n", true,
          "otra codificación"},
         {"una línea ilegible", dia_bien + "calorias 1200\n", true, "1 línea no se entiende"},
+        {"perfil y pesos", dia_bien + "peso=70.5\n[perfil]\nsexo=mujer\naltura=165\n", true, "", 0},
+        {"clave desconocida en el perfil", dia_bien + "[perfil]\npulso=70\n", true,
+         "1 línea que esta versión no usa", 1},
         // Cortada o que no cuadra: se acepta y la confirmación nombra el primer día.
         {"cortada en el último día",
          "[2026-12-24]\nmenu=5,\ncalorias=" + kcal_texto(5) + "\n[2026-12-25]\nmenu=183,r:250",
@@ -277,7 +294,7 @@ TEST(CopiaRecuperar, LaCopiaQueGuardaLaAplicacionVuelveConLosMismosBytes) {
     salud::prueba::almacen_memoria origen;
     origen.contenido =
         "; notas mías\nversion=3\n[2026-01-05]\nmenu=5,\n[notas]\nnota=comí fuera\n"
-        "[2026-1-2]\nmenu=r:90:Caf\xE9,\ncalorias=90\npeso=70\n";
+        "[2026-1-2]\nmenu=r:90:Caf\xE9,\ncalorias=90\npulso=70\npeso=70.4\n";
     salud::base_entradas diario(origen);
     diario.anadir_plato({2026, 1, 2}, 5);
     diario.anadir_plato({2026, 1, 3}, 9);

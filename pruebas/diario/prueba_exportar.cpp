@@ -12,7 +12,7 @@
 namespace {
 
 const std::string bom = "\xEF\xBB\xBF";
-const std::string cabecera = bom + "fecha,platos,calorias,proteinas,grasas,carbohidratos\r\n";
+const std::string cabecera = bom + "fecha,platos,calorias,proteinas,grasas,carbohidratos,peso\r\n";
 
 std::string nombre(int plato) {
     std::string r = salud::registros_platos()[std::size_t(plato)];
@@ -62,10 +62,10 @@ TEST(Exportar, UnaFilaPorDiaConPlatosOrdenadaPorFecha) {
         "[2025-12-31]\nmenu=5,\ncalorias=abc\n"
         "basura\n";
     const std::string esperado =
-        cabecera + "2025-12-31," + nombre(5) + ",0" + gramos({5}) + "\r\n" + "2026-03-07," +
-        nombre(12) + "; " + nombre(12) + ",23.44" + gramos({12, 12}) + "\r\n" + "2026-11-02," +
+        cabecera + "2025-12-31," + nombre(5) + ",0" + gramos({5}) + ",\r\n" + "2026-03-07," +
+        nombre(12) + "; " + nombre(12) + ",23.44" + gramos({12, 12}) + ",\r\n" + "2026-11-02," +
         nombre(acento) + "; " + nombre(5) + "," + salud::texto_numero(kcal[acento] + kcal[5]) +
-        gramos({acento, 5}) + "\r\n";
+        gramos({acento, 5}) + ",\r\n";
     EXPECT_EQ(salud::exportar_csv(diario), esperado);
 }
 
@@ -101,13 +101,13 @@ TEST(Exportar, NingunCampoEmpiezaComoUnaFormulaNiLlevaCaracteresDeControl) {
     const std::string csv =
         salud::exportar_csv("[2026-3-7]\nmenu=r:250:=HYPERLINK(\"http%3A//x\"),\ncalorias=250\n");
     EXPECT_EQ(csv, cabecera + "2026-03-07,\"'=HYPERLINK(\"\"http://x\"\") (250 kcal)\",250" +
-                       sin_gramos + "\r\n");
+                       sin_gramos + ",\r\n");
 }
 
 TEST(Exportar, LeeLosValoresComoElDiario) {
     // Un total entre comillas en el archivo es el valor sin ellas, como en el diario.
     EXPECT_EQ(salud::exportar_csv("[2026-3-7]\r\nmenu = 5,\r\ncalorias = \"90\"\r\n"),
-              cabecera + "2026-03-07," + nombre(5) + ",90" + gramos({5}) + "\r\n");
+              cabecera + "2026-03-07," + nombre(5) + ",90" + gramos({5}) + ",\r\n");
 }
 
 }  // namespace
@@ -126,8 +126,17 @@ TEST(Exportar, NombraLosPlatosPropiosYLasCaloriasAnadidas) {
         salud::exportar_csv(diario),
         cabecera + "2026-03-07,\"" + nombre(5) +
             "; Tortilla, de la casa; Menú del bar (250 kcal); Calorías añadidas (80.50 kcal)\"," +
-            salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 680.5) + gramos({5}) + "\r\n" +
-            "2026-03-08,Calorías añadidas (100 kcal),100" + sin_gramos + "\r\n");
+            salud::texto_numero(prueba_diario::kcal_de_datos()[5] + 680.5) + gramos({5}) + ",\r\n" +
+            "2026-03-08,Calorías añadidas (100 kcal),100" + sin_gramos + ",\r\n");
+}
+
+// El peso del día en su última columna; un día con solo el peso también tiene fila.
+TEST(Exportar, ElPesoVaEnSuColumna) {
+    EXPECT_EQ(
+        salud::exportar_csv("[2026-3-7]\nmenu=5,\ncalorias=90\npeso=72,4\n"
+                            "[2026-3-8]\npeso=72.1\n[2026-3-9]\npeso=\n[2026-3-10]\npeso=mucho\n"),
+        cabecera + "2026-03-07," + nombre(5) + ",90" + gramos({5}) + ",72.4\r\n" + "2026-03-08,,0" +
+            sin_gramos + ",72.1\r\n");
 }
 
 TEST(Exportar, UnaCantidadVaConSuCantidadYSumaLoQueSumoAlAnadirla) {
@@ -136,9 +145,9 @@ TEST(Exportar, UnaCantidadVaConSuCantidadYSumaLoQueSumoAlAnadirla) {
     const std::string diario =
         "[2026-3-7]\nmenu=c183:1.50:225:39:7.50:0,c5:150g:225:45:4.80:0,p1:350::::Tortilla,\n"
         "calorias=800\n";
-    EXPECT_EQ(salud::exportar_csv(diario), cabecera + "2026-03-07,\"" + nombre(183) +
-                                               " (1½, 225 kcal); " + nombre(5) +
-                                               " (150 g, 225 kcal); Tortilla\",800,84,12.30,0\r\n");
+    EXPECT_EQ(salud::exportar_csv(diario),
+              cabecera + "2026-03-07,\"" + nombre(183) + " (1½, 225 kcal); " + nombre(5) +
+                  " (150 g, 225 kcal); Tortilla\",800,84,12.30,0,\r\n");
 }
 
 }  // namespace

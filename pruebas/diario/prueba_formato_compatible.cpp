@@ -15,6 +15,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "diario/registro_peso.h"
 #include "plataforma/cadenas.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
@@ -429,6 +430,46 @@ TEST(FormatoCompatible, UnPlatoPropioCambiadoOBorradoNoCambiaLosDiasQueLoTienen)
         x.numero = 9;
         return x;
     }()));
+}
+
+// El perfil y el peso del día, leídos y reescritos con las reglas de siempre: no los
+// miran (el total y los platos del día siguen igual) y al añadir y quitar platos los
+// conservan, en su sitio y con su valor.
+TEST(FormatoCompatible, LasReglasDeSiempreConservanElPerfilYElPeso) {
+    diario_en_memoria d;
+    salud::perfil p;
+    p.sexo = salud::sexo_perfil::mujer;
+    p.nacimiento = fecha{1990, 4, 2};
+    p.altura = 165;
+    p.actividad = 2;
+    p.objetivo = salud::meta_peso::perder;
+    p.peso_objetivo = 64.5;
+    ASSERT_TRUE(salud::guardar_perfil(d.diario, p));
+    d.diario.anadir_plato(dia, 5);
+    ASSERT_TRUE(salud::anotar_peso(d.diario, dia, 72.4));
+    ASSERT_TRUE(salud::anotar_peso(d.diario, otro_dia, 72.1));  // un día con solo el peso
+    const std::string antes = d.bytes();
+    ASSERT_NE(antes.find("peso=72.4\n"), std::string::npos) << antes;
+
+    documento_ini doc = documento_ini::leer(antes);
+    EXPECT_EQ(doc.lineas_ilegibles(), 0u);
+    EXPECT_EQ(antiguo::leer_calorias_dia(doc, dia), kcal(5));
+    EXPECT_EQ(antiguo::leer_menu_dia(doc, dia), std::vector<int>{5});
+    EXPECT_EQ(antiguo::leer_calorias_dia(doc, otro_dia), 0);
+    EXPECT_FALSE(antiguo::dia_con_menu(doc, otro_dia));
+
+    antiguo::anadir_plato(doc, dia, 12);
+    antiguo::anadir_plato(doc, otro_dia, 20);
+    antiguo::quitar_plato(doc, dia, 5);
+    d.poner(doc.texto());
+    EXPECT_EQ(salud::leer_perfil(d.diario), p);
+    EXPECT_EQ(salud::leer_pesadas(d.diario),
+              (std::vector<salud::pesada>{{dia, 72.4}, {otro_dia, 72.1}}));
+    EXPECT_EQ(d.diario.leer_calorias_dia(otro_dia), kcal(20));
+    // La sección del perfil sigue entera y antes que los días, como estaba.
+    const std::string despues = d.bytes();
+    const std::size_t fin_perfil = antes.find("[2026");
+    EXPECT_EQ(despues.substr(0, fin_perfil), antes.substr(0, fin_perfil));
 }
 
 TEST(FormatoCompatible, CamposDeEntradaIdaYVuelta) {

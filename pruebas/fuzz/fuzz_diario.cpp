@@ -18,6 +18,7 @@
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
+#include "diario/platos_propios.h"
 #include "plataforma/ini.h"
 #include "plataforma/numero.h"
 #include "programas/prueba/prueba.h"
@@ -221,7 +222,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
             const bool anade = que == 5;
             const double r = anade ? diario.anadir_entrada(f, e) : diario.quitar_entrada(f, clave);
             exigir(r == diario.leer_calorias_dia(f), "la entrada da el total guardado");
-            const bool escrito = puede && (anade || antes_clave > 0);
+            // Un plato propio con un valor editado a mano que no vale no se añade: lo dice.
+            const documento_ini doc_antes = documento_ini::leer(antes.value_or(""));
+            const auto* seccion = e.tipo == salud::tipo_entrada::propio
+                                      ? doc_antes.seccion(salud::seccion_de_plato_propio(e.indice))
+                                      : nullptr;
+            const bool no_vale =
+                anade && seccion && !salud::propios::leer(*seccion, e.indice).problema.empty();
+            if (no_vale) exigir(!diario.guardado(), "lo que no se añade no se da por guardado");
+            const bool escrito = puede && !no_vale && (anade || antes_clave > 0);
             if (escrito) {
                 exigir(diario.contar_entrada(f, clave) == antes_clave + (anade ? 1 : -1),
                        "la cuenta de la entrada sigue");

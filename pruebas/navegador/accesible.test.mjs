@@ -8,6 +8,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, llegar,
+  TELEFONO,
   LIMITE,
   RAIZ, SITIO,
 } from './comun.mjs';
@@ -264,9 +265,11 @@ async function tamanos_aa(pagina) {
 
 test('tamaño del texto: la letra por defecto del navegador fija el tamaño de partida', LIMITE, async () => {
   const e = await entorno();
-  // La ficha de una planta con la letra por defecto del navegador a `px`.
-  async function ficha(px) {
-    const pagina = await e.ctx.newPage();
+  // La ficha de una planta con la letra por defecto del navegador a `px`, en un perfil
+  // nuevo (sin tamaño elegido) o en el de `pagina_de`.
+  async function ficha(px, pagina_de = null) {
+    const ctx = pagina_de ? pagina_de.context() : await e.navegador.newContext(TELEFONO);
+    const pagina = await ctx.newPage();
     const cdp = await e.ctx.newCDPSession(pagina);
     await cdp.send('Page.enable');
     await cdp.send('Page.setFontSizes', { fontSizes: { standard: px } });
@@ -279,7 +282,7 @@ test('tamaño del texto: la letra por defecto del navegador fija el tamaño de p
   try {
     const normal = await ficha(16);
     const tamanos = await tamanos_aa(normal);
-    await normal.close();
+    await normal.context().close();
     assert.equal(tamanos[0], 100);
     assert.ok(tamanos.length >= 3, JSON.stringify(tamanos));
     // De partida, el mayor que no pasa del pedido (24 px son el 150 %, 40 px más que ninguno).
@@ -289,10 +292,18 @@ test('tamaño del texto: la letra por defecto del navegador fija el tamaño de p
       esperados.push([px, Math.max(...tamanos.filter((t) => t <= (px / 16) * 100 + 1))]);
       const pagina = await ficha(px);
       vistos.push([px, await tamano_aa(pagina)]);
-      await pagina.close();
+      await pagina.context().close();
     }
     assert.deepEqual(vistos, esperados);
     assert.equal(vistos[5][1], Math.max(...tamanos));
+    // Lo elegido con «Aa» gana a lo que pida el navegador, también al volver a abrir.
+    const pagina = await ficha(20);
+    assert.equal(await tamano_aa(pagina), 125);
+    await boton_aa(pagina).dispatchEvent('click');
+    await esperar_fotogramas(pagina, 3);
+    assert.equal(await tamano_aa(pagina), 150);
+    const otra = await ficha(32, pagina);
+    assert.equal(await tamano_aa(otra), 150);
   } finally {
     await e.cerrar();
   }

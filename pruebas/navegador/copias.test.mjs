@@ -75,7 +75,7 @@ test('copias: de un teléfono a otro con la descarga y el selector de archivos, 
     await captura(uno, 'rm_copia-descargada');
     const tabla = await descargar(uno, 'bot_guardar_tabla');
     assert.equal(tabla.nombre, nombre_de_hoy('csv'));
-    assert.ok(tabla.bytes.startsWith('\uFEFFfecha,platos,calorias,proteinas,grasas,carbohidratos\r\n'),
+    assert.ok(tabla.bytes.startsWith('\uFEFFfecha,platos,calorias,proteinas,grasas,carbohidratos,peso\r\n'),
       tabla.bytes.slice(0, 60));
     assert.equal(tabla.bytes.trim().split('\r\n').length, 41);
 

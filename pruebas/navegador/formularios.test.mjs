@@ -71,6 +71,7 @@ test('formularios: con el kcal enfocado, «Añadir» suma las 650 kcal en menos 
     });
     await pagina.waitForFunction(() => window.salud_prueba.pantalla() === 'rm_mi_menu', null, { timeout: 5000, polling: 10 });
     const tras = (await fotogramas(pagina)) - desde;
+    console.log(`«Añadir» actuó y cambió de pantalla en ${tras} fotogramas`);
     assert.ok(tras <= 20, `el formulario actuó ${tras} fotogramas después`);
     await esperar_fotogramas(pagina, 2);
     assert.equal(await total(pagina), antes + 650);

@@ -1,10 +1,12 @@
 // La calculadora de IMC a través del bucle de fotogramas: los pasos, el resultado con
-// su texto exacto, la altura 0 y la vuelta a 160 y 60.
+// su texto exacto, la altura 0, la vuelta a 160 y 60 y el arranque desde el perfil y el
+// último peso.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "diario/registro_peso.h"
 #include "programas/prueba/arnes.h"
 
 using salud::prueba::arnes;
@@ -129,6 +131,42 @@ TEST(CalculadoraImc, VolverDelResultadoEnsenaOtraVez160y60) {
     EXPECT_TRUE(h.dibujo_texto("60"));
     EXPECT_FALSE(h.dibujo_texto("175"));
     EXPECT_FALSE(h.dibujo_texto("80"));
+}
+
+TEST(CalculadoraImc, EmpiezaEnLaAlturaDelPerfilYElUltimoPesoHastaHoy) {
+    // Hoy es el 23 de diciembre de 2026: la pesada del 30 aún no cuenta.
+    struct caso {
+        const char* nombre;
+        double altura;  // 0: perfil sin altura
+        bool con_pesadas;
+        int altura_vista;
+        int peso_visto;
+    };
+    const caso casos[] = {
+        {"perfil y pesadas", 172.4, true, 172, 79},
+        {"solo el perfil", 172.6, false, 173, 60},
+        {"solo las pesadas", 0, true, 160, 79},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        arnes h;
+        salud::perfil p;
+        p.altura = c.altura;
+        if (c.altura > 0) {
+            ASSERT_TRUE(salud::guardar_perfil(h.a().diario(), p));
+        }
+        if (c.con_pesadas) {
+            ASSERT_TRUE(salud::anotar_peso(h.a().diario(), {2026, 12, 20}, 80.6));
+            ASSERT_TRUE(salud::anotar_peso(h.a().diario(), {2026, 12, 22}, 79.4));
+            ASSERT_TRUE(salud::anotar_peso(h.a().diario(), {2026, 12, 30}, 90));
+        }
+        en_calculadora(h);
+        h.fotograma();
+        EXPECT_EQ(h.g().imc_altura, c.altura_vista);
+        EXPECT_EQ(h.g().imc_peso, c.peso_visto);
+        EXPECT_TRUE(h.dibujo_texto(std::to_string(c.altura_vista)));
+        EXPECT_TRUE(h.dibujo_texto(std::to_string(c.peso_visto)));
+    }
 }
 
 TEST(CalculadoraImc, LosPasosActuanAlSoltarYNoAlPulsar) {
