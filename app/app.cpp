@@ -196,7 +196,7 @@ void app::dibujar_todo() {
     if (!d) return;
     const vista_semantica& v = d->terminar();
     if (v != vista_sem_) {
-        vista_sem_ = v;
+        d->entregar(vista_sem_);
         ++version_descripcion_;
     }
     teclado_.dibujar_anillo(dibujo_);

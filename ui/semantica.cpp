@@ -106,14 +106,14 @@ void lienzo_descriptor::anunciar(std::string_view texto) {
 }
 
 void lienzo_descriptor::abrir_fila(int fila, struct rectangulo caja) {
-    nodo_semantico n;
+    // En su sitio, sin un nodo intermedio que mover: una lista larga abre miles por fotograma.
+    nodo_semantico& n = vista_.nodos.emplace_back();
     n.papel = rol::fila;
     n.control = control_actual_;
     n.indice = fila;
     n.caja = caja;
-    const std::size_t i = anadir(std::move(n));
-    capas_[i] = capa::contenido;
-    abiertos_.push_back({i, true, false});
+    capas_.push_back(capa::contenido);
+    abiertos_.push_back({vista_.nodos.size() - 1, true, false});
 }
 
 void lienzo_descriptor::cerrar_fila() {
@@ -229,10 +229,11 @@ const vista_semantica& lienzo_descriptor::terminar() {
     std::vector<std::size_t> orden;
     orden.reserve(nodos.size());
     for (const auto& f : franjas) orden.insert(orden.end(), f.begin(), f.end());
-    std::vector<nodo_semantico> ordenados;
-    ordenados.reserve(orden.size());
-    for (const std::size_t i : orden) ordenados.push_back(std::move(nodos[i]));
-    nodos = std::move(ordenados);
+    ordenados_.clear();
+    ordenados_.reserve(orden.size());
+    for (const std::size_t i : orden) ordenados_.push_back(std::move(nodos[i]));
+    nodos.swap(ordenados_);
+    ordenados_.clear();
     // Un aviso que no estaba en el fotograma anterior se anuncia; uno que sigue, no otra vez.
     std::vector<std::string> avisos;
     for (const auto& n : nodos) {
@@ -252,6 +253,13 @@ const vista_semantica& lienzo_descriptor::terminar() {
     abiertos_.clear();
     nombres_.clear();
     return vista_;
+}
+
+void lienzo_descriptor::entregar(vista_semantica& destino) {
+    destino.pantalla = vista_.pantalla;
+    destino.nodos.swap(vista_.nodos);
+    destino.anuncio = vista_.anuncio;
+    destino.numero_anuncio = vista_.numero_anuncio;
 }
 
 }  // namespace salud

@@ -86,6 +86,10 @@ class lienzo_descriptor : public lienzo {
     // Ordena y entrega la descripción del fotograma.
     const vista_semantica& terminar();
     const vista_semantica& vista() const { return vista_; }
+    // Pasa la vista terminada a `destino` sin copiar sus nodos: con una lista de 20.000 filas,
+    // copiarlos sería otra pasada entera por ellos. Los nodos de `destino` vuelven aquí y
+    // `empezar` los vacía; hasta el siguiente `terminar`, vista() ya no es la entregada.
+    void entregar(vista_semantica& destino);
 
     void comenzar_fotograma() override { real_->comenzar_fotograma(); }
     void imagen(std::string_view sprite, int fotograma, double x, double y) override {
@@ -128,6 +132,7 @@ class lienzo_descriptor : public lienzo {
     vista_semantica vista_;
     std::vector<capa> capas_;  // por nodo: la capa del control que lo dibujó (filas: contenido)
     std::vector<abierto> abiertos_;
+    std::vector<nodo_semantico> ordenados_;  // se reutiliza: sin reservar memoria cada fotograma
     int omitir_ = 0;
     bool callado_ = false;
     capa capa_actual_ = capa::contenido;
