@@ -84,7 +84,9 @@ test('actualización: con max-age, la versión nueva llega entera y sin mezclar;
     cpSync(b, servido, { recursive: true, preserveTimestamps: true });
     const vistas_tras = [];
     for (let i = 0; i < 3; i++) {
-      await pagina.reload();
+      // La página se vuelve a abrir sola cuando la versión nueva se activa, así que su
+      // «load» puede no llegar nunca: basta con que empiece, y se espera al gancho.
+      await pagina.reload({ waitUntil: 'commit' });
       const v = await versiones(pagina);
       vistas_tras.push(v);
       assert.equal(v.html, v.js, `apertura ${i + 1} mezcla versiones: ${JSON.stringify(v)}`);
