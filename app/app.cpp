@@ -187,25 +187,27 @@ void app::dibujar_todo() {
         if (hay_peticion_) break;
     }
     dibujando_descripcion_ = false;
-    if (hay_peticion_) return;
+    if (hay_peticion_) {
+        // Lo descrito hasta aquí se termina: la vista se reescribe en su sitio y no puede
+        // quedar a medias.
+        if (d && (d->terminar(), d->cambio())) ++version_descripcion_;
+        return;
+    }
     // Lo que no se ha guardado se ve en todas las pantallas; una advertencia, en las
     // del diario.
     const aviso_diario& aviso = diario_->aviso();
     if (aviso.hay() && (aviso.fallo || del_diario(pantalla_)))
         dibujar_banda_aviso(l, aviso.titulo, aviso.motivo);
     if (!d) return;
-    const vista_semantica& v = d->terminar();
-    if (v != vista_sem_) {
-        d->entregar(vista_sem_);
-        ++version_descripcion_;
-    }
+    d->terminar();
+    if (d->cambio()) ++version_descripcion_;
     teclado_.dibujar_anillo(dibujo_);
 }
 
 void app::pedir_descripcion(bool si) {
     describir_ = si;
     if (si && !descriptor_) descriptor_ = std::make_unique<lienzo_descriptor>(dibujo_);
-    if (!si) vista_sem_ = {};
+    if (!si && descriptor_) descriptor_->olvidar();
 }
 
 void app::describir_ahora() {

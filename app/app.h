@@ -124,7 +124,9 @@ class app final : public motor {
     // La enciende y la recoge ya, con un dibujo sin entrada, para atender la primera tecla.
     void describir_ahora();
     // La del último fotograma dibujado; nullptr si no se recoge.
-    const vista_semantica* descripcion() const { return describir_ ? &vista_sem_ : nullptr; }
+    const vista_semantica* descripcion() const {
+        return describir_ && descriptor_ ? &descriptor_->vista() : nullptr;
+    }
     // Sube cada vez que la descripción cambia: quien la refleja solo mira esto.
     std::uint64_t version_descripcion() const { return version_descripcion_; }
     // Mientras se dibuja con descripción, el lienzo que la recoge; si no, nullptr.
@@ -206,7 +208,6 @@ class app final : public motor {
     bool describir_ = false;
     bool dibujando_descripcion_ = false;
     std::unique_ptr<lienzo_descriptor> descriptor_;
-    vista_semantica vista_sem_;
     std::uint64_t version_descripcion_ = 0;
     foco_teclado teclado_{*this};
     // El control en su paso o en su dibujo, para saber qué hay encima de él (tapado).

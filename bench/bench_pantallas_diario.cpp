@@ -87,6 +87,7 @@ BENCHMARK(BM_fotograma_buscar_descrito)->Arg(200)->Arg(20000)->Unit(benchmark::k
 // entera sobre los 256 del catálogo y los n propios, con n resultados.
 void BM_buscar(benchmark::State& estado) {
     buscador_lleno b(int(estado.range(0)));
+    b.h.describir();  // como en el navegador, que siempre la tiene
     bool borrar = false;
     for (auto _ : estado) {
         if (borrar)
@@ -97,6 +98,22 @@ void BM_buscar(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_buscar)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// Una búsqueda que sí cambia la lista a cada vuelta: «receta 1» y «receta 2» (los números
+// que empiezan por 1 o por 2, 11.111 cada uno con 20.000 propios) alternan, escritos de una
+// vez como lo hace el lector de pantalla, así que cada fila dice otra cosa y cada vuelta
+// vuelve a describirlas todas.
+void BM_buscar_otra_lista(benchmark::State& estado) {
+    buscador_lleno b(int(estado.range(0)));
+    b.h.describir();
+    bool corta = true;
+    for (auto _ : estado) {
+        b.h.a().escribir("campo_buscar", corta ? "receta 1" : "receta 2");
+        b.h.fotograma();
+        corta = !corta;
+    }
+}
+BENCHMARK(BM_buscar_otra_lista)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

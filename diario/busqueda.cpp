@@ -1,6 +1,7 @@
 #include "diario/busqueda.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "diario/base_entradas.h"
 #include "diario/platos.h"
@@ -51,6 +52,8 @@ std::vector<std::string> palabras(std::string_view t) {
 enum class encaje { no, dentro, inicio };
 
 encaje buscar_palabra(std::string_view nombre, std::string_view palabra) {
+    // Lo más corriente, y lo que más se repite en una lista larga: el nombre empieza así.
+    if (nombre.starts_with(palabra)) return encaje::inicio;
     encaje mejor = encaje::no;
     for (std::size_t p = nombre.find(palabra); p != std::string_view::npos;
          p = nombre.find(palabra, p + 1)) {
@@ -110,18 +113,20 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
     return todos;
 }
 
-std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
-                                std::string_view consulta) {
+void buscar(const std::vector<plato_buscable>& platos, std::string_view consulta,
+            std::vector<std::size_t>& hallados) {
+    hallados.clear();
     const auto buscadas = palabras(normalizar(consulta));
-    std::vector<std::size_t> hallados;
-    if (buscadas.empty()) return hallados;
-    // 0: el nombre empieza por lo buscado; 1: todas empiezan palabra; 2: dentro.
-    std::vector<std::size_t> por_rango[3];
+    if (buscadas.empty()) return;
+    // 0: el nombre empieza por lo buscado; 1: todas empiezan palabra; 2: dentro; 3: no casa.
+    std::vector<std::uint8_t> rango(platos.size(), 3);
+    std::size_t cuantos[3] = {};
     for (std::size_t i = 0; i < platos.size(); ++i) {
+        const std::string& nombre = platos[i].normal;
         bool todas = true;
         bool todas_al_inicio = true;
         for (const auto& palabra : buscadas) {
-            const encaje e = buscar_palabra(platos[i].normal, palabra);
+            const encaje e = buscar_palabra(nombre, palabra);
             if (e == encaje::no) {
                 todas = false;
                 break;
@@ -129,18 +134,23 @@ std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
             if (e != encaje::inicio) todas_al_inicio = false;
         }
         if (!todas) continue;
-        const int rango = !todas_al_inicio ? 2 : platos[i].normal.starts_with(buscadas[0]) ? 0 : 1;
-        por_rango[rango].push_back(i);
+        const int r = !todas_al_inicio ? 2 : nombre.starts_with(buscadas[0]) ? 0 : 1;
+        rango[i] = std::uint8_t(r);
+        ++cuantos[r];
     }
-    // Dentro de cada rango, por orden alfabético: los de platos_buscables ya lo están, y
-    // comprobarlo cuesta menos que ordenar.
-    const auto antes = [&](std::size_t a, std::size_t b) {
-        return platos[a].normal < platos[b].normal;
-    };
-    for (auto& r : por_rango) {
-        if (!std::is_sorted(r.begin(), r.end(), antes)) std::stable_sort(r.begin(), r.end(), antes);
-        hallados.insert(hallados.end(), r.begin(), r.end());
-    }
+    // Dentro de cada rango, en el orden de `platos`, que ya es el alfabético: ni ordenar ni
+    // listas de paso.
+    hallados.reserve(cuantos[0] + cuantos[1] + cuantos[2]);
+    for (std::uint8_t r = 0; r < 3; ++r)
+        if (cuantos[r] > 0)
+            for (std::size_t i = 0; i < platos.size(); ++i)
+                if (rango[i] == r) hallados.push_back(i);
+}
+
+std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
+                                std::string_view consulta) {
+    std::vector<std::size_t> hallados;
+    buscar(platos, consulta, hallados);
     return hallados;
 }
 

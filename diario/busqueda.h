@@ -32,9 +32,12 @@ std::vector<plato_buscable> platos_buscables(const std::vector<std::string>& des
                                              const std::vector<plato_propio>& propios,
                                              const std::vector<std::string>& normales = {});
 
-// Las posiciones en `platos` de los que casan con la consulta, en el orden de la lista
-// de resultados. Una consulta sin letras no da ninguno.
+// Las posiciones en `platos` (en el orden de platos_buscables) de los que casan con la
+// consulta, en el orden de la lista de resultados. Una consulta sin letras no da ninguno.
 std::vector<std::size_t> buscar(const std::vector<plato_buscable>& platos,
                                 std::string_view consulta);
+// Lo mismo en `hallados`, que se vacía antes: quien busca a cada letra reutiliza su memoria.
+void buscar(const std::vector<plato_buscable>& platos, std::string_view consulta,
+            std::vector<std::size_t>& hallados);
 
 }  // namespace salud

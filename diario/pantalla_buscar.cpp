@@ -28,15 +28,29 @@ class franja_campo : public con_app<control> {
 
 }  // namespace
 
+namespace {
+
+std::string_view marca_propio(bool con_aviso) {
+    return con_aviso ? "· propio: revisa sus valores" : "· propio";
+}
+
+}  // namespace
+
 void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre, bool propio,
                           bool con_aviso) {
     l.texto("fnt_categorias", nombre, x, y, alineacion_h::izquierda, alineacion_v::centro,
             paleta::texto);
     if (!propio) return;
     const double ancho = l.medir("fnt_categorias", nombre);
-    l.texto("fnt_letras", con_aviso ? "· propio: revisa sus valores" : "· propio", x + ancho + 12,
-            y, alineacion_h::izquierda, alineacion_v::centro,
-            con_aviso ? paleta::naranja : paleta::acento_oscuro);
+    l.texto("fnt_letras", marca_propio(con_aviso), x + ancho + 12, y, alineacion_h::izquierda,
+            alineacion_v::centro, con_aviso ? paleta::naranja : paleta::acento_oscuro);
+}
+
+std::string_view etiqueta_nombre_plato(std::string& destino, std::string_view nombre, bool propio,
+                                       bool con_aviso) {
+    destino.assign(nombre);
+    if (propio) destino.append(1, ' ').append(marca_propio(con_aviso));
+    return destino;
 }
 
 void preparar_buscar(app& a) {
@@ -50,6 +64,11 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
     salud::platos(a.g());
     const auto& propios = a.diario().platos_propios();
     platos = platos_buscables(a.g().des_platos, propios, a.diario().nombres_normalizados());
+    // Lo que dice cada fila, una vez: las que no se ven se describen con esto.
+    etiquetas.reserve(platos.size());
+    std::string e;
+    for (const auto& p : platos)
+        etiquetas.emplace_back(etiqueta_nombre_plato(e, p.nombre, p.propio, p.con_aviso));
     crear_barra_diario(a, variante_barra::completa, boton_actual::menu);
     crear_volver(a, "volver_buscar", id_pantalla::menu_diario_categorias);
     crear = &a.crear<boton>(
@@ -79,7 +98,12 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
 
 void control_buscar::actualizar(app& a) {
     a.g().texto_busqueda = campo->texto();
-    resultados = buscar(platos, campo->texto());
+    buscar(platos, campo->texto(), hallados_);
+    if (hallados_ != resultados || !lista_descrita_) {
+        resultados.swap(hallados_);
+        lista.contenido_cambiado();
+        lista_descrita_ = true;
+    }
     // Cada búsqueda nueva se ve desde arriba.
     a.g().offset = 0;
     lista.dragy = 0;
@@ -107,12 +131,15 @@ void control_buscar::dibujar(app& a, lienzo& l) {
     using namespace disposicion_buscar;
     l.imagen("spr_fondo_entradas", 0, 0, 0);
     const double izquierda = a.vista().izquierda;
-    const int elegida = lista.pasada(a, resultados.size(), [&](std::size_t i, double arriba) {
-        const plato_buscable& p = platos[resultados[i]];
-        l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
-        dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, p.nombre, p.propio,
-                             p.con_aviso);
-    });
+    const int elegida = lista.pasada(
+        a, resultados.size(),
+        [&](std::size_t i, double arriba) {
+            const plato_buscable& p = platos[resultados[i]];
+            l.imagen("spr_underline", 0, izquierda + subrayado_x, arriba + subrayado_y);
+            dibujar_nombre_plato(l, izquierda + subrayado_x, arriba + nombre_y, p.nombre, p.propio,
+                                 p.con_aviso);
+        },
+        [&](std::size_t i) -> std::string_view { return etiquetas[resultados[i]]; });
     if (resultados.empty()) {
         const std::string& t = campo->texto();
         const std::string mensaje =

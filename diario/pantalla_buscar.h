@@ -45,6 +45,12 @@ class control_buscar : public con_app<control> {
     lista_desplazable lista;
     campo_texto* campo = nullptr;
     boton* crear = nullptr;
+
+    std::vector<std::string> etiquetas;  // de cada plato, lo que dice su fila
+
+  private:
+    bool lista_descrita_ = false;        // si la lista ya tiene versión
+    std::vector<std::size_t> hallados_;  // la búsqueda de cada letra, antes de compararla
 };
 
 // El nombre de una fila de plato y, si es propio, la marca «propio» tras él.
@@ -52,5 +58,9 @@ class control_buscar : public con_app<control> {
 // que revisarlo (su ficha dice cuál).
 void dibujar_nombre_plato(lienzo& l, double x, double y, std::string_view nombre, bool propio,
                           bool con_aviso = false);
+// Lo que dicen esos textos, para describir la fila sin dibujarla; se escribe en `destino`,
+// que se reutiliza de una fila a otra.
+std::string_view etiqueta_nombre_plato(std::string& destino, std::string_view nombre, bool propio,
+                                       bool con_aviso = false);
 
 }  // namespace salud

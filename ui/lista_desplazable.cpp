@@ -1,6 +1,7 @@
 #include "ui/lista_desplazable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "ui/botones_lista.h"
@@ -18,6 +19,12 @@ bool in_rectangle(const estado_puntero& p, double izquierda, double arriba, doub
 }
 
 }  // namespace
+
+void lista_desplazable::contenido_cambiado() {
+    // Única entre todas las listas: la de otra pantalla no puede pasar por esta.
+    static std::atomic<std::uint64_t> siguiente{0};
+    contenido_ = ++siguiente;
+}
 
 void lista_desplazable::preparar(motor& a) {
     a.ajustar_vista();
@@ -114,7 +121,8 @@ rectangulo lista_desplazable::caja_descrita(const struct vista& v, double y) con
 }
 
 int lista_desplazable::pasada(motor& a, std::size_t filas,
-                              const std::function<void(std::size_t, double)>& dibujar_fila) {
+                              const std::function<void(std::size_t, double)>& dibujar_fila,
+                              const std::function<std::string_view(std::size_t)>& etiqueta_fila) {
     const auto& v = a.vista();
     const auto& p = a.entrada().puntero;
     const double y0 = v.arriba + m_.inicio + a.offset();
@@ -128,6 +136,10 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
     // que dibujaría pero sin dibujarla, para que el lector de pantalla llegue a todas.
     const auto describir_sin_dibujar = [&](std::size_t i) {
         const double y = y0 + m_.paso * double(i);
+        if (etiqueta_fila) {
+            d->describir_fila(int(i), caja_descrita(v, y), etiqueta_fila(i));
+            return;
+        }
         d->abrir_fila(int(i), caja_descrita(v, y));
         if (dibujar_fila) {
             d->solo_describir(true);
@@ -136,9 +148,14 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
         }
         d->cerrar_fila();
     };
+    const auto describir_tramo = [&](std::size_t desde, std::size_t hasta) {
+        if (desde == hasta ||
+            d->reutilizar_filas({contenido_, desde, hasta, y0, v.izquierda, v.derecha()}))
+            return;
+        for (std::size_t i = desde; i < hasta; ++i) describir_sin_dibujar(i);
+    };
     const auto [desde, hasta] = ventana(v, y0, filas);
-    if (d)
-        for (std::size_t i = 0; i < desde; ++i) describir_sin_dibujar(i);
+    if (d) describir_tramo(0, desde);
     for (std::size_t i = desde; i < hasta; ++i) {
         const double y = y0 + m_.paso * double(i);
         if (!puntero_en_boton && !tapado &&
@@ -159,8 +176,7 @@ int lista_desplazable::pasada(motor& a, std::size_t filas,
             released = -99999;
         }
     }
-    if (d)
-        for (std::size_t i = hasta; i < filas; ++i) describir_sin_dibujar(i);
+    if (d) describir_tramo(hasta, filas);
     released = -9999;
     puntero_en_boton = false;
     // Con un cambio de pantalla ya pedido en este fotograma, la acción de la fila perdería:

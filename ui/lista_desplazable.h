@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "ui/botones_lista.h"
@@ -67,8 +69,12 @@ class lista_desplazable {
     // en un punto que tapa otro control dibujado encima no elige ninguna fila.
     // Devuelve la fila elegida o -1 (también si ya se pidió otra pantalla en el fotograma);
     // la acción de la elección es de la pantalla.
+    // `etiqueta_fila(i)`, si se da, es lo que dirían los textos de la fila i (unidos por un
+    // espacio): las filas fuera de la ventana se describen con ella, sin dibujarlas, así
+    // que una lista larga con la descripción encendida cuesta poco más que sus etiquetas.
     int pasada(motor& a, std::size_t filas,
-               const std::function<void(std::size_t, double)>& dibujar_fila);
+               const std::function<void(std::size_t, double)>& dibujar_fila,
+               const std::function<std::string_view(std::size_t)>& etiqueta_fila = {});
 
     const miembro_lista& miembro() const { return m_; }
     double altura_base() const { return base_; }
@@ -84,6 +90,10 @@ class lista_desplazable {
     // sobre ellos: así su toque no elige la fila de debajo.
     bool puntero_en_boton = false;
     sitio_botones_lista sitio_botones;
+    // La pantalla lo llama cada vez que cambian sus filas o lo que dicen (con etiqueta_fila):
+    // mientras no lo llame y la lista no se mueva, las filas que no se ven no se vuelven a
+    // describir. Sin llamarlo nunca, se describen en cada fotograma.
+    void contenido_cambiado();
     // Si el último arrastre la movió: un deslizamiento que un límite ya sujeta no la mueve.
     bool se_movio() const { return se_movio_; }
 
@@ -106,6 +116,7 @@ class lista_desplazable {
     double base_ = m_.altura_base;
     double limite_ = m_.limite_fijo;
     bool se_movio_ = false;
+    std::uint64_t contenido_ = 0;
 };
 
 }  // namespace salud

@@ -1,7 +1,6 @@
 #include "ui/semantica.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace salud {
@@ -27,6 +26,24 @@ void juntar(std::string& etiqueta, std::string_view texto) {
     etiqueta += texto;
 }
 
+// La franja de lectura de un nodo, por la capa del control que lo dibujó: el título, la
+// cabecera, el contenido y la barra lateral, con su botón de volver al final.
+int franja_de(rol papel, capa c) {
+    if (papel == rol::titulo) return 0;
+    switch (c) {
+        case capa::cabecera:
+            return 1;
+        case capa::barra:
+            return papel == rol::volver ? 4 : 3;
+        default:
+            return 2;
+    }
+}
+
+bool se_lee(const nodo_semantico& n) {
+    return n.actua() || !n.etiqueta.empty();
+}
+
 }  // namespace
 
 const nodo_semantico* vista_semantica::titulo() const {
@@ -48,20 +65,102 @@ const nodo_semantico* vista_semantica::buscar(std::string_view etiqueta, rol pap
 }
 
 void lienzo_descriptor::empezar(std::string_view pantalla) {
-    vista_.pantalla = pantalla;
-    vista_.nodos.clear();
-    capas_.clear();
+    if (vista_.pantalla != pantalla) {
+        vista_.pantalla = pantalla;
+        cambiado_ = true;
+    }
+    // Un fotograma que se dejó a medias puede haber dejado nodos abiertos y tramos a medio
+    // escribir.
+    if (!abiertos_.empty()) cambiado_ = true;
+    if (!terminado_) tramos_antes_.clear();
+    terminado_ = false;
+    sin_comparar_ = false;
+    tramos_.clear();
     abiertos_.clear();
+    antes_.clear();
+    avisos_contenido_.clear();
+    for (auto& f : otros_) f.clear();
+    contenido_ = 0;
     marcas_.clear();
     nombres_.clear();
     omitir_ = 0;
     capa_actual_ = capa::contenido;
 }
 
-std::size_t lienzo_descriptor::anadir(nodo_semantico n) {
-    vista_.nodos.push_back(std::move(n));
-    capas_.push_back(capa_actual_);
-    return vista_.nodos.size() - 1;
+void lienzo_descriptor::olvidar() {
+    vista_.nodos.clear();
+    vista_.pantalla.clear();
+    base_ = 0;
+    contenido_ = 0;
+    cambio_ = false;
+    cambiado_ = true;
+    tramos_.clear();
+    tramos_antes_.clear();
+}
+
+lienzo_descriptor::sitio lienzo_descriptor::reservar(int franja) {
+    if (franja != 2) {
+        otros_[franja].emplace_back();
+        return {franja, otros_[franja].size() - 1};
+    }
+    if (base_ + contenido_ >= vista_.nodos.size()) {
+        vista_.nodos.emplace_back();
+        cambiado_ = true;
+    }
+    return {2, contenido_++};
+}
+
+nodo_semantico& lienzo_descriptor::en(sitio s) {
+    return s.franja == 2 ? vista_.nodos[base_ + s.i] : otros_[s.franja][s.i];
+}
+
+void lienzo_descriptor::poner(nodo_semantico& destino, nodo_semantico&& n) {
+    if (destino == n) return;
+    destino = std::move(n);
+    cambiado_ = true;
+}
+
+void lienzo_descriptor::anadir(nodo_semantico n) {
+    const sitio s = reservar(franja_de(n.papel, capa_actual_));
+    // Las otras franjas se comparan con la vista al terminar.
+    if (s.franja != 2) {
+        en(s) = std::move(n);
+        return;
+    }
+    if (n.papel == rol::aviso) avisos_contenido_.push_back(n.etiqueta);
+    poner(en(s), std::move(n));
+}
+
+void lienzo_descriptor::abrir(nodo_semantico n, bool junta_textos, bool es_control) {
+    const int franja = n.papel == rol::fila ? 2 : franja_de(n.papel, capa_actual_);
+    abierto ab{{franja, 0}, junta_textos, es_control, false, false, {}};
+    // Un grupo sin nombre que aún no ha recogido nada no ocupa sitio: si no recoge nada,
+    // no se lee, y así un nodo vacío nunca queda entre otros.
+    if (junta_textos && !n.actua()) {
+        ab.espera = std::move(n);
+        abiertos_.push_back(std::move(ab));
+        return;
+    }
+    abiertos_.push_back(std::move(ab));
+    colocar_abierto(abiertos_.back(), std::move(n));
+}
+
+void lienzo_descriptor::colocar_abierto(abierto& ab, nodo_semantico n) {
+    ab.s = reservar(ab.s.franja);
+    ab.colocado = true;
+    ab.guardado = ab.s.franja == 2;
+    if (ab.guardado) antes_.push_back(std::move(en(ab.s)));
+    en(ab.s) = std::move(n);
+}
+
+void lienzo_descriptor::cerrar_ultimo() {
+    abierto ab = std::move(abiertos_.back());
+    abiertos_.pop_back();
+    if (!ab.guardado) return;
+    nodo_semantico& n = en(ab.s);
+    if (n != antes_.back()) cambiado_ = true;
+    antes_.pop_back();
+    if (n.papel == rol::aviso) avisos_contenido_.push_back(n.etiqueta);
 }
 
 void lienzo_descriptor::abrir_control(const motor& a, const control& c) {
@@ -75,14 +174,14 @@ void lienzo_descriptor::abrir_control(const motor& a, const control& c) {
     n.indice = nombres_[c.nombre]++;
     n.caja = c.zona();
     const bool junta = n.etiqueta.empty();
-    abiertos_.push_back({anadir(std::move(n)), junta, true});
+    abrir(std::move(n), junta, true);
 }
 
 void lienzo_descriptor::cerrar_control() {
     // Un control cierra también lo que dejara abierto por descuido.
     while (!abiertos_.empty()) {
         const bool era_control = abiertos_.back().es_control;
-        abiertos_.pop_back();
+        cerrar_ultimo();
         if (era_control) break;
     }
     omitir_ = 0;
@@ -92,7 +191,7 @@ void lienzo_descriptor::cerrar_control() {
 }
 
 void lienzo_descriptor::anadir_texto(std::string etiqueta, std::string lista) {
-    if (omitir_ > 0) return;
+    if (omitir_ > 0 || etiqueta.empty()) return;
     nodo_semantico n;
     n.etiqueta = std::move(etiqueta);
     n.lista = std::move(lista);
@@ -106,18 +205,60 @@ void lienzo_descriptor::anunciar(std::string_view texto) {
 }
 
 void lienzo_descriptor::abrir_fila(int fila, struct rectangulo caja) {
-    // En su sitio, sin un nodo intermedio que mover: una lista larga abre miles por fotograma.
-    nodo_semantico& n = vista_.nodos.emplace_back();
+    nodo_semantico n;
     n.papel = rol::fila;
     n.control = control_actual_;
     n.indice = fila;
     n.caja = caja;
-    capas_.push_back(capa::contenido);
-    abiertos_.push_back({vista_.nodos.size() - 1, true, false});
+    abrir(std::move(n), true, false);
 }
 
 void lienzo_descriptor::cerrar_fila() {
-    if (!abiertos_.empty() && !abiertos_.back().es_control) abiertos_.pop_back();
+    if (!abiertos_.empty() && !abiertos_.back().es_control) cerrar_ultimo();
+}
+
+bool lienzo_descriptor::reutilizar_filas(const firma_filas& f) {
+    sin_comparar_ = false;
+    if (f.contenido == 0) return false;
+    const std::size_t sitio = contenido_;
+    tramos_.emplace_back(f, sitio);
+    const bool estaba = std::find(tramos_antes_.begin(), tramos_antes_.end(),
+                                  std::pair{f, sitio}) != tramos_antes_.end();
+    // Sus nodos siguen en su sitio: el contenido no se mueve dentro de sí entre fotogramas.
+    if (estaba) {
+        contenido_ += f.hasta - f.desde;
+        return true;
+    }
+    // Con otra versión, otras filas o en otro sitio, la vista cambia: las filas que siguen se
+    // escriben sin compararlas.
+    cambiado_ = true;
+    sin_comparar_ = true;
+    return false;
+}
+
+void lienzo_descriptor::describir_fila(int fila, struct rectangulo caja,
+                                       std::string_view etiqueta) {
+    // Se compara campo a campo y solo se escribe lo distinto: ni un nodo nuevo ni memoria
+    // nueva para la etiqueta, que cabe en la que ya tenía el sitio. Una fila solo lleva
+    // papel, control, índice, caja y etiqueta (abrir_fila y esta son las únicas que las
+    // hacen, y los textos solo le cambian la etiqueta): si el sitio ya tenía una fila, el
+    // resto del nodo está vacío y no hay que mirarlo.
+    nodo_semantico& n = en(reservar(2));
+    etiqueta = sin_espacios(etiqueta);
+    const bool era_fila = n.papel == rol::fila;
+    if (!sin_comparar_ && era_fila && n.indice == fila && n.caja == caja &&
+        n.etiqueta == etiqueta && n.control == control_actual_)
+        return;
+    if (!era_fila)
+        for (std::string* c :
+             {&n.estado, &n.descripcion, &n.valor, &n.teclado, &n.subir, &n.bajar, &n.lista})
+            c->clear();
+    n.papel = rol::fila;
+    n.indice = fila;
+    n.caja = caja;
+    if (n.control != control_actual_) n.control.assign(control_actual_);
+    n.etiqueta.assign(etiqueta);
+    cambiado_ = true;
 }
 
 struct rectangulo lienzo_descriptor::caja_texto(std::string_view fuente, std::string_view texto,
@@ -146,16 +287,22 @@ void lienzo_descriptor::texto(std::string_view fuente, std::string_view t, doubl
     if (!callado_) real_->texto(fuente, t, x, y, ah, av, c);
     if (omitir_ > 0 || t.empty()) return;
     if (!abiertos_.empty()) {
-        const abierto& ab = abiertos_.back();
-        nodo_semantico& n = vista_.nodos[ab.nodo];
+        abierto& ab = abiertos_.back();
+        if (!ab.colocado) {
+            if (sin_espacios(t).empty()) return;
+            colocar_abierto(ab, std::move(ab.espera));
+        }
+        nodo_semantico& n = en(ab.s);
         if (ab.junta_textos) juntar(n.etiqueta, t);
         // La caja de un control o de una fila es su zona de toque; la de un grupo, sus textos.
         if (n.papel == rol::texto || n.papel == rol::titulo || n.papel == rol::aviso)
             n.caja = unir(n.caja, caja_texto(fuente, t, x, y, ah, av));
         return;
     }
+    const std::string_view e = sin_espacios(t);
+    if (e.empty()) return;
     nodo_semantico n;
-    n.etiqueta = sin_espacios(t);
+    n.etiqueta = e;
     n.caja = caja_texto(fuente, t, x, y, ah, av);
     anadir(std::move(n));
 }
@@ -181,7 +328,7 @@ void lienzo_descriptor::marcar(marca m, std::string_view etiqueta) {
                       : m == marca::aviso ? rol::aviso
                                           : rol::texto;
             n.etiqueta = etiqueta;
-            abiertos_.push_back({anadir(std::move(n)), etiqueta.empty(), false});
+            abrir(std::move(n), etiqueta.empty(), false);
             return;
         }
         case marca::cierre: {
@@ -191,7 +338,7 @@ void lienzo_descriptor::marcar(marca m, std::string_view etiqueta) {
             if (abierta == marca::omitir) {
                 --omitir_;
             } else if (abierta != marca::cierre && omitir_ == 0 && !abiertos_.empty()) {
-                abiertos_.pop_back();
+                cerrar_ultimo();
             }
             return;
         }
@@ -199,67 +346,79 @@ void lienzo_descriptor::marcar(marca m, std::string_view etiqueta) {
 }
 
 const vista_semantica& lienzo_descriptor::terminar() {
+    while (!abiertos_.empty()) cerrar_ultimo();
     auto& nodos = vista_.nodos;
-    // El orden lo da la capa del control que dibujó cada nodo, no su sitio: el título, la
-    // cabecera, el contenido y la barra lateral, con su botón de volver al final.
-    const auto franja = [&](std::size_t i) {
-        if (nodos[i].papel == rol::titulo) return 0;
-        switch (capas_[i]) {
-            case capa::cabecera:
-                return 1;
-            case capa::barra:
-                return nodos[i].papel == rol::volver ? 4 : 3;
-            default:
-                return 2;
-        }
-    };
-    // Por franjas, cada una en orden de dibujo: una pasada, sin ordenar las 20.000 filas
-    // de una lista larga. Un grupo que no recogió nada no se lee.
-    std::vector<std::size_t> franjas[5];
+    // Solo el primer título es el título; lo que no tiene nada que leer no se lee.
     bool hay_titulo = false;
-    for (std::size_t i = 0; i < nodos.size(); ++i) {
-        const auto& n = nodos[i];
-        if (!n.actua() && n.etiqueta.empty()) continue;
-        if (n.papel == rol::titulo) {
-            if (hay_titulo) continue;  // solo el primero es el título
-            hay_titulo = true;
+    std::erase_if(otros_[0], [&](const nodo_semantico& n) {
+        if (!se_lee(n) || hay_titulo) return true;
+        hay_titulo = true;
+        return false;
+    });
+    for (int f : {1, 3, 4}) std::erase_if(otros_[f], [](const auto& n) { return !se_lee(n); });
+    // El contenido se mueve solo si cambia lo que lleva delante (al cambiar de pantalla).
+    const std::size_t nueva_base = otros_[0].size() + otros_[1].size();
+    if (nueva_base > base_) {
+        nodos.insert(nodos.begin() + std::ptrdiff_t(base_), nueva_base - base_, nodo_semantico{});
+        cambiado_ = true;
+    } else if (nueva_base < base_) {
+        nodos.erase(nodos.begin() + std::ptrdiff_t(nueva_base),
+                    nodos.begin() + std::ptrdiff_t(base_));
+        cambiado_ = true;
+    }
+    base_ = nueva_base;
+    std::size_t k = 0;
+    const auto colocar = [&](std::vector<nodo_semantico>& franja) {
+        for (auto& n : franja) {
+            if (k < nodos.size()) {
+                poner(nodos[k], std::move(n));
+            } else {
+                nodos.push_back(std::move(n));
+                cambiado_ = true;
+            }
+            ++k;
         }
-        franjas[franja(i)].push_back(i);
+        franja.clear();
+    };
+    colocar(otros_[0]);
+    colocar(otros_[1]);
+    k = base_ + contenido_;
+    colocar(otros_[3]);
+    colocar(otros_[4]);
+    if (nodos.size() > k) {
+        nodos.resize(k);
+        cambiado_ = true;
     }
-    std::vector<std::size_t> orden;
-    orden.reserve(nodos.size());
-    for (const auto& f : franjas) orden.insert(orden.end(), f.begin(), f.end());
-    ordenados_.clear();
-    ordenados_.reserve(orden.size());
-    for (const std::size_t i : orden) ordenados_.push_back(std::move(nodos[i]));
-    nodos.swap(ordenados_);
-    ordenados_.clear();
     // Un aviso que no estaba en el fotograma anterior se anuncia; uno que sigue, no otra vez.
+    // Los del contenido se anotaron al cerrarse: la vista entera no se recorre.
     std::vector<std::string> avisos;
-    for (const auto& n : nodos) {
-        if (n.papel != rol::aviso) continue;
-        if (std::find(avisos_antes_.begin(), avisos_antes_.end(), n.etiqueta) ==
-            avisos_antes_.end())
-            anunciar(n.etiqueta);
-        avisos.push_back(n.etiqueta);
-    }
+    const auto avisos_de = [&](std::size_t desde, std::size_t hasta) {
+        for (std::size_t i = desde; i < hasta; ++i)
+            if (nodos[i].papel == rol::aviso) avisos.push_back(nodos[i].etiqueta);
+    };
+    avisos_de(0, base_);
+    avisos.insert(avisos.end(), std::make_move_iterator(avisos_contenido_.begin()),
+                  std::make_move_iterator(avisos_contenido_.end()));
+    avisos_contenido_.clear();
+    avisos_de(base_ + contenido_, nodos.size());
+    for (const auto& a : avisos)
+        if (std::find(avisos_antes_.begin(), avisos_antes_.end(), a) == avisos_antes_.end())
+            anunciar(a);
     avisos_antes_ = std::move(avisos);
     if (!pendiente_.empty()) {
         vista_.anuncio = std::move(pendiente_);
         ++vista_.numero_anuncio;
         pendiente_.clear();
+        cambiado_ = true;
     }
-    capas_.clear();
-    abiertos_.clear();
+    antes_.clear();
     nombres_.clear();
+    tramos_antes_.swap(tramos_);
+    tramos_.clear();
+    terminado_ = true;
+    cambio_ = cambiado_;
+    cambiado_ = false;
     return vista_;
-}
-
-void lienzo_descriptor::entregar(vista_semantica& destino) {
-    destino.pantalla = vista_.pantalla;
-    destino.nodos.swap(vista_.nodos);
-    destino.anuncio = vista_.anuncio;
-    destino.numero_anuncio = vista_.numero_anuncio;
 }
 
 }  // namespace salud

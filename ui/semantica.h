@@ -50,6 +50,19 @@ struct nodo_semantico {
     bool es(std::string_view c, int i) const { return actua() && control == c && indice == i; }
 };
 
+// Lo que hace falta para saber que un tramo de filas sin dibujar dice lo mismo que en el
+// fotograma anterior: la versión de lo que enseña la lista (única entre todas las listas;
+// 0, sin versión), qué filas y dónde caen.
+struct firma_filas {
+    std::uint64_t contenido = 0;
+    std::size_t desde = 0;
+    std::size_t hasta = 0;
+    double y0 = 0;
+    double izquierda = 0;
+    double derecha = 0;
+    friend bool operator==(const firma_filas&, const firma_filas&) = default;
+};
+
 struct vista_semantica {
     std::string pantalla;
     std::vector<nodo_semantico> nodos;
@@ -75,6 +88,13 @@ class lienzo_descriptor : public lienzo {
     // Una fila del control que se está dibujando (el controlador de la lista).
     void abrir_fila(int fila, struct rectangulo caja);
     void cerrar_fila();
+    // Una fila que no se dibuja, con la etiqueta que le darían sus textos: sin pasar por el
+    // dibujo, para que una lista de 20.000 filas cueste poco más que sus etiquetas.
+    void describir_fila(int fila, struct rectangulo caja, std::string_view etiqueta);
+    // Si el mismo tramo de filas se describió en el fotograma anterior en este mismo sitio,
+    // se deja como estaba sin pasar por él (devuelve true); si no, quien llama describe sus
+    // hasta - desde filas a continuación.
+    bool reutilizar_filas(const firma_filas& f);
     // Mientras dura, lo que se dibuja solo se anota (la fila que no se ve): no llega al
     // lienzo real y medir da 0.
     void solo_describir(bool si) { callado_ = si; }
@@ -83,13 +103,14 @@ class lienzo_descriptor : public lienzo {
     // Un anuncio para quien usa un lector de pantalla; sale en la vista del fotograma
     // siguiente que se termine. Varios en un fotograma se dicen juntos.
     void anunciar(std::string_view texto);
-    // Ordena y entrega la descripción del fotograma.
+    // Ordena y deja en vista() la descripción del fotograma. Hasta el siguiente `terminar`,
+    // vista() es la del fotograma anterior solo en parte: se reescribe en su sitio.
     const vista_semantica& terminar();
     const vista_semantica& vista() const { return vista_; }
-    // Pasa la vista terminada a `destino` sin copiar sus nodos: con una lista de 20.000 filas,
-    // copiarlos sería otra pasada entera por ellos. Los nodos de `destino` vuelven aquí y
-    // `empezar` los vacía; hasta el siguiente `terminar`, vista() ya no es la entregada.
-    void entregar(vista_semantica& destino);
+    // Si el último `terminar` dejó una vista distinta de la anterior.
+    bool cambio() const { return cambio_; }
+    // Vacía la vista (nadie la pide ya).
+    void olvidar();
 
     void comenzar_fotograma() override { real_->comenzar_fotograma(); }
     void imagen(std::string_view sprite, int fotograma, double x, double y) override {
@@ -117,22 +138,53 @@ class lienzo_descriptor : public lienzo {
     double crecimiento(std::string_view fuente) override { return real_->crecimiento(fuente); }
 
   private:
+    // Los nodos se escriben cada fotograma en su sitio de la vista anterior y solo se
+    // cuenta si alguno cambia: una lista de 20.000 filas no se copia, ni se mueve, ni se
+    // compara entera con la vista de antes. La vista va por franjas (título, cabecera,
+    // contenido, barra, volver); las filas son del contenido, que va en su sitio desde
+    // `base_`; las otras franjas, de pocos nodos, se recogen aparte y se ponen al terminar.
+    struct sitio {
+        int franja = 2;
+        std::size_t i = 0;  // en el contenido, desde base_; en las otras, en otros_[franja]
+    };
     // Dónde van los textos: un nodo abierto (control, fila, grupo, título) recoge los
     // suyos en su etiqueta si no trae una propia.
     struct abierto {
-        std::size_t nodo;
+        sitio s;
         bool junta_textos;
         bool es_control;
+        bool colocado;  // ya tiene sitio (un grupo sin nombre, al recoger su primer texto)
+        bool guardado;  // lo que había en su sitio está en antes_, para compararlo al cerrar
+        nodo_semantico espera;  // el grupo aún sin sitio
     };
-    std::size_t anadir(nodo_semantico n);
+    sitio reservar(int franja);
+    nodo_semantico& en(sitio s);
+    // Un nodo ya hecho en un sitio nuevo.
+    void anadir(nodo_semantico n);
+    // Un nodo que recogerá textos: queda abierto hasta su cierre.
+    void abrir(nodo_semantico n, bool junta_textos, bool es_control);
+    void colocar_abierto(abierto& ab, nodo_semantico n);
+    void cerrar_ultimo();
+    void poner(nodo_semantico& destino, nodo_semantico&& n);
     struct rectangulo caja_texto(std::string_view fuente, std::string_view texto, double x,
                                  double y, alineacion_h ah, alineacion_v av);
 
     lienzo* real_;
     vista_semantica vista_;
-    std::vector<capa> capas_;  // por nodo: la capa del control que lo dibujó (filas: contenido)
+    std::size_t base_ = 0;                  // dónde empieza el contenido en vista_.nodos
+    std::size_t contenido_ = 0;             // nodos del contenido en este fotograma
+    std::vector<nodo_semantico> otros_[5];  // las franjas 0, 1, 3 y 4 de este fotograma
+    std::vector<nodo_semantico> antes_;     // lo que había en el sitio de cada nodo abierto
     std::vector<abierto> abiertos_;
-    std::vector<nodo_semantico> ordenados_;  // se reutiliza: sin reservar memoria cada fotograma
+    bool cambiado_ = false;  // algo distinto desde el último terminar
+    bool cambio_ = false;
+    bool terminado_ = true;
+    // El tramo de filas que se escribe es nuevo en su sitio (y cambiado_ ya lo dice): sus
+    // filas se escriben sin compararlas con lo que había.
+    bool sin_comparar_ = false;
+    // Los tramos de filas de este fotograma y del anterior, con su sitio en el contenido.
+    std::vector<std::pair<firma_filas, std::size_t>> tramos_;
+    std::vector<std::pair<firma_filas, std::size_t>> tramos_antes_;
     int omitir_ = 0;
     bool callado_ = false;
     capa capa_actual_ = capa::contenido;
@@ -142,6 +194,7 @@ class lienzo_descriptor : public lienzo {
     std::unordered_map<std::string_view, int> nombres_;  // controles dibujados, por nombre
     std::string pendiente_;                              // anuncios aún no publicados
     std::vector<std::string> avisos_antes_;              // los avisos del fotograma anterior
+    std::vector<std::string> avisos_contenido_;          // los del contenido, al cerrarse
 };
 
 }  // namespace salud

@@ -102,6 +102,83 @@ TEST(Declarada, LaFuenteYLaAlturaNoHacenTituloNiElNombreEtiqueta) {
 
 // En cada pantalla de la tabla de rutas: un solo título, leído el primero; todo lo que
 // actúa tiene nombre; el botón de volver, si lo hay, se lee el último.
+// La vista se reescribe en su sitio de un fotograma a otro: lo que importa es que cada
+// fotograma deje exactamente lo que describió, en orden de lectura, y que diga si cambió.
+TEST(EnSuSitio, CadaFotogramaDejaSoloLoSuyoYDiceSiCambio) {
+    arnes h;
+    lienzo_descriptor d(h.lienzo_);
+    rotulo_suelto uno("uno", capa::contenido, 10, 10, "");
+    uno.declarar(rol::boton, "Uno");
+    rotulo_suelto ayuda("ayuda", capa::cabecera, 10, 10, "");
+    ayuda.declarar(rol::boton, "Ayuda");
+    rotulo_suelto lista("lista", capa::contenido, 10, 100, "");
+    const auto fotograma = [&](int filas, bool con_ayuda, firma_filas firma = {}) {
+        d.empezar("prueba");
+        std::vector<control*> orden{&uno, &lista};
+        if (con_ayuda) orden.push_back(&ayuda);
+        bool reutilizadas = false;
+        for (control* c : orden) {
+            // Un grupo que no recoge nada no ocupa sitio delante de las filas.
+            d.marcar(marca::grupo, "");
+            d.marcar(marca::cierre, "");
+            d.abrir_control(h.a(), *c);
+            if (c == &lista) {
+                reutilizadas = d.reutilizar_filas(firma);
+                if (!reutilizadas)
+                    for (int i = 0; i < filas; ++i)
+                        d.describir_fila(i, {0, 100.0 + 50 * i, 500, 150.0 + 50 * i},
+                                         "Fila " + std::to_string(i));
+            }
+            d.cerrar_control();
+        }
+        dibujar_titulo(d, "fnt_menu", "La pantalla", 500, 500, alineacion_h::izquierda,
+                       alineacion_v::arriba, {});
+        d.terminar();
+        return reutilizadas;
+    };
+    using v = std::vector<std::string>;
+    fotograma(4, false);
+    EXPECT_TRUE(d.cambio());
+    EXPECT_EQ(etiquetas(d.vista()),
+              (v{"La pantalla", "Uno", "Fila 0", "Fila 1", "Fila 2", "Fila 3"}));
+    fotograma(4, false);
+    EXPECT_FALSE(d.cambio()) << "lo mismo otra vez no es un cambio";
+    // Menos filas y algo nuevo delante del contenido: nada de lo anterior queda.
+    fotograma(2, true);
+    EXPECT_TRUE(d.cambio());
+    EXPECT_EQ(etiquetas(d.vista()), (v{"La pantalla", "Ayuda", "Uno", "Fila 0", "Fila 1"}));
+    fotograma(5, false);
+    EXPECT_EQ(etiquetas(d.vista()),
+              (v{"La pantalla", "Uno", "Fila 0", "Fila 1", "Fila 2", "Fila 3", "Fila 4"}));
+    EXPECT_EQ(d.vista().nodos[4].caja.arriba, 200);
+
+    // Un tramo con versión se reutiliza solo en el fotograma siguiente, en el mismo sitio y
+    // con la misma firma.
+    const firma_filas f{7, 0, 3, 100, 0, 500};
+    EXPECT_FALSE(fotograma(3, false, f));
+    EXPECT_TRUE(fotograma(99, false, f)) << "la misma firma en el mismo sitio";
+    EXPECT_FALSE(d.cambio());
+    EXPECT_EQ(etiquetas(d.vista()), (v{"La pantalla", "Uno", "Fila 0", "Fila 1", "Fila 2"}));
+    firma_filas movida = f;
+    movida.y0 = 90;
+    EXPECT_FALSE(fotograma(3, false, movida)) << "otra caída, otra descripción";
+    EXPECT_TRUE(fotograma(3, false, movida));
+    // Con otra cosa delante en el contenido, el sitio ya no es el mismo.
+    d.empezar("prueba");
+    d.abrir_control(h.a(), uno);
+    d.cerrar_control();
+    d.abrir_control(h.a(), uno);
+    d.cerrar_control();
+    d.abrir_control(h.a(), lista);
+    EXPECT_FALSE(d.reutilizar_filas(movida));
+    d.cerrar_control();
+    d.terminar();
+    EXPECT_EQ(etiquetas(d.vista()), (v{"Uno", "Uno"}));
+    // Sin versión, nunca.
+    EXPECT_FALSE(fotograma(3, false));
+    EXPECT_FALSE(fotograma(3, false));
+}
+
 TEST(Declarada, CadaPantallaMarcaSuTituloYNombraLoQueActua) {
     for (const ruta& r : rutas()) {
         SCOPED_TRACE(r.pantalla);

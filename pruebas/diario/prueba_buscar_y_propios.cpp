@@ -163,6 +163,85 @@ TEST(Buscar, SinResultadosLoDiceYOfreceCrearElPlato) {
     EXPECT_EQ(nombre->texto(), "Gazpacho de sandía");
 }
 
+// Las filas de la búsqueda, por su número, como las dice la descripción.
+std::vector<std::string> filas_descritas(arnes& h) {
+    std::vector<std::string> f;
+    for (const auto& n : h.describir().nodos)
+        if (n.papel == salud::rol::fila && n.control == "control_buscar") {
+            if (std::size_t(n.indice) >= f.size()) f.resize(std::size_t(n.indice) + 1);
+            f[std::size_t(n.indice)] = n.etiqueta;
+        }
+    return f;
+}
+
+// Las filas que no se ven se describen sin dibujarlas, y las que no cambian no se vuelven a
+// describir: cada una debe decir lo mismo se vea o no, y la lista descrita debe seguir a
+// cada búsqueda sin restos de la anterior.
+TEST(Buscar, CadaFilaDiceLoMismoSeVeaONoYLaDescripcionSigueALaLista) {
+    arnes h;
+    std::string bytes;
+    for (int i = 1; i <= 40; ++i)
+        bytes += "[plato-propio-" + std::to_string(i) + "]\nnombre=Receta número " +
+                 std::to_string(i) + "\ncalorias=" + std::to_string(100 + i) + "\ncategoria=1\n";
+    // Uno con un valor que no vale lleva su aviso también en la descripción.
+    bytes += "[plato-propio-41]\nnombre=Receta número 41\ncalorias=-5\ncategoria=1\n";
+    // Dos búsquedas con tantas filas la una como la otra: la misma ventana, otras filas.
+    for (int i = 1; i <= 40; ++i)
+        bytes += "[plato-propio-" + std::to_string(41 + i) +
+                 "]\nnombre=" + (i <= 20 ? "Kibo " : "Kuma ") + std::to_string(i) +
+                 "\ncalorias=90\ncategoria=1\n";
+    h.datos().escribir(bytes);
+    a_categorias(h);
+    ASSERT_TRUE(h.tocar("campo_buscar_categorias"));
+    h.escribir("receta");
+    const auto arriba = filas_descritas(h);
+    ASSERT_EQ(arriba.size(), 41u);
+    EXPECT_EQ(arriba.front(), "Receta número 1 · propio");
+    EXPECT_EQ(arriba.back(), "Receta número 9 · propio") << "en orden alfabético";
+    EXPECT_NE(
+        std::find(arriba.begin(), arriba.end(), "Receta número 41 · propio: revisa sus valores"),
+        arriba.end());
+    // Abajo del todo, las de arriba ya no se ven y las de abajo se dibujan.
+    h.rueda(100000);
+    h.fotograma();
+    EXPECT_TRUE(h.dibujo_texto("Receta número 9"));
+    EXPECT_FALSE(h.dibujo_texto("Receta número 1"));
+    EXPECT_EQ(filas_descritas(h), arriba);
+
+    // Sin cambiar nada, la descripción no cambia de versión; al cambiar la lista, sí, y
+    // queda solo la lista nueva.
+    const auto version = h.a().version_descripcion();
+    h.fotogramas(3);
+    EXPECT_EQ(h.a().version_descripcion(), version);
+    h.escribir(" 3");
+    EXPECT_GT(h.a().version_descripcion(), version);
+    std::vector<std::string> con_3{"Receta número 3 · propio"};
+    // Primero las que tienen una palabra que empieza por 3; luego las que lo llevan dentro.
+    for (int i : {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 13, 23})
+        con_3.push_back("Receta número " + std::to_string(i) + " · propio");
+    EXPECT_EQ(filas_descritas(h), con_3);
+    const auto& nodos = h.describir().nodos;
+    EXPECT_EQ(nodos.front().papel, salud::rol::titulo);
+    EXPECT_EQ(nodos.back().papel, salud::rol::volver) << "el volver, el último, sin restos detrás";
+    h.retroceso();
+    h.retroceso();
+    EXPECT_EQ(filas_descritas(h), arriba) << "de vuelta a la lista entera";
+    const auto filas_de = [](std::string_view nombre, int desde) {
+        std::vector<std::string> f;
+        for (int i = desde; i < desde + 20; ++i)
+            f.push_back(std::string(nombre) + std::to_string(i));
+        std::sort(f.begin(), f.end());
+        for (auto& x : f) x += " · propio";
+        return f;
+    };
+    h.a().escribir("campo_buscar", "kibo");
+    h.fotograma();
+    EXPECT_EQ(filas_descritas(h), filas_de("Kibo ", 1));
+    h.a().escribir("campo_buscar", "kuma");
+    h.fotograma();
+    EXPECT_EQ(filas_descritas(h), filas_de("Kuma ", 21));
+}
+
 bool algun_texto_con(const arnes& h, std::string_view parte) {
     const auto t = h.textos();
     return std::any_of(t.begin(), t.end(),
