@@ -242,6 +242,10 @@ void app::fase_dibujo() {
 
 bool app::presentar() {
     if (tapada_ || (!forzar_dibujo_ && dibujo_ == mostrado_)) return false;
+    // Un parpadeo cambia unas pocas órdenes: donde el lienzo conserva lo presentado, basta
+    // con dibujar su zona.
+    if (zona_dibujo z; !forzar_dibujo_ && dibujo_.zona_distinta(mostrado_, z))
+        s_.pantalla.dibujar_solo(z);
     dibujo_.repetir(s_.pantalla);
     std::swap(dibujo_, mostrado_);
     forzar_dibujo_ = false;

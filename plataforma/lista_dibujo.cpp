@@ -1,6 +1,29 @@
 #include "plataforma/lista_dibujo.h"
 
+#include <algorithm>
+
 namespace salud {
+
+namespace {
+
+// Lo que puede pasar de su caja lo dibujado: el suavizado, el redondeo a píxeles, el
+// grosor de un contorno o de una línea.
+constexpr double margen = 4;
+// Una zona mayor que esta parte de la pantalla lógica se dibuja entera.
+constexpr double parte_maxima = 0.5;
+constexpr double pantalla_logica = ancho_pantalla * alto_pantalla;
+
+void unir(zona_dibujo& a, const zona_dibujo& b, bool& vacia) {
+    if (vacia) {
+        a = b;
+        vacia = false;
+        return;
+    }
+    a = {std::min(a.izquierda, b.izquierda), std::min(a.arriba, b.arriba),
+         std::max(a.derecha, b.derecha), std::max(a.abajo, b.abajo)};
+}
+
+}  // namespace
 
 void lista_dibujo::comenzar_fotograma() {
     ordenes_.clear();
@@ -84,6 +107,63 @@ void lista_dibujo::repetir(lienzo& d) const {
                 break;
         }
     }
+}
+
+bool lista_dibujo::misma_orden(const orden& a, const lista_dibujo& otra, const orden& b) const {
+    // Las cadenas se comparan por lo que dicen: dónde empiezan depende de las de antes.
+    return a.t == b.t && a.ah == b.ah && a.av == b.av && a.o == b.o && a.c == b.c &&
+           a.fotograma == b.fotograma && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
+           a.y2 == b.y2 && a.r == b.r &&
+           cadena(a.nombre, a.largo_nombre) == otra.cadena(b.nombre, b.largo_nombre) &&
+           cadena(a.texto, a.largo_texto) == otra.cadena(b.texto, b.largo_texto);
+}
+
+bool lista_dibujo::caja(const orden& o, zona_dibujo& z) const {
+    switch (o.t) {
+        case tipo::imagen:
+            if (!medidas_->caja_imagen(cadena(o.nombre, o.largo_nombre), o.fotograma, o.x1, o.y1,
+                                       z))
+                return false;
+            break;
+        case tipo::texto: {
+            const std::string_view fuente = cadena(o.nombre, o.largo_nombre);
+            const double ancho = medidas_->medir(fuente, cadena(o.texto, o.largo_texto));
+            const double alto = medidas_->alto_linea(fuente);
+            const double x = o.ah == alineacion_h::centro    ? o.x1 - ancho / 2
+                             : o.ah == alineacion_h::derecha ? o.x1 - ancho
+                                                             : o.x1;
+            const double y = o.av == alineacion_v::centro ? o.y1 - alto / 2 : o.y1;
+            z = {x, y, x + ancho, y + alto};
+            break;
+        }
+        case tipo::linea:
+        case tipo::rectangulo:
+        case tipo::contorno:
+            z = {std::min(o.x1, o.x2), std::min(o.y1, o.y2), std::max(o.x1, o.x2),
+                 std::max(o.y1, o.y2)};
+            break;
+    }
+    z = {z.izquierda - margen, z.arriba - margen, z.derecha + margen, z.abajo + margen};
+    return true;
+}
+
+bool lista_dibujo::zona_distinta(const lista_dibujo& antes, zona_dibujo& zona) const {
+    if (ordenes_.size() != antes.ordenes_.size()) return false;
+    bool vacia = true;
+    for (std::size_t i = 0; i < ordenes_.size(); ++i) {
+        const orden& a = ordenes_[i];
+        const orden& b = antes.ordenes_[i];
+        if (a.t != b.t) return false;
+        if (misma_orden(a, antes, b)) continue;
+        zona_dibujo z;
+        if (!caja(a, z)) return false;
+        unir(zona, z, vacia);
+        if (!antes.caja(b, z)) return false;
+        unir(zona, z, vacia);
+    }
+    if (vacia) return false;
+    const double area = (zona.derecha - zona.izquierda) * (zona.abajo - zona.arriba);
+    return area <= parte_maxima * pantalla_logica;
 }
 
 }  // namespace salud

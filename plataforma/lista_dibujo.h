@@ -32,6 +32,12 @@ class lista_dibujo : public lienzo {
 
     // comenzar_fotograma() del destino y después cada orden, en el mismo orden.
     void repetir(lienzo& destino) const;
+    // Si las dos listas tienen las mismas órdenes salvo algunas que cambian (un parpadeo, un
+    // cursor), la zona que cubre esas órdenes, antes y después, con un margen para el
+    // suavizado y el redondeo a píxeles. false si cambian cuántas son o de qué tipo, si no
+    // se sabe lo que ocupa alguna (el lienzo de medidas no conoce la imagen) o si la zona
+    // sería casi toda la pantalla: entonces se dibuja entera.
+    bool zona_distinta(const lista_dibujo& antes, zona_dibujo& zona) const;
     std::size_t ordenes() const { return ordenes_.size(); }
 
     friend bool operator==(const lista_dibujo& a, const lista_dibujo& b) {
@@ -60,6 +66,8 @@ class lista_dibujo : public lienzo {
         friend bool operator==(const orden&, const orden&) = default;
     };
     std::uint32_t guardar(std::string_view s);
+    bool misma_orden(const orden& a, const lista_dibujo& otra, const orden& b) const;
+    bool caja(const orden& o, zona_dibujo& z) const;
     std::string_view cadena(std::uint32_t inicio, std::uint32_t largo) const {
         return std::string_view(cadenas_).substr(inicio, largo);
     }

@@ -41,6 +41,14 @@ inline constexpr double alto_pantalla = 640;
 
 // Lienzo de un fotograma. Las imágenes se nombran por su nombre spr_ y fotograma;
 // (x, y) es la posición del control: el backend resta el origen del manifiesto.
+// Un rectángulo en unidades lógicas.
+struct zona_dibujo {
+    double izquierda = 0;
+    double arriba = 0;
+    double derecha = 0;
+    double abajo = 0;
+};
+
 class lienzo {
   public:
     virtual ~lienzo() = default;
@@ -71,6 +79,20 @@ class lienzo {
     virtual double crecimiento(std::string_view fuente) {
         (void)fuente;
         return 1;
+    }
+    // Para dibujar solo lo que cambia. Lo que ocupa una imagen dibujada en (x, y), en
+    // unidades lógicas; false si el lienzo no lo sabe.
+    virtual bool caja_imagen(std::string_view sprite, int fotograma, double x, double y,
+                             zona_dibujo& caja) {
+        (void)sprite, (void)fotograma, (void)x, (void)y, (void)caja;
+        return false;
+    }
+    // El fotograma siguiente (de comenzar_fotograma al siguiente comenzar_fotograma) cambia
+    // solo dentro de `zona`: un lienzo que conserva lo presentado puede dibujar solo ahí.
+    // Devuelve si lo hará; si no, se dibuja entero, como siempre.
+    virtual bool dibujar_solo(const zona_dibujo& zona) {
+        (void)zona;
+        return false;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "programas/arte/arte.h"
 #include "ui/fuentes.h"
@@ -58,6 +59,9 @@ lienzo_sdl::lienzo_sdl(SDL_Renderer* r, std::filesystem::path carpeta_fuentes)
     : r_(r), carpeta_fuentes_(std::move(carpeta_fuentes)) {
     SDL_RenderSetLogicalSize(r_, int(ancho_pantalla), int(alto_pantalla));
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    por_software_ =
+        SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     actualizar_escala();
 }
 
@@ -76,12 +80,52 @@ void lienzo_sdl::actualizar_escala() {
     medidas_.clear();
 }
 
+bool lienzo_sdl::dibujar_solo(const zona_dibujo& z) {
+    // Otro renderizador no conserva lo presentado (el de OpenGL cambia de búfer).
+    if (!por_software_) return false;
+    int ancho = 0;
+    int alto = 0;
+    SDL_GetRendererOutputSize(r_, &ancho, &alto);
+    if (ancho != ancho_salida_ || alto != alto_salida_) return false;
+    const int x1 = int(std::floor(std::max(0.0, z.izquierda)));
+    const int y1 = int(std::floor(std::max(0.0, z.arriba)));
+    const int x2 = int(std::ceil(std::min(ancho_pantalla, z.derecha)));
+    const int y2 = int(std::ceil(std::min(alto_pantalla, z.abajo)));
+    if (x2 <= x1 || y2 <= y1) return false;
+    zona_ = {x1, y1, x2 - x1, y2 - y1};
+    zona_pedida_ = true;
+    return true;
+}
+
 void lienzo_sdl::comenzar_fotograma() {
     ++fotogramas_;
     actualizar_escala();
-    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);  // también las bandas
+    int ancho = 0;
+    int alto = 0;
+    SDL_GetRendererOutputSize(r_, &ancho, &alto);
+    const bool parcial =
+        std::exchange(zona_pedida_, false) && ancho == ancho_salida_ && alto == alto_salida_;
+    ancho_salida_ = ancho;
+    alto_salida_ = alto;
+    if (parcial) {
+        // Fuera de la zona queda lo presentado; dentro, todo se dibuja otra vez desde el fondo.
+        ++parciales_;
+        SDL_RenderSetClipRect(r_, &zona_);
+    } else {
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);  // también las bandas
+    }
     rectangulo(0, 0, ancho_pantalla, alto_pantalla, paleta::fondo, opacidad::completa);
+}
+
+bool lienzo_sdl::caja_imagen(std::string_view sprite, int, double x, double y, zona_dibujo& caja) {
+    const info_imagen* info = manifiesto::incorporado().buscar(sprite);
+    if (!info) return false;
+    const double izquierda = x - info->origen_x;
+    const double arriba = y - info->origen_y;
+    caja = {izquierda, arriba, izquierda + info->ancho, arriba + info->alto};
+    return true;
 }
 
 void lienzo_sdl::avisar_una_vez(const std::string& que) {

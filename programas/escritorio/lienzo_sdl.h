@@ -32,12 +32,20 @@ class lienzo_sdl : public lienzo {
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void contorno(double x1, double y1, double x2, double y2, double r, color c) override;
+    bool caja_imagen(std::string_view sprite, int fotograma, double x, double y,
+                     zona_dibujo& caja) override;
+    // Con el renderizador de software, lo presentado se queda en la superficie de la ventana:
+    // el fotograma siguiente se dibuja solo dentro de la zona, si la salida no ha cambiado
+    // de tamaño desde el último fotograma entero.
+    bool dibujar_solo(const zona_dibujo& zona) override;
 
     // Píxeles de salida por unidad lógica.
     float escala() const { return escala_; }
     // Rasterizaciones hechas (SVG o texto): con la pantalla quieta no debe crecer.
     std::uint64_t rasterizados() const { return rasterizados_; }
     std::uint64_t fotogramas() const { return fotogramas_; }
+    // De ellos, los dibujados solo en una zona.
+    std::uint64_t parciales() const { return parciales_; }
 
   private:
     void actualizar_escala();
@@ -61,6 +69,12 @@ class lienzo_sdl : public lienzo {
     std::set<std::string> avisados_;
     std::uint64_t rasterizados_ = 0;
     std::uint64_t fotogramas_ = 0;
+    std::uint64_t parciales_ = 0;
+    bool por_software_ = false;
+    bool zona_pedida_ = false;
+    SDL_Rect zona_{};
+    int ancho_salida_ = 0;  // el tamaño de la salida en el último fotograma
+    int alto_salida_ = 0;
 };
 
 }  // namespace salud::escritorio

@@ -280,7 +280,9 @@ void seguir_campos(const app& a, SDL_Renderer* render) {
 
 // Si el renderizador es OpenGL hecho por software (llvmpipe, softpipe, swrast, como bajo
 // Xvfb o sin controlador de la tarjeta): entonces el de software de SDL dibuja lo mismo
-// con menos trabajo por fotograma y menos memoria.
+// con menos trabajo por fotograma y menos memoria, y presenta con la superficie de la
+// ventana de X11, que conserva lo presentado: un fotograma que cambia poco se dibuja solo
+// en su zona (lienzo_sdl::dibujar_solo).
 bool opengl_por_software(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
@@ -302,7 +304,12 @@ bool opengl_por_software(SDL_Renderer* r) {
 renderizador_ptr crear_renderizador(SDL_Window* v) {
     const char* pedido = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     renderizador_ptr r(SDL_CreateRenderer(v, -1, SDL_RENDERER_ACCELERATED));
-    if (r && !(pedido && *pedido) && opengl_por_software(r.get())) r.reset();
+    if (r && !(pedido && *pedido) && opengl_por_software(r.get())) {
+        r.reset();
+        // Sin esto, SDL presenta la superficie de la ventana subiéndola a una textura de
+        // OpenGL, que vuelve a ser llvmpipe: la ventana entera en cada fotograma.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!r) r.reset(SDL_CreateRenderer(v, -1, SDL_RENDERER_SOFTWARE));
     return r;
 }

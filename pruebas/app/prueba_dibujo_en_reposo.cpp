@@ -163,6 +163,63 @@ int dibujados_en(arnes& h, int n) {
     return h.lienzo_.dibujados - antes;
 }
 
+// Unas medidas que saben lo que ocupa cada imagen: 100 × 50 desde donde se pone.
+class medidas_con_imagenes : public lienzo_grabador {
+  public:
+    bool caja_imagen(std::string_view, int, double x, double y, salud::zona_dibujo& c) override {
+        c = {x, y, x + 100, y + 50};
+        return true;
+    }
+};
+
+// La zona de lo que cambia entre dos fotogramas: cubre cada orden distinta antes y después,
+// y no hay zona cuando no se puede saber o no vale la pena.
+TEST(ListaDibujo, LaZonaDistintaCubreLoQueCambiaAntesYDespues) {
+    medidas_con_imagenes medidas;
+    lienzo_grabador sin_cajas;
+    const auto lista = [](salud::lienzo& m, const std::function<void(salud::lienzo&)>& que) {
+        lista_dibujo l(m);
+        l.comenzar_fotograma();
+        dibujo_base(l);
+        if (que) que(l);
+        return l;
+    };
+    const auto icono = [](int fotograma, double x) {
+        return [=](salud::lienzo& l) { l.imagen("spr_alerta", fotograma, x, 300); };
+    };
+    salud::zona_dibujo z;
+    // El icono que parpadea en su sitio: su caja y el margen.
+    ASSERT_TRUE(lista(medidas, icono(1, 800)).zona_distinta(lista(medidas, icono(0, 800)), z));
+    EXPECT_LE(z.izquierda, 800);
+    EXPECT_GE(z.derecha, 900);
+    EXPECT_LE(z.arriba, 300);
+    EXPECT_GE(z.abajo, 350);
+    EXPECT_LT(z.derecha - z.izquierda, 120) << "solo el icono, no la pantalla";
+    // Movido: cubre donde estaba y donde está.
+    ASSERT_TRUE(lista(medidas, icono(0, 700)).zona_distinta(lista(medidas, icono(0, 800)), z));
+    EXPECT_LE(z.izquierda, 700);
+    EXPECT_GE(z.derecha, 900);
+    // Un texto que cambia a lo largo, centrado: cubre el más ancho de los dos.
+    const auto total = [](std::string t) {
+        return [=](salud::lienzo& l) {
+            l.texto("fnt_boton", t, 568, 200, alineacion_h::centro, alineacion_v::centro, {});
+        };
+    };
+    ASSERT_TRUE(lista(medidas, total("1")).zona_distinta(lista(medidas, total("1500 kcal")), z));
+    const double ancho = medidas.medir("fnt_boton", "1500 kcal");
+    EXPECT_LE(z.izquierda, 568 - ancho / 2);
+    EXPECT_GE(z.derecha, 568 + ancho / 2);
+    // Sin zona: nada distinto, otro número de órdenes, una imagen que no se sabe medir, o
+    // casi toda la pantalla.
+    EXPECT_FALSE(lista(medidas, icono(0, 800)).zona_distinta(lista(medidas, icono(0, 800)), z));
+    EXPECT_FALSE(lista(medidas, icono(0, 800)).zona_distinta(lista(medidas, nullptr), z));
+    EXPECT_FALSE(lista(sin_cajas, icono(1, 800)).zona_distinta(lista(sin_cajas, icono(0, 800)), z));
+    const auto fondo = [](salud::color c) {
+        return [=](salud::lienzo& l) { l.rectangulo(0, 0, 1136, 640, c, opacidad::completa); };
+    };
+    EXPECT_FALSE(lista(medidas, fondo({1, 1, 1})).zona_distinta(lista(medidas, fondo({})), z));
+}
+
 TEST(DibujoEnReposo, MenuPrincipalQuietoNoDibujaYUnToqueSi) {
     arnes h;
     EXPECT_EQ(dibujados_en(h, 1), 1) << "el primer fotograma siempre se dibuja";

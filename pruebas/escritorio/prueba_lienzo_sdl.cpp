@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plataforma/lista_dibujo.h"
 #include "programas/escritorio/lienzo_sdl.h"
 
 namespace {
@@ -202,6 +203,47 @@ TEST_P(LienzoSdl, ElRatonLlegaEnUnidadesLogicasYLasBandasQuedanFuera) {
         };
         EXPECT_EQ(fuera(recibido.button.x, recibido.button.y), fuera(x, y)) << px << ", " << py;
     }
+}
+
+// Un fotograma que cambia poco se dibuja solo en su zona, sobre lo presentado, y queda
+// exactamente como dibujado entero, a cualquier tamaño de ventana.
+TEST_P(LienzoSdl, DibujadoSoloEnLaZonaQueCambiaQuedaComoEntero) {
+    ventana_prueba entera{GetParam().ancho, GetParam().alto};
+    ASSERT_TRUE(entera.lienzo) << SDL_GetError();
+    const auto hacer = [&](std::string_view total, int fotograma) {
+        lista_dibujo l(*v.lienzo);
+        l.comenzar_fotograma();
+        l.imagen("spr_fondo_entradas", 0, 0, 0);
+        l.texto("fnt_categorias", "Menú del día", 200, 120, alineacion_h::izquierda,
+                alineacion_v::centro, tinta);
+        l.texto("fnt_naranja_big", total, 568, 300, alineacion_h::centro, alineacion_v::centro,
+                {230, 120, 20});
+        l.imagen("spr_alerta", fotograma, 800, 420);
+        l.contorno(780, 400, 900, 520, 12, tinta);
+        return l;
+    };
+    const lista_dibujo antes = hacer("150", 0);
+    const lista_dibujo despues = hacer("1500", 1);
+    antes.repetir(*v.lienzo);
+    zona_dibujo z;
+    ASSERT_TRUE(despues.zona_distinta(antes, z));
+    ASSERT_TRUE(v.lienzo->dibujar_solo(z));
+    despues.repetir(*v.lienzo);
+    EXPECT_EQ(v.lienzo->parciales(), 1u);
+    despues.repetir(*entera.lienzo);
+    EXPECT_EQ(entera.lienzo->parciales(), 0u);
+    int ancho = 0;
+    int ancho_entera = 0;
+    const auto parcial = leer(v.render.get(), ancho);
+    const auto completa = leer(entera.render.get(), ancho_entera);
+    ASSERT_EQ(ancho, ancho_entera);
+    std::size_t distintos = 0;
+    for (std::size_t i = 0; i < parcial.size(); ++i) distintos += parcial[i] != completa[i];
+    EXPECT_EQ(distintos, 0u) << "píxeles que no son los del fotograma entero";
+    // Y de verdad ha dibujado algo: el fotograma de antes no es el de después.
+    antes.repetir(*entera.lienzo);
+    const auto vieja = leer(entera.render.get(), ancho_entera);
+    EXPECT_NE(vieja, completa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, LienzoSdl, testing::ValuesIn(tamanos),
