@@ -1,6 +1,6 @@
 # Completa un sitio ya compilado (salud.js y salud.wasm): copia los archivos estáticos,
-# deja en las fuentes DejaVu solo las letras que la aplicación escribe (subconjunto.mjs:
-# mismas medidas) y las pasa a WOFF2, escribe sw.js con la lista de todos los archivos y
+# deja en las fuentes DejaVu solo las letras que la aplicación escribe (pyftsubset, de
+# fonttools, con sus medidas y su kerning) y las pasa a WOFF2, escribe sw.js con la lista de todos los archivos y
 # una versión que cambia con su contenido, para que el service worker renueve su copia, y
 # la huella de cada archivo, para que la copia nunca mezcle archivos de dos versiones; y
 # deja al lado de cada archivo de texto su copia con gzip y con brotli (comprimir.mjs),
@@ -23,6 +23,15 @@ find_program(NODE node)
 if(NOT NODE)
   message(FATAL_ERROR "Falta node (paquete nodejs, que trae emscripten)")
 endif()
+find_program(PYFTSUBSET pyftsubset)
+if(NOT PYFTSUBSET)
+  message(FATAL_ERROR "Falta pyftsubset (paquete fonttools)")
+endif()
+# Las letras que entran siempre: el español, el resto del latín de Europa occidental y
+# central (lo que se teclea en un plato propio), los acentos sueltos (un teclado puede
+# escribir la vocal y el acento por separado), la puntuación tipográfica, €, ™, flechas,
+# el menos, ⟳, las ligaduras y el carácter de reemplazo. Y las de los textos de datos/.
+set(LETRAS "U+0020-007E,U+00A0-017F,U+0300-036F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2212,U+27F3,U+FB00-FB06,U+FFFD")
 file(GLOB viejas ${DESTINO}/fuentes/*.ttf)
 if(viejas)
   file(REMOVE ${viejas})
@@ -41,7 +50,7 @@ foreach(f IN LISTS FUENTES)
   endif()
   string(REGEX REPLACE "\\.ttf$" ".woff2" w ${f})
   set(rehacer FALSE)
-  foreach(d IN LISTS TEXTOS ITEMS ${DEJAVU}/${f} ${WEB}/subconjunto.mjs)
+  foreach(d IN LISTS TEXTOS ITEMS ${DEJAVU}/${f} ${WEB}/sitio.cmake)
     if(NOT EXISTS ${DESTINO}/fuentes/${w} OR ${d} IS_NEWER_THAN ${DESTINO}/fuentes/${w})
       set(rehacer TRUE)
     endif()
@@ -49,10 +58,20 @@ foreach(f IN LISTS FUENTES)
   if(rehacer)
     set(tmp ${DESTINO}-fuentes-tmp)
     file(MAKE_DIRECTORY ${tmp})
-    execute_process(COMMAND ${NODE} ${WEB}/subconjunto.mjs ${DEJAVU}/${f} ${tmp}/${f} ${TEXTOS}
-                    RESULT_VARIABLE r)
+    file(WRITE ${tmp}/textos.txt "")
+    foreach(t IN LISTS TEXTOS)
+      file(READ ${t} contenido)
+      file(APPEND ${tmp}/textos.txt "${contenido}")
+    endforeach()
+    # Con todas las funciones tipográficas (kerning, ligaduras): cada texto mide lo mismo
+    # que con la fuente entera.
+    execute_process(COMMAND ${PYFTSUBSET} ${DEJAVU}/${f} --output-file=${tmp}/${f}
+                            --unicodes=${LETRAS} --text-file=${tmp}/textos.txt
+                            --layout-features=* --name-IDs=* --notdef-outline
+                            --drop-tables+=MATH,FFTM,LTSH,VDMX,hdmx
+                    RESULT_VARIABLE r ERROR_VARIABLE e)
     if(NOT r EQUAL 0)
-      message(FATAL_ERROR "subconjunto.mjs no ha podido recortar ${f}")
+      message(FATAL_ERROR "pyftsubset no ha podido recortar ${f}: ${e}")
     endif()
     execute_process(COMMAND ${WOFF2_COMPRESS} ${tmp}/${f} OUTPUT_QUIET RESULT_VARIABLE r)
     if(NOT r EQUAL 0 OR NOT EXISTS ${tmp}/${w})
