@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "programas/arte/arte.h"
 #include "programas/web/contrato.h"  // el orden de las alineaciones, que van como int
@@ -59,7 +60,27 @@ int lienzo_canvas::id_fuente(std::string_view nombre) {
 }
 
 void lienzo_canvas::comenzar_fotograma() {
-    js_comenzar(paleta::fondo.r, paleta::fondo.g, paleta::fondo.b);
+    const zona_dibujo z = zona_;
+    js_comenzar(paleta::fondo.r, paleta::fondo.g, paleta::fondo.b,
+                std::exchange(zona_pedida_, false) ? 1 : 0, z.izquierda, z.arriba, z.derecha,
+                z.abajo);
+}
+
+bool lienzo_canvas::dibujar_solo(const zona_dibujo& z) {
+    // La página dibuja entero si la vista ha cambiado desde el fotograma anterior.
+    zona_ = z;
+    zona_pedida_ = true;
+    return true;
+}
+
+bool lienzo_canvas::caja_imagen(std::string_view sprite, int, double x, double y,
+                                zona_dibujo& caja) {
+    const info_imagen* info = manifiesto::incorporado().buscar(sprite);
+    if (!info) return false;
+    const double izquierda = x - info->origen_x;
+    const double arriba = y - info->origen_y;
+    caja = {izquierda, arriba, izquierda + info->ancho, arriba + info->alto};
+    return true;
 }
 
 void lienzo_canvas::imagen(std::string_view sprite, int fotograma, double x, double y) {

@@ -28,6 +28,9 @@ class lienzo_canvas : public lienzo {
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void contorno(double x1, double y1, double x2, double y2, double r, color c) override;
+    bool caja_imagen(std::string_view sprite, int fotograma, double x, double y,
+                     zona_dibujo& caja) override;
+    bool dibujar_solo(const zona_dibujo& zona) override;
 
   private:
     // Número con que la página conoce la imagen; -1 si no existe.
@@ -43,6 +46,8 @@ class lienzo_canvas : public lienzo {
     std::unordered_map<std::string, double> medidas_;
     std::unordered_map<int, double> altos_;
     int siguiente_imagen_ = 0;
+    zona_dibujo zona_;
+    bool zona_pedida_ = false;
 };
 
 }  // namespace salud::web

@@ -32,6 +32,11 @@ class lienzo_observado : public lienzo {
     void linea(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void rectangulo(double x1, double y1, double x2, double y2, color c, opacidad o) override;
     void contorno(double x1, double y1, double x2, double y2, double r, color c) override;
+    bool caja_imagen(std::string_view sprite, int fotograma, double x, double y,
+                     zona_dibujo& caja) override {
+        return real_.caja_imagen(sprite, fotograma, x, y, caja);
+    }
+    bool dibujar_solo(const zona_dibujo& zona) override { return real_.dibujar_solo(zona); }
 
     const std::vector<texto_dibujado>& textos() const { return textos_; }
 

@@ -20,7 +20,9 @@ double js_escala_texto();
 
 // Lienzo, en unidades lógicas. Las imágenes, fuentes y textos se registran una vez y se
 // dibujan por su número.
-void js_comenzar(int r, int g, int b);
+// Con parcial, solo se dibuja dentro de la zona (x1, y1)–(x2, y2), si la vista no ha
+// cambiado desde el fotograma anterior; si no, entero.
+void js_comenzar(int r, int g, int b, int parcial, double x1, double y1, double x2, double y2);
 void js_registrar_imagen(int id, const char* svg, int largo, double ancho, double alto);
 void js_imagen(int id, double x, double y);
 void js_registrar_fuente(int id, const char* familia, double tamano);

@@ -22,7 +22,9 @@ mergeInto(LibraryManager.library, {
   js_escala_texto: function () { return Module.salud.escala_texto(); },
 
   // --- Lienzo ---
-  js_comenzar: function (r, g, b) { Module.salud.lienzo.comenzar(r, g, b); },
+  js_comenzar: function (r, g, b, parcial, x1, y1, x2, y2) {
+    Module.salud.lienzo.comenzar(r, g, b, parcial, x1, y1, x2, y2);
+  },
   js_registrar_imagen: function (id, svg, largo, ancho, alto) {
     Module.salud.lienzo.registrar_imagen(id, UTF8ToString(svg, largo), ancho, alto);
   },

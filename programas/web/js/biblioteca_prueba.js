@@ -40,6 +40,9 @@ mergeInto(LibraryManager.library, {
         },
         duraciones: () => g.duraciones.slice(),
         mantener_despierto: (si) => { g.despierto = !!si; Module.salud.despertar(); },
+        // Fotogramas que el lienzo dibujó solo en su zona, y pedir uno entero.
+        parciales: () => Module.salud.lienzo.parciales(),
+        redibujar: () => Module.salud.pedir_dibujo(),
         // De unidades lógicas a píxeles CSS de la ventana, para tocar.
         a_cliente: (x, y) => Module.salud.a_cliente(x, y),
       });

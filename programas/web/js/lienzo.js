@@ -91,15 +91,37 @@
     f.alto = f.ascenso + (m.fontBoundingBoxDescent || f.tamano * 0.236);
   }
 
+  let firma_vista = '';
+  let parciales = 0;  // fotogramas dibujados solo en su zona (para las pruebas)
+
   const lienzo_js = {
-    comenzar(r, g, b) {
+    parciales: () => parciales,
+    comenzar(r, g, b, parcial, x1, y1, x2, y2) {
       S.ajustar_vista();
+      // El lienzo conserva lo dibujado: con la misma vista que el fotograma anterior, un
+      // fotograma que cambia poco se dibuja solo en su zona.
+      const firma = [vista.ancho, vista.alto, vista.s, vista.ox, vista.oy,
+        S.elemento_lienzo.width, S.elemento_lienzo.height].join(',');
+      const en_zona = parcial && firma === firma_vista;
+      firma_vista = firma;
       ctx.restore();
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
-      ctx.fillStyle = '#000';
-      ctx.fillRect(0, 0, vista.ancho, vista.alto);
+      if (en_zona) {
+        // A píxeles enteros: ningún píxel del borde queda mezclado con el de antes.
+        const px1 = Math.max(0, Math.floor(x1 * vista.s + vista.ox));
+        const py1 = Math.max(0, Math.floor(y1 * vista.s + vista.oy));
+        const px2 = Math.min(vista.ancho, Math.ceil(x2 * vista.s + vista.ox));
+        const py2 = Math.min(vista.alto, Math.ceil(y2 * vista.s + vista.oy));
+        ctx.beginPath();
+        ctx.rect(px1, py1, Math.max(0, px2 - px1), Math.max(0, py2 - py1));
+        ctx.clip();
+        parciales++;
+      } else {
+        ctx.fillStyle = '#000';
+        ctx.fillRect(0, 0, vista.ancho, vista.alto);
+      }
       ctx.setTransform(vista.s, 0, 0, vista.s, vista.ox, vista.oy);
       // Nada se dibuja en las bandas.
       ctx.beginPath();
