@@ -133,7 +133,10 @@ bool lista_dibujo::caja(const orden& o, zona_dibujo& z) const {
                              : o.ah == alineacion_h::derecha ? o.x1 - ancho
                                                              : o.x1;
             const double y = o.av == alineacion_v::centro ? o.y1 - alto / 2 : o.y1;
-            z = {x, y, x + ancho, y + alto};
+            // Una letra inclinada o con cola sale de su ancho de avance: hasta un cuarto
+            // del alto de la línea a cada lado.
+            const double sale = alto / 4;
+            z = {x - sale, y, x + ancho + sale, y + alto};
             break;
         }
         case tipo::linea:
