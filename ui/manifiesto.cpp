@@ -28,6 +28,15 @@ const manifiesto& manifiesto::incorporado() {
     return m;
 }
 
+bool manifiesto::caja(std::string_view sprite, double x, double y, zona_dibujo& caja) const {
+    const info_imagen* info = buscar(sprite);
+    if (!info) return false;
+    const double izquierda = x - info->origen_x;
+    const double arriba = y - info->origen_y;
+    caja = {izquierda, arriba, izquierda + info->ancho, arriba + info->alto};
+    return true;
+}
+
 const info_imagen* manifiesto::buscar(std::string_view sprite) const {
     const auto it = imagenes_.find(std::string(sprite));
     return it == imagenes_.end() ? nullptr : &it->second;

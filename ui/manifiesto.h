@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "plataforma/plataforma.h"
+
 namespace salud {
 
 struct info_imagen {
@@ -25,6 +27,8 @@ class manifiesto {
     static const manifiesto& incorporado();
 
     const info_imagen* buscar(std::string_view sprite) const;
+    // Lo que ocupa la imagen puesta en (x, y), en unidades lógicas; false si no está.
+    bool caja(std::string_view sprite, double x, double y, zona_dibujo& caja) const;
     const std::unordered_map<std::string, info_imagen>& todas() const { return imagenes_; }
 
   private:

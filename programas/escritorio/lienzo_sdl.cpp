@@ -120,12 +120,7 @@ void lienzo_sdl::comenzar_fotograma() {
 }
 
 bool lienzo_sdl::caja_imagen(std::string_view sprite, int, double x, double y, zona_dibujo& caja) {
-    const info_imagen* info = manifiesto::incorporado().buscar(sprite);
-    if (!info) return false;
-    const double izquierda = x - info->origen_x;
-    const double arriba = y - info->origen_y;
-    caja = {izquierda, arriba, izquierda + info->ancho, arriba + info->alto};
-    return true;
+    return manifiesto::incorporado().caja(sprite, x, y, caja);
 }
 
 void lienzo_sdl::avisar_una_vez(const std::string& que) {
