@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  captura, entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, llegar,
+  abrir, activar, captura, entorno, esperar_fotogramas, esperar_pantalla, guardado_en_indexeddb, lista_de_categoria, llegar,
   TELEFONO,
   LIMITE,
   RAIZ, SITIO,
@@ -47,21 +47,6 @@ async function ir(pagina, etiqueta, destino) {
   await tabular_hasta(pagina, etiqueta);
   await pulsar(pagina, 'Enter');
   await esperar_pantalla(pagina, destino);
-  await esperar_fotogramas(pagina, 2);
-}
-
-// Lo que hace el doble toque de un lector de pantalla: un clic sobre el elemento, sin
-// puntero (los elementos del espejo no lo reciben: el dedo sigue yendo al lienzo).
-async function activar(pagina, nombre, destino) {
-  await pagina.locator('#espejo').getByRole('button', { name: nombre, exact: true }).first().dispatchEvent('click');
-  if (destino) await esperar_pantalla(pagina, destino);
-  await esperar_fotogramas(pagina, 3);
-}
-
-async function abrir(pagina, url) {
-  await pagina.goto(url);
-  await esperar_gancho(pagina);
-  await esperar_pantalla(pagina, 'rm_preportada');
   await esperar_fotogramas(pagina, 2);
 }
 

@@ -169,12 +169,28 @@ export async function llegar(pagina, destino) {
   }
 }
 
+// Abre la aplicación y se queda en la pantalla de arranque.
+export async function abrir(pagina, url) {
+  await pagina.goto(url);
+  await esperar_gancho(pagina);
+  await esperar_pantalla(pagina, 'rm_preportada');
+  await esperar_fotogramas(pagina, 2);
+}
+
 // Abre la aplicación y pasa de la pantalla de arranque al menú principal.
 export async function entrar(pagina, url) {
   await pagina.goto(url);
   await esperar_gancho(pagina);
   await esperar_pantalla(pagina, 'rm_preportada');
   await llegar(pagina, 'rm_portada');
+}
+
+// Lo que hace el doble toque de un lector de pantalla: un clic sobre el botón del espejo,
+// sin puntero (los elementos del espejo no lo reciben: el dedo sigue yendo al lienzo).
+export async function activar(pagina, nombre, destino) {
+  await pagina.locator('#espejo').getByRole('button', { name: nombre, exact: true }).first().dispatchEvent('click');
+  if (destino) await esperar_pantalla(pagina, destino);
+  await esperar_fotogramas(pagina, 3);
 }
 
 // Familias de @font-face ya cargadas en la página.

@@ -7,27 +7,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  entorno, esperar_fotogramas, esperar_gancho, esperar_pantalla, fotogramas, guardado_en_indexeddb,
+  abrir, activar, entorno, esperar_fotogramas, esperar_pantalla, fotogramas, guardado_en_indexeddb,
   lista_de_categoria, pantalla, LIMITE,
 } from './comun.mjs';
 
 const espejo = (pagina) => pagina.locator('#espejo');
 const boton = (pagina, nombre) => espejo(pagina).getByRole('button', { name: nombre, exact: true }).first();
 const campo = (pagina, nombre) => espejo(pagina).getByRole('textbox', { name: nombre, exact: true });
-
-// El doble toque del lector: un clic sobre el elemento, sin mover el puntero ni el foco.
-async function activar(pagina, nombre, destino) {
-  await boton(pagina, nombre).dispatchEvent('click');
-  if (destino) await esperar_pantalla(pagina, destino);
-  await esperar_fotogramas(pagina, 3);
-}
-
-async function abrir(pagina, url) {
-  await pagina.goto(url);
-  await esperar_gancho(pagina);
-  await esperar_pantalla(pagina, 'rm_preportada');
-  await esperar_fotogramas(pagina, 2);
-}
 
 // Hasta el formulario de las calorías a mano, botón a botón.
 async function hasta_anadir_calorias(pagina) {
