@@ -187,21 +187,17 @@ void app::dibujar_todo() {
         if (hay_peticion_) break;
     }
     dibujando_descripcion_ = false;
-    if (hay_peticion_) {
-        // Lo descrito hasta aquí se termina: la vista se reescribe en su sitio y no puede
-        // quedar a medias.
-        if (d && (d->terminar(), d->cambio())) ++version_descripcion_;
-        return;
-    }
     // Lo que no se ha guardado se ve en todas las pantallas; una advertencia, en las
     // del diario.
     const aviso_diario& aviso = diario_->aviso();
-    if (aviso.hay() && (aviso.fallo || del_diario(pantalla_)))
+    if (!hay_peticion_ && aviso.hay() && (aviso.fallo || del_diario(pantalla_)))
         dibujar_banda_aviso(l, aviso.titulo, aviso.motivo);
     if (!d) return;
+    // También en un fotograma dejado a medias: la vista se reescribe en su sitio y no puede
+    // quedar sin terminar.
     d->terminar();
     if (d->cambio()) ++version_descripcion_;
-    teclado_.dibujar_anillo(dibujo_);
+    if (!hay_peticion_) teclado_.dibujar_anillo(dibujo_);
 }
 
 void app::pedir_descripcion(bool si) {

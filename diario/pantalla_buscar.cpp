@@ -61,6 +61,7 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
     using namespace disposicion_buscar;
     profundidad = capa::fondo;
     lista.preparar(a);
+    lista.contenido_cambiado();  // la lista vacía, antes de la primera búsqueda
     salud::platos(a.g());
     const auto& propios = a.diario().platos_propios();
     platos = platos_buscables(a.g().des_platos, propios, a.diario().nombres_normalizados());
@@ -99,10 +100,9 @@ control_buscar::control_buscar(app& a) : con_app("control_buscar"), lista(lista_
 void control_buscar::actualizar(app& a) {
     a.g().texto_busqueda = campo->texto();
     buscar(platos, campo->texto(), hallados_);
-    if (hallados_ != resultados || !lista_descrita_) {
+    if (hallados_ != resultados) {
         resultados.swap(hallados_);
         lista.contenido_cambiado();
-        lista_descrita_ = true;
     }
     // Cada búsqueda nueva se ve desde arriba.
     a.g().offset = 0;

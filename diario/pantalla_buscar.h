@@ -49,7 +49,6 @@ class control_buscar : public con_app<control> {
     std::vector<std::string> etiquetas;  // de cada plato, lo que dice su fila
 
   private:
-    bool lista_descrita_ = false;        // si la lista ya tiene versión
     std::vector<std::size_t> hallados_;  // la búsqueda de cada letra, antes de compararla
 };
 

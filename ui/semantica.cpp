@@ -133,7 +133,7 @@ void lienzo_descriptor::anadir(nodo_semantico n) {
 
 void lienzo_descriptor::abrir(nodo_semantico n, bool junta_textos, bool es_control) {
     const int franja = n.papel == rol::fila ? 2 : franja_de(n.papel, capa_actual_);
-    abierto ab{{franja, 0}, junta_textos, es_control, false, false, {}};
+    abierto ab{{franja, 0}, junta_textos, es_control, false, {}};
     // Un grupo sin nombre que aún no ha recogido nada no ocupa sitio: si no recoge nada,
     // no se lee, y así un nodo vacío nunca queda entre otros.
     if (junta_textos && !n.actua()) {
@@ -148,15 +148,15 @@ void lienzo_descriptor::abrir(nodo_semantico n, bool junta_textos, bool es_contr
 void lienzo_descriptor::colocar_abierto(abierto& ab, nodo_semantico n) {
     ab.s = reservar(ab.s.franja);
     ab.colocado = true;
-    ab.guardado = ab.s.franja == 2;
-    if (ab.guardado) antes_.push_back(std::move(en(ab.s)));
+    if (ab.s.franja == 2) antes_.push_back(std::move(en(ab.s)));
     en(ab.s) = std::move(n);
 }
 
 void lienzo_descriptor::cerrar_ultimo() {
     abierto ab = std::move(abiertos_.back());
     abiertos_.pop_back();
-    if (!ab.guardado) return;
+    // Las otras franjas se comparan al terminar.
+    if (!ab.colocado || ab.s.franja != 2) return;
     nodo_semantico& n = en(ab.s);
     if (n != antes_.back()) cambiado_ = true;
     antes_.pop_back();

@@ -153,8 +153,9 @@ class lienzo_descriptor : public lienzo {
         sitio s;
         bool junta_textos;
         bool es_control;
-        bool colocado;  // ya tiene sitio (un grupo sin nombre, al recoger su primer texto)
-        bool guardado;  // lo que había en su sitio está en antes_, para compararlo al cerrar
+        // Ya tiene sitio (un grupo sin nombre, al recoger su primer texto). En el contenido,
+        // lo que había en su sitio está en antes_, para compararlo al cerrar.
+        bool colocado;
         nodo_semantico espera;  // el grupo aún sin sitio
     };
     sitio reservar(int franja);
